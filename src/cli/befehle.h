@@ -1,0 +1,31 @@
+// remisfuchs-cli: the core's operations for scripting and end-to-end tests.
+// Every command writes to the streams it is given and returns the exit status
+// (0 success, 2 bad input: the German message goes to the error stream).
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace remis::cli {
+
+using Argumente = std::vector<std::string>;
+using Befehl = int (*)(const Argumente& args, std::ostream& out, std::ostream& err);
+
+struct BefehlEintrag {
+    const char* name;
+    Befehl ausfuehren;
+    const char* kurzhilfe;
+};
+
+// Runs one command line (without the program name).
+int ausfuehren(const Argumente& args, std::ostream& out, std::ostream& err);
+
+// Exit status for bad input.
+inline constexpr int kFehlerEingabe = 2;
+
+// The commands, one function each (defined in the file named after the command).
+int befehlBinom(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlSysteme(const Argumente& args, std::ostream& out, std::ostream& err);
+
+} // namespace remis::cli

@@ -1,0 +1,41 @@
+// The settings file: a Windows-style INI file (sections in brackets, key=value lines).
+// Section and key names are not case-sensitive; booleans are 1/0. Every write opens the
+// file, changes one value and replaces the file atomically, so a failed write leaves the
+// old settings; a missing or unreadable file yields the defaults.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace remis {
+
+class IniDatei {
+public:
+    explicit IniDatei(std::filesystem::path pfad);
+
+    const std::filesystem::path& pfad() const { return m_pfad; }
+    bool existiert() const;
+
+    std::string lesenText(const std::string& sektion, const std::string& schluessel,
+                          const std::string& vorgabe = {}) const;
+    int lesenZahl(const std::string& sektion, const std::string& schluessel, int vorgabe) const;
+    bool lesenBool(const std::string& sektion, const std::string& schluessel, bool vorgabe) const;
+    bool hatSchluessel(const std::string& sektion, const std::string& schluessel) const;
+
+    // Each returns an empty string on success, else the German message of the failed write.
+    std::string schreibenText(const std::string& sektion, const std::string& schluessel, const std::string& wert);
+    std::string schreibenZahl(const std::string& sektion, const std::string& schluessel, int wert);
+    std::string schreibenBool(const std::string& sektion, const std::string& schluessel, bool wert);
+
+    struct Wert {
+        std::string sektion, schluessel, wert;
+    };
+    // Several values in one open/replace (used where a window stores its settings on close).
+    std::string schreibenMehrere(const std::vector<Wert>& werte);
+
+private:
+    std::filesystem::path m_pfad;
+};
+
+} // namespace remis

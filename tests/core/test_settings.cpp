@@ -1,0 +1,114 @@
+#include "common/dateien.h"
+#include "settings/datenordner.h"
+#include "settings/inidatei.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace remis {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempOrdner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_ordner = fs::temp_directory_path() /
+                   ("remis-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_ordner);
+        fs::create_directories(m_ordner);
+    }
+    void TearDown() override { fs::remove_all(m_ordner); }
+    fs::path m_ordner;
+};
+
+using Einstellungen = TempOrdner;
+
+TEST_F(Einstellungen, OhneDateiDieVorgaben) {
+    IniDatei ini(m_ordner / "fehlt.ini");
+    EXPECT_FALSE(ini.existiert());
+    EXPECT_EQ(ini.lesenZahl("Fenster", "Haupt-Left", -1000), -1000);
+    EXPECT_TRUE(ini.lesenBool("Spieltag", "Merken1", true));
+    EXPECT_EQ(ini.lesenText("Spieltag", "Datei", ""), "");
+}
+
+TEST_F(Einstellungen, SchluesselOhneGrossKlein) {
+    IniDatei ini(m_ordner / "e.ini");
+    ASSERT_EQ(ini.schreibenZahl("Fenster", "FAuswertung-Left", 12), "");
+    ASSERT_EQ(ini.schreibenBool("WasWo", "Nicht zeigen", true), "");
+    EXPECT_EQ(ini.lesenZahl("fenster", "fauswertung-left", 0), 12);
+    EXPECT_TRUE(ini.lesenBool("WASWO", "nicht ZEIGEN", false));
+    // Writing under other case replaces the value, it does not add a second key.
+    ASSERT_EQ(ini.schreibenZahl("FENSTER", "fauswertung-LEFT", 7), "");
+    EXPECT_EQ(ini.lesenZahl("Fenster", "FAuswertung-Left", 0), 7);
+    const std::string inhalt = *dateiLesen(ini.pfad());
+    EXPECT_EQ(inhalt, "[Fenster]\r\nFAuswertung-Left=7\r\n\r\n[WasWo]\r\nNicht zeigen=1\r\n");
+}
+
+TEST_F(Einstellungen, FremdeZeilenBleibenUndAltesCp1252WirdGelesen) {
+    {
+        std::ofstream f(m_ordner / "e.ini", std::ios::binary);
+        f << "; Kommentar\r\n[Spieltag]\r\nDatei=C:\\Spielpl\xe4ne\\a.sp45\r\nEnde=1\r\n";
+    }
+    IniDatei ini(m_ordner / "e.ini");
+    EXPECT_EQ(ini.lesenText("Spieltag", "Datei"), "C:\\Spielpläne\\a.sp45");
+    ASSERT_EQ(ini.schreibenBool("Spieltag", "Ende", false), "");
+    EXPECT_EQ(*dateiLesen(ini.pfad()), "; Kommentar\r\n[Spieltag]\r\nDatei=C:\\Spielpläne\\a.sp45\r\nEnde=0\r\n");
+}
+
+TEST_F(Einstellungen, MisslungenesSchreibenLaesstDieAlteDatei) {
+    IniDatei ini(m_ordner / "e.ini");
+    ASSERT_EQ(ini.schreibenZahl("Filter", "Max", 5), "");
+    fs::permissions(m_ordner, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool schreibgeschuetzt = ::access(m_ordner.c_str(), W_OK) != 0; // root may write anyway
+    const std::string fehler = ini.schreibenZahl("Filter", "Max", 6);
+    fs::permissions(m_ordner, fs::perms::owner_all);
+    if (schreibgeschuetzt) {
+        EXPECT_NE(fehler, "");
+        EXPECT_EQ(ini.lesenZahl("Filter", "Max", 0), 5);
+    }
+    // The replace never leaves a temporary file behind.
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(m_ordner)) ++dateien;
+    EXPECT_EQ(dateien, 1);
+}
+
+TEST_F(Einstellungen, AtomarSchreibenInFehlendenOrdnerMeldetFehler) {
+    const auto ziel = m_ordner / "gibt-es-nicht" / "x.ini";
+    EXPECT_NE(atomarSchreiben(ziel, "a"), "");
+    EXPECT_FALSE(fs::exists(ziel));
+}
+
+using Ordner = TempOrdner;
+
+TEST_F(Ordner, ErsterStartLegtAllesAn) {
+    Datenordner d{m_ordner / "Remisfuchs"};
+    d.anlegen();
+    for (const char* name : {"Optionen", "Spielstaende", "Spielscheine", "Spielplaene"})
+        EXPECT_TRUE(fs::is_directory(d.wurzel / name)) << name;
+}
+
+TEST_F(Ordner, AlteEinstellungenWandernNachOptionen) {
+    Datenordner d{m_ordner / "Remisfuchs"};
+    fs::create_directories(d.wurzel);
+    { std::ofstream(d.wurzel / "Einstellungen.ini") << "[WasWo]\r\nNicht zeigen=1\r\n"; }
+    d.anlegen();
+    EXPECT_FALSE(fs::exists(d.wurzel / "Einstellungen.ini"));
+    EXPECT_TRUE(IniDatei(d.einstellungen()).lesenBool("WasWo", "Nicht zeigen", false));
+}
+
+TEST_F(Ordner, VorhandenesZielBleibtUnberuehrt) {
+    Datenordner d{m_ordner / "Remisfuchs"};
+    fs::create_directories(d.optionen());
+    { std::ofstream(d.wurzel / "Einstellungen.ini") << "[A]\r\nx=1\r\n"; }
+    { std::ofstream(d.einstellungen()) << "[A]\r\nx=2\r\n"; }
+    d.anlegen();
+    EXPECT_TRUE(fs::exists(d.wurzel / "Einstellungen.ini"));
+    EXPECT_EQ(IniDatei(d.einstellungen()).lesenZahl("A", "x", 0), 2);
+}
+
+} // namespace
+} // namespace remis
