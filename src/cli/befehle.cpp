@@ -10,6 +10,7 @@ namespace {
 const BefehlEintrag kBefehle[] = {
     {"binom", befehlBinom, "binom N K                 Binomialkoeffizient C(N, K)"},
     {"systeme", befehlSysteme, "systeme --json            Systemkatalog als JSON"},
+    {"system", befehlSystem, "system UNTERBEFEHL ...    Systemtabellen, -anwendung und -test (siehe docs/cli.md)"},
 };
 
 void hilfe(std::ostream& out) {

@@ -27,5 +27,6 @@ inline constexpr int kFehlerEingabe = 2;
 // The commands, one function each (defined in the file named after the command).
 int befehlBinom(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSysteme(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlSystem(const Argumente& args, std::ostream& out, std::ostream& err); // system <unterbefehl>
 
 } // namespace remis::cli
