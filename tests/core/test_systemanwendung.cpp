@@ -1,3 +1,4 @@
+#include "befehle.h"
 #include "systems/kopfreihen.h"
 #include "systems/systemanwendung.h"
 #include "systems/systemreihen.h"
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <sstream>
 
 namespace remis {
 namespace {
@@ -152,3 +154,63 @@ TEST(SystemAnwenden, JedesVorhandeneSystemPasstZuSeinenAngaben) {
 
 } // namespace
 } // namespace remis
+
+namespace remis::cli {
+namespace {
+
+struct Lauf {
+    int status;
+    std::string out, err;
+};
+
+Lauf starte(const Argumente& args) {
+    std::ostringstream out, err;
+    const int status = ausfuehren(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CliSystemReihen, ReihenUndVerteilungAlsJson) {
+    const Lauf l = starte({"system", "reihen", "0", "--wahl", "20,3,12,8", "--bank", "45,1,44", "--json"});
+    ASSERT_EQ(l.status, 0) << l.err;
+    EXPECT_EQ(l.out,
+              "{\"reihen\":[[1,3,8,12,44,45],[1,3,8,20,44,45],[1,3,12,20,44,45]],"
+              "\"verteilung\":[0,3,0,3,0,0,0,0,2,0,0,0,2,0,0,0,0,0,0,0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+              "0,0,0,0,0,3,3]}\n");
+    const Lauf text = starte({"system", "reihen", "498", "--wahl", "1,2,3,4,5,6,7"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.substr(0, 28), "1 2 3 4 5 6\n1 2 3 4 5 7\n1 2 ");
+    EXPECT_NE(text.out.find("7 Tippreihen\nVerteilung: 1:6 2:6 3:6 4:6 5:6 6:6 7:6\n"), std::string::npos);
+}
+
+TEST(CliSystemReihen, FalscheEingaben) {
+    const struct {
+        Argumente args;
+        std::string meldung;
+    } faelle[] = {
+        {{"system", "reihen", "501", "--wahl", "1,2,3,4,5,6,7,8,9"},
+         "Bitte wählen Sie oben 10 Tippahlen.\n\nIch breche erst einmal ab.\n"},
+        {{"system", "reihen", "0", "--wahl", "3,8,12,20", "--bank", "1,2,44,45"},
+         "Bitte wählen Sie oben 4 Tippahlen und 3 Bankzahlen.\n\nIch breche erst einmal ab.\n"},
+        {{"system", "reihen", "505", "--wahl", "1,2,3"},
+         "Die Systemnummer muss eine ganze Zahl von 0 bis 504 sein.\n"},
+        {{"system", "reihen", "0", "--wahl", "3,8,,20"},
+         "Die Wahlzahlen müssen ganze Zahlen von 1 bis 45 sein, durch Kommas getrennt.\n"},
+        {{"system", "reihen", "0", "--wahl", "3,8,12,20", "--bank", "1,46"},
+         "Die Bankzahlen müssen ganze Zahlen von 1 bis 45 sein, durch Kommas getrennt.\n"},
+        {{"system", "reihen", "0", "--wahl", "3,8,8,20"},
+         "Die Zahl 8 steht mehrfach unter den Wahlzahlen.\n"},
+        {{"system", "reihen", "0", "--wahl", "3,8,12,20", "--bank", "1,8,45"},
+         "Die Zahl 8 ist zugleich Wahl- und Bankzahl.\n"},
+        {{"system", "reihen", "0", "--bank", "1,2,3"},
+         "Aufruf: remisfuchs-cli system reihen POS --wahl a,b,... [--bank x,y,...] [--json]\n"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = starte(f.args);
+        EXPECT_EQ(l.status, kFehlerEingabe);
+        EXPECT_EQ(l.err, f.meldung);
+        EXPECT_EQ(l.out, "");
+    }
+}
+
+} // namespace
+} // namespace remis::cli
