@@ -34,7 +34,7 @@ const Pascal& pascal() {
 }
 
 std::uint64_t C(int n, int k) {
-    return pascal().c[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+    return pascal().c[n][k];
 }
 
 bool gestoppt(const SystemtestSteuerung& st) {
@@ -84,22 +84,20 @@ void markieren(Zahlenmenge reihe, std::uint64_t gueltig, int rg,
     std::array<int, 64> p{};
     int s = 0;
     for (std::uint64_t rest = reihe.maske() & gueltig; rest != 0; rest &= rest - 1)
-        p[static_cast<std::size_t>(s++)] = std::countr_zero(rest) - 1;
+        p[s++] = std::countr_zero(rest) - 1;
     for (int m = 1; m <= std::min(s, rg); ++m) {
         std::array<int, kMaxRG> idx{};
-        for (int j = 0; j < m; ++j) idx[static_cast<std::size_t>(j)] = j;
-        auto& ziel = stufe[static_cast<std::size_t>(m)];
+        for (int j = 0; j < m; ++j) idx[j] = j;
+        auto& ziel = stufe[m];
         for (;;) {
             std::uint64_t rang = 0;
-            for (int j = 0; j < m; ++j)
-                rang += C(p[static_cast<std::size_t>(idx[static_cast<std::size_t>(j)])], j + 1);
+            for (int j = 0; j < m; ++j) rang += C(p[idx[j]], j + 1);
             ziel[rang] = static_cast<std::uint8_t>(m);
             int j = m - 1;
-            while (j >= 0 && idx[static_cast<std::size_t>(j)] == s - m + j) --j;
+            while (j >= 0 && idx[j] == s - m + j) --j;
             if (j < 0) break;
-            ++idx[static_cast<std::size_t>(j)];
-            for (int l = j + 1; l < m; ++l)
-                idx[static_cast<std::size_t>(l)] = idx[static_cast<std::size_t>(l - 1)] + 1;
+            ++idx[j];
+            for (int l = j + 1; l < m; ++l) idx[l] = idx[l - 1] + 1;
         }
     }
 }
@@ -134,8 +132,8 @@ SystemtestErgebnis Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, i
 
     // stufe[m][rang]: for the m-combination of colex rank `rang`, the size of its largest subset
     // that lies in some row. Rows mark their own subsets with their full size first.
-    std::vector<std::vector<std::uint8_t>> stufe(static_cast<std::size_t>(rg) + 1);
-    for (int m = 1; m <= rg; ++m) stufe[static_cast<std::size_t>(m)].assign(C(wz, m), 0);
+    std::vector<std::vector<std::uint8_t>> stufe(rg + 1);
+    for (int m = 1; m <= rg; ++m) stufe[m].assign(C(wz, m), 0);
     const std::uint64_t gueltig = positionenMaske(wz);
     for (std::size_t r = 0; r < reihen.size(); ++r) {
         if ((r & 4095) == 0 && gestoppt(steuerung)) {
@@ -148,28 +146,28 @@ SystemtestErgebnis Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, i
     // Level by level in colex order: a combination that no row contains has as its best the
     // best of its subsets one element smaller.
     for (int m = 1; m <= rg; ++m) {
-        auto& jetzt = stufe[static_cast<std::size_t>(m)];
-        const std::uint8_t* darunter = m > 1 ? stufe[static_cast<std::size_t>(m - 1)].data() : nullptr;
+        auto& jetzt = stufe[m];
+        const std::uint8_t* darunter = m > 1 ? stufe[m - 1].data() : nullptr;
         const bool gezaehlt = m >= e.k0;
         std::array<std::uint64_t, kMaxRG + 1> h{};
         std::array<int, kMaxRG + 1> a{};
-        for (int j = 0; j < m; ++j) a[static_cast<std::size_t>(j)] = j;
-        a[static_cast<std::size_t>(m)] = wz; // sentinel
+        for (int j = 0; j < m; ++j) a[j] = j;
+        a[m] = wz; // sentinel
         const std::uint64_t anzahl = C(wz, m);
         for (std::uint64_t t = 0; t < anzahl; ++t) {
             std::uint8_t best = jetzt[t];
             if (best == 0 && darunter) {
                 // Rank without a[j] = sum_{i<j} C(a_i, i+1) + sum_{i>j} C(a_i, i).
                 std::uint64_t vorn = 0, hinten = 0;
-                for (int i = 1; i < m; ++i) hinten += C(a[static_cast<std::size_t>(i)], i);
+                for (int i = 1; i < m; ++i) hinten += C(a[i], i);
                 for (int j = 0; j < m; ++j) {
                     const std::uint8_t b = darunter[vorn + hinten];
                     if (b > best) {
                         best = b;
                         if (best == m - 1) break;
                     }
-                    vorn += C(a[static_cast<std::size_t>(j)], j + 1);
-                    if (j + 1 < m) hinten -= C(a[static_cast<std::size_t>(j + 1)], j + 1);
+                    vorn += C(a[j], j + 1);
+                    if (j + 1 < m) hinten -= C(a[j + 1], j + 1);
                 }
                 jetzt[t] = best;
             }
@@ -185,16 +183,16 @@ SystemtestErgebnis Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, i
             }
             if (t + 1 < anzahl) {
                 int j = 0;
-                while (a[static_cast<std::size_t>(j)] + 1 == a[static_cast<std::size_t>(j + 1)]) {
-                    a[static_cast<std::size_t>(j)] = j;
+                while (a[j] + 1 == a[j + 1]) {
+                    a[j] = j;
                     ++j;
                 }
-                ++a[static_cast<std::size_t>(j)];
+                ++a[j];
             }
         }
         if (gezaehlt)
             e.zeilen.push_back({m, anzahl, std::vector<std::uint64_t>(h.begin(), h.begin() + m + 1)});
-        if (m > 1) std::vector<std::uint8_t>().swap(stufe[static_cast<std::size_t>(m - 1)]);
+        if (m > 1) std::vector<std::uint8_t>().swap(stufe[m - 1]);
     }
     fortschritt.fertig();
     return e;
@@ -207,7 +205,7 @@ SystemtestErgebnis AbdeckungstestLiteral(std::span<const Zahlenmenge> reihen, in
     Fortschritt fortschritt(steuerung, e.kombinationenGesamt);
     for (int k = e.k0; k <= rg; ++k) {
         const std::vector<Zahlenmenge> kombinationen = Kombinationen(wz, k);
-        std::vector<std::uint64_t> h(static_cast<std::size_t>(k) + 1, 0);
+        std::vector<std::uint64_t> h(k + 1, 0);
         for (Zahlenmenge A : kombinationen) {
             int best = 0;
             for (Zahlenmenge reihe : reihen) {
@@ -217,7 +215,7 @@ SystemtestErgebnis AbdeckungstestLiteral(std::span<const Zahlenmenge> reihen, in
                 }
                 best = std::max(best, A.schnittAnzahl(reihe));
             }
-            ++h[static_cast<std::size_t>(best)];
+            ++h[best];
             if (!fortschritt.weiter()) {
                 e.abgebrochen = true;
                 return e;

@@ -39,7 +39,7 @@ struct SystemtestSteuerung {
     // Stop request, set from elsewhere (the stop button); read while the test runs.
     const std::atomic<bool>* stopp = nullptr;
     // Called after every 100th combination of the whole test with (done, total), and with
-    // (total, total) when the test ran to its end.
+    // (total, total) when the test ran to its end; on the thread that runs the test.
     std::function<void(std::uint64_t erledigt, std::uint64_t gesamt)> fortschritt;
 };
 
