@@ -1,4 +1,4 @@
-#include "befehle.h"
+#include "cli_lauf.h"
 #include "systems/kopfreihen.h"
 #include "systems/systemanwendung.h"
 #include "systems/systemreihen.h"
@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <sstream>
 
 namespace remis {
 namespace {
@@ -158,17 +157,6 @@ TEST(SystemAnwenden, JedesVorhandeneSystemPasstZuSeinenAngaben) {
 namespace remis::cli {
 namespace {
 
-struct Lauf {
-    int status;
-    std::string out, err;
-};
-
-Lauf starte(const Argumente& args) {
-    std::ostringstream out, err;
-    const int status = ausfuehren(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
 TEST(CliSystemReihen, ReihenUndVerteilungAlsJson) {
     const Lauf l = starte({"system", "reihen", "0", "--wahl", "20,3,12,8", "--bank", "45,1,44", "--json"});
     ASSERT_EQ(l.status, 0) << l.err;
@@ -183,10 +171,7 @@ TEST(CliSystemReihen, ReihenUndVerteilungAlsJson) {
 }
 
 TEST(CliSystemReihen, FalscheEingaben) {
-    const struct {
-        Argumente args;
-        std::string meldung;
-    } faelle[] = {
+    const FehlerFall faelle[] = {
         {{"system", "reihen", "501", "--wahl", "1,2,3,4,5,6,7,8,9"},
          "Bitte wählen Sie oben 10 Tippahlen.\n\nIch breche erst einmal ab.\n"},
         {{"system", "reihen", "0", "--wahl", "3,8,12,20", "--bank", "1,2,44,45"},
@@ -204,12 +189,7 @@ TEST(CliSystemReihen, FalscheEingaben) {
         {{"system", "reihen", "0", "--bank", "1,2,3"},
          "Aufruf: remisfuchs-cli system reihen POS --wahl a,b,... [--bank x,y,...] [--json]\n"},
     };
-    for (const auto& f : faelle) {
-        const Lauf l = starte(f.args);
-        EXPECT_EQ(l.status, kFehlerEingabe);
-        EXPECT_EQ(l.err, f.meldung);
-        EXPECT_EQ(l.out, "");
-    }
+    erwarteFehler(faelle);
 }
 
 } // namespace

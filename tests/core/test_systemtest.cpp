@@ -1,4 +1,4 @@
-#include "befehle.h"
+#include "cli_lauf.h"
 #include "common/binomial.h"
 #include "common/seams.h"
 #include "systems/kopfreihen.h"
@@ -6,8 +6,6 @@
 #include "systems/systemtest.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace remis {
 namespace {
@@ -193,49 +191,33 @@ TEST(Systemtest, SchnellGleichLiteralAufDemKatalog) {
 namespace remis::cli {
 namespace {
 
-std::pair<int, std::string> starte(const Argumente& args, std::string* fehler = nullptr) {
-    std::ostringstream out, err;
-    const int status = ausfuehren(args, out, err);
-    if (fehler) *fehler = err.str();
-    return {status, out.str()};
-}
-
 TEST(CliSystemTest, JsonSchnellUndLiteral) {
-    EXPECT_EQ(starte({"system", "test", "0", "--json"}).second,
+    EXPECT_EQ(starte({"system", "test", "0", "--json"}).out,
               "{\"k0\":2,\"operationen\":30,\"zeilen\":[{\"k\":2,\"kombinationen\":6,\"treffer\":[0,6]},"
               "{\"k\":3,\"kombinationen\":4,\"treffer\":[0,1,3]}]}\n");
     for (const char* pos : {"1", "349", "354"}) {
         const auto schnell = starte({"system", "test", pos, "--von", "zauber", "--json"});
         const auto literal = starte({"system", "test", pos, "--json", "--literal", "--von", "zauber"});
-        EXPECT_EQ(schnell.first, 0);
-        EXPECT_EQ(schnell, literal) << pos;
+        EXPECT_EQ(schnell.status, 0) << schnell.err;
+        EXPECT_EQ(schnell.out, literal.out) << pos;
     }
     const auto text = starte({"system", "test", "0"});
-    EXPECT_EQ(text.first, 0);
-    EXPECT_NE(text.second.find("      in %                       ---       25,00       75,00\n"),
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("      in %                       ---       25,00       75,00\n"),
               std::string::npos)
-        << text.second;
+        << text.out;
 }
 
 TEST(CliSystemTest, FalscheEingaben) {
     const std::string aufruf =
         "Aufruf: remisfuchs-cli system test POS [--von auswahl|zauber] [--literal] [--json]\n";
-    const struct {
-        Argumente args;
-        std::string meldung;
-    } faelle[] = {
+    const FehlerFall faelle[] = {
         {{"system", "test", "0", "--von", "fenster"}, aufruf},
         {{"system", "test", "0", "--schnell"}, aufruf},
         {{"system", "test"}, aufruf},
         {{"system", "test", "-1"}, "Die Systemnummer muss eine ganze Zahl von 0 bis 504 sein.\n"},
     };
-    for (const auto& f : faelle) {
-        std::string fehler;
-        const auto l = starte(f.args, &fehler);
-        EXPECT_EQ(l.first, kFehlerEingabe);
-        EXPECT_EQ(fehler, f.meldung);
-        EXPECT_EQ(l.second, "");
-    }
+    erwarteFehler(faelle);
 }
 
 } // namespace
