@@ -28,5 +28,7 @@ inline constexpr int kFehlerEingabe = 2;
 int befehlBinom(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSysteme(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystem(const Argumente& args, std::ostream& out, std::ostream& err); // system <unterbefehl>
+int befehlSystemReihen(const Argumente& args, std::ostream& out, std::ostream& err); // system reihen
+int befehlSystemTest(const Argumente& args, std::ostream& out, std::ostream& err);   // system test
 
 } // namespace remis::cli

@@ -1,0 +1,81 @@
+// The coverage test of a system: for every number k of winning numbers that can fall among the
+// chosen numbers (k0..RG) and every k-combination of the positions 1..WZ, the best row of the
+// system is found, and the test counts how many combinations reach 1, 2, .., k right numbers
+// in their best row. Bank numbers take no part.
+//
+// Abdeckungstest computes the counts fast: it marks every subset (up to RG elements) that some
+// row contains, then derives per k-combination its largest marked subset from the (k-1)-subsets
+// one level below. AbdeckungstestLiteral is the plain loop (every combination against every
+// row), kept as the reference; both give identical counts.
+#pragma once
+
+#include "common/zahlenmenge.h"
+#include "systems/katalog.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace remis {
+
+// Which window starts the test; it decides the lower bound k0.
+enum class TestAufruf {
+    Auswahl, // system selection window: chosen and bank numbers are inside the pool
+    Zauber,  // system wizard: only the chosen numbers count as inside
+};
+
+// Lowest k tested: with O numbers outside the pool, fewer than RG - O winning numbers cannot
+// fall among the chosen numbers. O < RG - 2 gives k0 = RG - O, else 2.
+int SystemtestK0(const TSysteme& s, TestAufruf von);
+// LKombiAnz: the comparisons of the test, TR * C(WZ, k) summed over k = k0..RG.
+std::uint64_t LKombiAnz(const TSysteme& s, int k0);
+// The progress maximum: C(WZ, k) summed over k = k0..RG.
+std::uint64_t SystemtestKombinationen(int wz, int rg, int k0);
+
+struct SystemtestSteuerung {
+    // Stop request, set from elsewhere (the stop button); read while the test runs.
+    const std::atomic<bool>* stopp = nullptr;
+    // Called after every 100th combination of the whole test with (done, total), and with
+    // (total, total) when the test ran to its end; on the thread that runs the test.
+    std::function<void(std::uint64_t erledigt, std::uint64_t gesamt)> fortschritt;
+};
+
+struct SystemtestZeile {
+    int k = 0;
+    std::uint64_t kombinationen = 0; // C(WZ, k)
+    // treffer[m], m = 0..k: combinations whose best row holds m of them. m = 0 only occurs
+    // when some positions are in no row at all.
+    std::vector<std::uint64_t> treffer;
+};
+
+struct SystemtestErgebnis {
+    bool gueltig = true; // false: no usable rows for the position, see meldung
+    std::string meldung;
+    int k0 = 2;
+    std::uint64_t operationen = 0; // LKombiAnz
+    std::uint64_t kombinationenGesamt = 0;
+    std::vector<SystemtestZeile> zeilen; // k = k0, k0 + 1, ..; after a stop only the finished ones
+    bool abgebrochen = false;
+};
+
+// Rows are sets of positions 1..WZ (bits beyond WZ are ignored), WZ at most 63, RG 1..6.
+SystemtestErgebnis Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, int wz, int k0,
+                                  const SystemtestSteuerung& steuerung = {});
+SystemtestErgebnis AbdeckungstestLiteral(std::span<const Zahlenmenge> reihen, int rg, int wz, int k0,
+                                         const SystemtestSteuerung& steuerung = {});
+
+// The test of catalogue position `position`, started from `von`.
+SystemtestErgebnis Systemtest(const Systemkatalog& katalog, int position, TestAufruf von,
+                              const SystemtestSteuerung& steuerung = {});
+SystemtestErgebnis SystemtestLiteral(const Systemkatalog& katalog, int position, TestAufruf von,
+                                     const SystemtestSteuerung& steuerung = {});
+
+// Cell texts of the result grid: a count with thousands separators and its share of the
+// combinations in percent with two decimals ("25,00"); "---" for both when the count is 0.
+std::string SystemtestAnzahlText(std::uint64_t anzahl);
+std::string SystemtestProzentText(std::uint64_t anzahl, std::uint64_t kombinationen);
+
+} // namespace remis
