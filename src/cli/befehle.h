@@ -28,5 +28,8 @@ inline constexpr int kFehlerEingabe = 2;
 int befehlBinom(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSysteme(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystem(const Argumente& args, std::ostream& out, std::ostream& err); // system <unterbefehl>
+int befehlSpieltag(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlAuswerten(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlSuche(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli
