@@ -40,12 +40,14 @@ struct Daten {
         // A match day in the middle of play: about half the matches closed, many draws.
         Spielplan plan;
         for (int n = 1; n <= 45; ++n) {
-            plan.Tore[n] = {static_cast<std::int8_t>(zufall.zufall(3)), static_cast<std::int8_t>(zufall.zufall(3))};
+            plan.Tore[n] = {static_cast<std::int8_t>(zufall.zufall(3)),
+                            static_cast<std::int8_t>(zufall.zufall(3))};
             if (zufall.zufall(2) == 0) lage.zu |= std::uint64_t{1} << n;
         }
         lage.rangWert = RangWerteAus(plan);
         const std::vector<int> rang = Rangliste(plan);
-        for (std::size_t i = 0; i < rang.size() && i < 6; ++i) lage.gewinnzahlen |= std::uint64_t{1} << rang[i];
+        for (std::size_t i = 0; i < rang.size() && i < 6; ++i)
+            lage.gewinnzahlen |= std::uint64_t{1} << rang[i];
         lage.zusatzzahl = rang.size() > 6 ? rang[6] : 0;
         for (int n = 1; n <= 45; ++n) {
             plainLage.gewinnzahl[static_cast<std::size_t>(n)] = ((lage.gewinnzahlen >> n) & 1u) != 0;
@@ -102,10 +104,18 @@ void plainLauf(benchmark::State& state, bool mitChancen) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kReihen));
 }
 
-void BM_TrefferKlasse(benchmark::State& s) { lauf(s, false); }
-void BM_TrefferKlasseChancen(benchmark::State& s) { lauf(s, true); }
-void BM_Wortlaut_TrefferKlasse(benchmark::State& s) { plainLauf(s, false); }
-void BM_Wortlaut_TrefferKlasseChancen(benchmark::State& s) { plainLauf(s, true); }
+void BM_TrefferKlasse(benchmark::State& s) {
+    lauf(s, false);
+}
+void BM_TrefferKlasseChancen(benchmark::State& s) {
+    lauf(s, true);
+}
+void BM_Wortlaut_TrefferKlasse(benchmark::State& s) {
+    plainLauf(s, false);
+}
+void BM_Wortlaut_TrefferKlasseChancen(benchmark::State& s) {
+    plainLauf(s, true);
+}
 
 BENCHMARK(BM_TrefferKlasse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrefferKlasseChancen)->Unit(benchmark::kMillisecond);

@@ -36,11 +36,11 @@ TEST(Auswertung, Gewinnklassen) {
         char schluessel;
         int summenSpalte; // 0-based column of the hit summary, -1 none
     } faelle[] = {
-        {{1, 2, 3, 4, 5, 6}, 1, "6", '1', 0},        {{6, 5, 4, 3, 2, 7}, 2, "5 + ZZ", '2', 1},
-        {{1, 2, 3, 4, 5, 8}, 3, "5", '3', 2},        {{1, 2, 3, 4, 7, 8}, 4, "4", '4', 3},
-        {{1, 2, 3, 4, 8, 9}, 4, "4", '4', 3},        {{1, 2, 3, 7, 8, 9}, 5, "3 + ZZ", '5', 4},
-        {{1, 2, 3, 8, 9, 10}, 6, "3", '6', 5},       {{1, 2, 7, 8, 9, 10}, 0, "0", '7', 6},
-        {{1, 8, 9, 10, 11, 12}, 0, "0", '7', 7},     {{8, 9, 10, 11, 12, 13}, 0, "0", '7', -1},
+        {{1, 2, 3, 4, 5, 6}, 1, "6", '1', 0},    {{6, 5, 4, 3, 2, 7}, 2, "5 + ZZ", '2', 1},
+        {{1, 2, 3, 4, 5, 8}, 3, "5", '3', 2},    {{1, 2, 3, 4, 7, 8}, 4, "4", '4', 3},
+        {{1, 2, 3, 4, 8, 9}, 4, "4", '4', 3},    {{1, 2, 3, 7, 8, 9}, 5, "3 + ZZ", '5', 4},
+        {{1, 2, 3, 8, 9, 10}, 6, "3", '6', 5},   {{1, 2, 7, 8, 9, 10}, 0, "0", '7', 6},
+        {{1, 8, 9, 10, 11, 12}, 0, "0", '7', 7}, {{8, 9, 10, 11, 12, 13}, 0, "0", '7', -1},
         {{0, 1, 2, 3, 4, 5}, 3, "5", '3', 2},
     };
     for (const auto& f : faelle) {
@@ -56,9 +56,9 @@ TEST(Auswertung, Gewinnklassen) {
 
 TEST(Auswertung, RemisAusschluesse) {
     Lauf l;
-    l.tag.setzeTore(12, 3, 3);   // 12 ranks first
-    l.tag.setzeTore(7, 1, 0);    // so 1..5 follow and 6 is the additional number
-    l.tag.setzeZu(20, true);     // an exclusion that came true
+    l.tag.setzeTore(12, 3, 3); // 12 ranks first
+    l.tag.setzeTore(7, 1, 0);  // so 1..5 follow and 6 is the additional number
+    l.tag.setzeZu(20, true);   // an exclusion that came true
     l.tag.setzeZu(6, true);
     // The rows leave out 6 and 12 (winning and additional number) and 20..45.
     std::vector<Reihenzahlen> reihen = {{1, 2, 3, 4, 5, 7}, {8, 9, 10, 11, 13, 14}, {15, 16, 17, 18, 19, 1}};
@@ -77,22 +77,57 @@ TEST(Auswertung, Chancen) {
         char schluessel;
     } faelle[] = {
         {"alle sechs offen", {{1, {3, 0}}, {2, {0, 4}}}, {7, 8}, {1, 2, 3, 4, 5, 6}, "6", '1'},
-        {"drei offen, drei Nicht-Remis zu", {{10, {1, 0}}, {11, {2, 0}}, {12, {0, 3}}}, {10, 11, 12},
-         {1, 2, 3, 10, 11, 12}, "3", '6'},
-        {"drei offen, 2:2 mit genau sechs höheren", {{10, {1, 0}}, {11, {2, 0}}, {12, {2, 2}}, {20, {3, 3}},
-          {21, {3, 3}}, {22, {3, 3}}, {23, {3, 3}}, {24, {3, 3}}, {25, {3, 3}}},
-         {10, 11, 12}, {1, 2, 3, 10, 11, 12}, "3 + ZZ", '5'},
-        {"fünf offen, Remis mit genau sechs höheren", {{12, {2, 2}}, {20, {3, 3}}, {21, {3, 3}}, {22, {3, 3}},
-          {23, {3, 3}}, {24, {3, 3}}, {25, {3, 3}}},
-         {12}, {1, 2, 3, 4, 5, 12}, "5 + ZZ", '2'},
-        {"Beispiel: vier offen, 0:0 mit 20 und 1:1 mit 5 höheren", {{11, {1, 1}}, {41, {2, 2}}, {42, {2, 2}},
-          {43, {2, 2}}, {44, {2, 2}}, {45, {2, 2}}},
-         {11, 20}, {1, 2, 3, 4, 11, 20}, "5", '3'},
-        {"zwei offen, vier Nicht-Remis zu", {{10, {1, 0}}, {11, {2, 0}}, {12, {0, 3}}, {13, {0, 1}}},
-         {10, 11, 12, 13}, {1, 2, 10, 11, 12, 13}, "0", '7'},
-        {"Remis mit sieben höheren zählt nicht", {{12, {2, 2}}, {20, {3, 3}}, {21, {3, 3}}, {22, {3, 3}},
-          {23, {3, 3}}, {24, {3, 3}}, {25, {3, 3}}, {26, {3, 3}}},
-         {12}, {1, 2, 3, 4, 5, 12}, "5", '3'},
+        {"drei offen, drei Nicht-Remis zu",
+         {{10, {1, 0}}, {11, {2, 0}}, {12, {0, 3}}},
+         {10, 11, 12},
+         {1, 2, 3, 10, 11, 12},
+         "3",
+         '6'},
+        {"drei offen, 2:2 mit genau sechs höheren",
+         {{10, {1, 0}},
+          {11, {2, 0}},
+          {12, {2, 2}},
+          {20, {3, 3}},
+          {21, {3, 3}},
+          {22, {3, 3}},
+          {23, {3, 3}},
+          {24, {3, 3}},
+          {25, {3, 3}}},
+         {10, 11, 12},
+         {1, 2, 3, 10, 11, 12},
+         "3 + ZZ",
+         '5'},
+        {"fünf offen, Remis mit genau sechs höheren",
+         {{12, {2, 2}}, {20, {3, 3}}, {21, {3, 3}}, {22, {3, 3}}, {23, {3, 3}}, {24, {3, 3}}, {25, {3, 3}}},
+         {12},
+         {1, 2, 3, 4, 5, 12},
+         "5 + ZZ",
+         '2'},
+        {"Beispiel: vier offen, 0:0 mit 20 und 1:1 mit 5 höheren",
+         {{11, {1, 1}}, {41, {2, 2}}, {42, {2, 2}}, {43, {2, 2}}, {44, {2, 2}}, {45, {2, 2}}},
+         {11, 20},
+         {1, 2, 3, 4, 11, 20},
+         "5",
+         '3'},
+        {"zwei offen, vier Nicht-Remis zu",
+         {{10, {1, 0}}, {11, {2, 0}}, {12, {0, 3}}, {13, {0, 1}}},
+         {10, 11, 12, 13},
+         {1, 2, 10, 11, 12, 13},
+         "0",
+         '7'},
+        {"Remis mit sieben höheren zählt nicht",
+         {{12, {2, 2}},
+          {20, {3, 3}},
+          {21, {3, 3}},
+          {22, {3, 3}},
+          {23, {3, 3}},
+          {24, {3, 3}},
+          {25, {3, 3}},
+          {26, {3, 3}}},
+         {12},
+         {1, 2, 3, 4, 5, 12},
+         "5",
+         '3'},
     };
     for (const auto& f : faelle) {
         Lauf l;
@@ -109,8 +144,12 @@ TEST(Auswertung, Chancen) {
 
 TEST(Auswertung, AnzeigeUndSortierung) {
     TempOrdner ordner("anzeige");
-    schreiben(ordner / "a.n45", n45({{8, 9, 10, 11, 12, 13}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 8, 9, 10},
-                                     {1, 2, 3, 4, 5, 6}, {20, 21, 22, 23, 24, 25}, {1, 2, 3, 4, 5, 40}}));
+    schreiben(ordner / "a.n45", n45({{8, 9, 10, 11, 12, 13},
+                                     {1, 2, 3, 4, 5, 6},
+                                     {1, 2, 3, 8, 9, 10},
+                                     {1, 2, 3, 4, 5, 6},
+                                     {20, 21, 22, 23, 24, 25},
+                                     {1, 2, 3, 4, 5, 40}}));
     schreiben(ordner / "b.s45", s45Feld(1, {1, 2, 3, 4, 5, 6, 7}));
     Lauf l;
     Scheinregister reg;
@@ -167,13 +206,15 @@ TEST(Auswertung, GleichWieWortlaut) {
         }
         if (runde % 10 == 9) {
             std::vector<int> g;
-            for (int z = 1; z <= 45 && g.size() < 1 + zufall.zufall(6); z += 1 + static_cast<int>(zufall.zufall(8)))
+            for (int z = 1; z <= 45 && g.size() < 1 + zufall.zufall(6);
+                 z += 1 + static_cast<int>(zufall.zufall(8)))
                 g.push_back(z);
             ASSERT_EQ(l.tag.Direkteingeben(g, runde % 20 == 9 ? 0 : 45), "");
         }
         std::vector<Reihenzahlen> reihen(500);
         for (auto& r : reihen)
-            for (auto& z : r) z = static_cast<std::uint8_t>(zufall.zufall(50) < 2 ? 0 : 1 + zufall.zufall(45));
+            for (auto& z : r)
+                z = static_cast<std::uint8_t>(zufall.zufall(50) < 2 ? 0 : 1 + zufall.zufall(45));
 
         const Rasterergebnis schnell = auswerten(reihen, l.tag);
         wortlaut::Lage lage;

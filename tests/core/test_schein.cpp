@@ -18,7 +18,7 @@ TEST(Scheindatei, ArtNurNachEndung) {
         const char* name;
         Scheinart art;
     } faelle[] = {
-        {"a.n45", Scheinart::Normal}, {"A.N45", Scheinart::Normal}, {"b.s45", Scheinart::System},
+        {"a.n45", Scheinart::Normal}, {"A.N45", Scheinart::Normal},    {"b.s45", Scheinart::System},
         {"b.S45", Scheinart::System}, {"c.txt", Scheinart::Unbekannt}, {"n45", Scheinart::Unbekannt},
     };
     for (const auto& f : faelle) EXPECT_EQ(ScheinartVon(f.name), f.art) << f.name;
@@ -54,9 +54,10 @@ TEST(Scheindatei, NormalscheinLesen) {
     // Rows that together use all 45 matches leave no draw exclusion.
     std::vector<Reihenzahlen> alle;
     for (std::uint8_t s = 1; s <= 45; s += 6)
-        alle.push_back({s, static_cast<std::uint8_t>(std::min(s + 1, 45)), static_cast<std::uint8_t>(std::min(s + 2, 45)),
-                        static_cast<std::uint8_t>(std::min(s + 3, 45)), static_cast<std::uint8_t>(std::min(s + 4, 45)),
-                        static_cast<std::uint8_t>(std::min(s + 5, 45))});
+        alle.push_back(
+            {s, static_cast<std::uint8_t>(std::min(s + 1, 45)),
+             static_cast<std::uint8_t>(std::min(s + 2, 45)), static_cast<std::uint8_t>(std::min(s + 3, 45)),
+             static_cast<std::uint8_t>(std::min(s + 4, 45)), static_cast<std::uint8_t>(std::min(s + 5, 45))});
     const Tippdaten voll = TippdatenAus(alle);
     EXPECT_EQ(voll.NonRemis.anz, 0);
     EXPECT_TRUE(voll.NonRemis.m.leer());
@@ -65,7 +66,8 @@ TEST(Scheindatei, NormalscheinLesen) {
 TEST(Scheindatei, SystemscheinLesen) {
     // 92 bytes: two fields, numbered 1 and 2 whatever form fields they came from.
     const std::vector<int> neun = {2, 5, 8, 11, 14, 17, 20, 23, 26};
-    const SystemscheinLesen l = systemscheinAusBytes(s45Feld(1, {1, 2, 3, 4, 5, 6, 7}) + s45Feld(8, neun), "s.s45");
+    const SystemscheinLesen l =
+        systemscheinAusBytes(s45Feld(1, {1, 2, 3, 4, 5, 6, 7}) + s45Feld(8, neun), "s.s45");
     ASSERT_EQ(l.fehler, "");
     ASSERT_EQ(l.felder.size(), 2u);
     EXPECT_EQ(l.felder[1].Sys, 8);
@@ -109,24 +111,29 @@ TEST(Scheindatei, SchreiberSindAtomar) {
     TempOrdner ordner("schreiben");
     const auto n = ordner / "n.n45";
     std::vector<TNormalSchein> reihen;
-    ASSERT_EQ(zellenZuReihen({{"1", "2", "3", "4", "5", " 6"}, {"7", "0", "9", "10", "11", "45"}}, reihen), "");
+    ASSERT_EQ(zellenZuReihen({{"1", "2", "3", "4", "5", " 6"}, {"7", "0", "9", "10", "11", "45"}}, reihen),
+              "");
     ASSERT_EQ(normalscheinSchreiben(n, reihen), "");
     EXPECT_EQ(lesen(n), n45({{1, 2, 3, 4, 5, 6}, {7, 0, 9, 10, 11, 45}}));
 
     // A cell that is not a number: no rows at all, so nothing is written and the file stays.
     for (const char* falsch : {"x", "", "46", "-1", "1,5"}) {
         std::vector<TNormalSchein> alt = reihen;
-        EXPECT_NE(zellenZuReihen({{"1", "2", "3", "4", "5", "6"}, {"7", "8", falsch, "10", "11", "12"}}, alt), "")
+        EXPECT_NE(zellenZuReihen({{"1", "2", "3", "4", "5", "6"}, {"7", "8", falsch, "10", "11", "12"}}, alt),
+                  "")
             << falsch;
         EXPECT_EQ(alt.size(), 2u);
         EXPECT_EQ(alt[1].WZ[1], 0) << "the rows handed in stay as they were";
     }
-    EXPECT_EQ(normalscheinSchreiben(n, {}), "Die Tabelle ist leer. Es gibt nichts zu speichern.\n\nIch breche erst einmal ab.");
+    EXPECT_EQ(normalscheinSchreiben(n, {}),
+              "Die Tabelle ist leer. Es gibt nichts zu speichern.\n\nIch breche erst einmal ab.");
     EXPECT_EQ(lesen(n), n45({{1, 2, 3, 4, 5, 6}, {7, 0, 9, 10, 11, 45}}));
 
     // System ticket: only complete fields, numbers ascending.
     const auto s = ordner / "s.s45";
-    ASSERT_EQ(systemscheinSchreiben(s, {{1, {7, 6, 5, 4, 3, 2, 1}}, {2, {1, 2, 3}}, {8, {1, 2, 3, 4, 5, 6, 7, 8, 9}}}), "");
+    ASSERT_EQ(systemscheinSchreiben(
+                  s, {{1, {7, 6, 5, 4, 3, 2, 1}}, {2, {1, 2, 3}}, {8, {1, 2, 3, 4, 5, 6, 7, 8, 9}}}),
+              "");
     EXPECT_EQ(lesen(s), s45Feld(1, {1, 2, 3, 4, 5, 6, 7}) + s45Feld(8, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(systemscheinSchreiben(s, {{2, {1, 2, 3}}}),
               "Kein Feld enthält vollständige Angaben.\n\nDer Speichervorgang wird abgebrochen.");

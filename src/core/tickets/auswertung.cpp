@@ -19,12 +19,14 @@ using Histogramm = std::array<std::array<std::uint32_t, 16>, 4>;
 
 // The hot loop of every score change. Built twice, with and without the processor's popcount
 // instruction; the loader picks the one the machine has.
-__attribute__((target_clones("popcnt", "default"))) void trefferSchleife(const Zahlenmenge* reihen, std::size_t n,
-                                                                          std::uint64_t g, unsigned zzBit,
-                                                                          std::uint8_t* klasse, Histogramm& h) {
+__attribute__((target_clones("popcnt", "default"))) void trefferSchleife(const Zahlenmenge* reihen,
+                                                                         std::size_t n, std::uint64_t g,
+                                                                         unsigned zzBit, std::uint8_t* klasse,
+                                                                         Histogramm& h) {
     const auto index = [&](std::size_t i) {
         const std::uint64_t r = reihen[i].maske();
-        return static_cast<unsigned>(__builtin_popcountll(r & g)) * 2u + static_cast<unsigned>((r >> zzBit) & 1u);
+        return static_cast<unsigned>(__builtin_popcountll(r & g)) * 2u +
+               static_cast<unsigned>((r >> zzBit) & 1u);
     };
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4) {
@@ -46,11 +48,10 @@ __attribute__((target_clones("popcnt", "default"))) void trefferSchleife(const Z
 }
 
 // Chance of every row with open matches (see ChancenAuswertung); built like trefferSchleife.
-__attribute__((target_clones("popcnt", "default"))) void chancenSchleife(const Zahlenmenge* reihen, std::size_t n,
-                                                                          std::uint64_t offen, std::uint64_t zuRemis,
-                                                                          const std::array<std::uint64_t, 46>& hoeher,
-                                                                          std::uint8_t* klasse,
-                                                                          std::array<std::uint32_t, 7>& zaehler) {
+__attribute__((target_clones("popcnt", "default"))) void
+chancenSchleife(const Zahlenmenge* reihen, std::size_t n, std::uint64_t offen, std::uint64_t zuRemis,
+                const std::array<std::uint64_t, 46>& hoeher, std::uint8_t* klasse,
+                std::array<std::uint32_t, 7>& zaehler) {
     // Class by r (0..6) and flag; the flag only counts for r = 3 and r = 5.
     static constexpr std::uint8_t kChance[7][2] = {{0, 0}, {0, 0}, {0, 0}, {6, 5}, {4, 4}, {3, 2}, {1, 1}};
     for (std::size_t i = 0; i < n; ++i) {
@@ -60,7 +61,8 @@ __attribute__((target_clones("popcnt", "default"))) void chancenSchleife(const Z
         int r = __builtin_popcountll(s);
         bool flag = false;
         for (std::uint64_t c = reihe & zuRemis; c != 0; c &= c - 1) {
-            const int hoehere = __builtin_popcountll(hoeher[static_cast<std::size_t>(__builtin_ctzll(c))] & ~s);
+            const int hoehere =
+                __builtin_popcountll(hoeher[static_cast<std::size_t>(__builtin_ctzll(c))] & ~s);
             flag |= hoehere == 6;
             r += hoehere <= 6;
         }
@@ -75,15 +77,19 @@ __attribute__((target_clones("popcnt", "default"))) void chancenSchleife(const Z
 
 } // namespace
 
-const std::array<const char*, 8> kTrefferUeberschriften = {" 6", "5 + ZZ", "  5", "  4", "3 + ZZ", "   3", "   2", "     1"};
-const std::array<const char*, 6> kChancenUeberschriften = {"   6", "5 + ZZ", "   5", "   4", "3 + ZZ", "   3"};
+const std::array<const char*, 8> kTrefferUeberschriften = {" 6",     "5 + ZZ", "  5",  "  4",
+                                                           "3 + ZZ", "   3",   "   2", "     1"};
+const std::array<const char*, 6> kChancenUeberschriften = {"   6", "5 + ZZ", "   5",
+                                                           "   4", "3 + ZZ", "   3"};
 
 const char* KlassenText(int klasse) {
     static const char* const texte[7] = {"0", "6", "5 + ZZ", "5", "4", "3 + ZZ", "3"};
     return klasse >= 1 && klasse <= 6 ? texte[klasse] : texte[0];
 }
 
-char Klassenschluessel(int klasse) { return klasse >= 1 && klasse <= 6 ? static_cast<char>('0' + klasse) : '7'; }
+char Klassenschluessel(int klasse) {
+    return klasse >= 1 && klasse <= 6 ? static_cast<char>('0' + klasse) : '7';
+}
 
 Auswertungslage LageVon(const Spieltag& tag) {
     Auswertungslage l;
@@ -133,9 +139,10 @@ void ChancenAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rast
         hoeher[static_cast<std::size_t>(c)] = h;
     }
     std::array<std::uint32_t, 7> zaehler{};
-    chancenSchleife(daten.Tipps.Reihe.data(), daten.Tipps.Reihe.size(), ~lage.zu, zuRemis, hoeher, e.klasse.data(),
-                    zaehler);
-    for (int k = 1; k <= 6; ++k) e.chancen[static_cast<std::size_t>(k - 1)] = static_cast<int>(zaehler[static_cast<std::size_t>(k)]);
+    chancenSchleife(daten.Tipps.Reihe.data(), daten.Tipps.Reihe.size(), ~lage.zu, zuRemis, hoeher,
+                    e.klasse.data(), zaehler);
+    for (int k = 1; k <= 6; ++k)
+        e.chancen[static_cast<std::size_t>(k - 1)] = static_cast<int>(zaehler[static_cast<std::size_t>(k)]);
 }
 
 } // namespace remis
