@@ -182,6 +182,9 @@ TEST(Auswertung, AnzeigeUndSortierung) {
     l.tag.setzeZu(1, false);
     EXPECT_FALSE(r.Ergebnis().ergebnisanzeige);
     EXPECT_STREQ(r.zeile(1).text(), "6") << "match 1 is open again";
+    l.tag.setzeZu(1, true); // closing the last open match switches every grid to results at once
+    EXPECT_TRUE(r.Ergebnis().ergebnisanzeige);
+    EXPECT_EQ(r.Ergebnis().chancen, (std::array<int, 6>{}));
     ASSERT_EQ(l.tag.Direkteingeben({8, 9, 10, 11, 12, 13}, 0), "");
     EXPECT_TRUE(r.Ergebnis().ergebnisanzeige);
     EXPECT_EQ(r.Ergebnis().chancen, (std::array<int, 6>{}));
