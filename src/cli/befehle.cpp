@@ -11,6 +11,9 @@ const BefehlEintrag kBefehle[] = {
     {"binom", befehlBinom, "binom N K                 Binomialkoeffizient C(N, K)"},
     {"systeme", befehlSysteme, "systeme --json            Systemkatalog als JSON"},
     {"system", befehlSystem, "system UNTERBEFEHL ...    Systemtabellen, -anwendung und -test (siehe docs/cli.md)"},
+    {"spieltag", befehlSpieltag, "spieltag DATEI.sp45 [--tor N=H:G] ... [--json]  Spieltag auswerten"},
+    {"auswerten", befehlAuswerten, "auswerten SPIELPLAN.sp45 SCHEIN... [--json]  Spielscheine auswerten"},
+    {"suche", befehlSuche, "suche SCHEIN.n45 \"7 12\"  Zahlenkombi-Suche"},
 };
 
 void hilfe(std::ostream& out) {

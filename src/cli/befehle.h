@@ -30,5 +30,8 @@ int befehlSysteme(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystem(const Argumente& args, std::ostream& out, std::ostream& err); // system <unterbefehl>
 int befehlSystemReihen(const Argumente& args, std::ostream& out, std::ostream& err); // system reihen
 int befehlSystemTest(const Argumente& args, std::ostream& out, std::ostream& err);   // system test
+int befehlSpieltag(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlAuswerten(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlSuche(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli

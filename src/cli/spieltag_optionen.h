@@ -1,0 +1,48 @@
+// The match-day options shared by "spieltag" and "auswerten": parsed first (so that bad
+// input writes nothing), then applied in order through the same operations the window uses.
+#pragma once
+
+#include "befehle.h"
+#include "common/seams.h"
+#include "matchday/spieltag.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace remis::cli {
+
+struct SpieltagOption {
+    enum class Art { Tor, Zu, Offen, AlleZu, Direkt } art = Art::Tor;
+    int n = 0, heim = 0, gast = 0;
+    std::vector<int> zahlen;
+    int zusatzzahl = 0;
+};
+
+struct SpieltagAufruf {
+    std::vector<std::string> dateien; // arguments that are not options, in order
+    std::vector<SpieltagOption> optionen;
+    std::optional<double> jetzt;
+    bool json = false;
+};
+
+// "" or a German message.
+std::string SpieltagOptionenLesen(const Argumente& args, SpieltagAufruf& aufruf);
+// Applies the options in order; "" or the message of the first refused one.
+std::string SpieltagOptionenAnwenden(const SpieltagAufruf& aufruf, Spieltag& tag);
+
+// The clock for a run: the fixed time of --jetzt, else the system time.
+class Laufuhr final : public Uhr {
+public:
+    explicit Laufuhr(std::optional<double> fest) : m_fest(fest) {}
+    double jetzt() const override { return m_fest ? *m_fest : m_system.jetzt(); }
+
+private:
+    std::optional<double> m_fest;
+    SystemUhr m_system;
+};
+
+// Reads the fixture list as it is (a legacy file is converted in memory, not rewritten).
+std::string SpielplanLaden(const std::string& pfad, Spieltag& tag);
+
+} // namespace remis::cli

@@ -1,0 +1,52 @@
+// remisfuchs-cli suche: the row search of a normal ticket.
+#include "befehle.h"
+
+#include "tickets/reihensuche.h"
+#include "tickets/scheindatei.h"
+#include "tickets/tippdaten.h"
+
+#include <filesystem>
+
+namespace remis::cli {
+
+int befehlSuche(const Argumente& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2) {
+        err << "Aufruf: remisfuchs-cli suche SCHEIN.n45 \"ZAHLEN\"\n";
+        return kFehlerEingabe;
+    }
+    const std::filesystem::path pfad = args[0];
+    if (ScheinartVon(pfad) != Scheinart::Normal) {
+        err << "Die Zahlenkombi-Suche arbeitet mit Normalscheinen (*.n45).\n";
+        return kFehlerEingabe;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(pfad, ec)) {
+        err << "Die Datei " << args[0] << " gibt es nicht.\n";
+        return kFehlerEingabe;
+    }
+    const NormalscheinLesen l = normalscheinLesen(pfad);
+    if (!l.fehler.empty()) {
+        err << l.fehler << '\n';
+        return kFehlerEingabe;
+    }
+    std::vector<Reihenzahlen> reihen;
+    for (const auto& r : l.reihen) reihen.push_back(r.WZ);
+    const Tippdaten daten = TippdatenAus(reihen);
+    const Suchergebnis e = Reihensuche(daten.Tipps.Reihe, args[1]);
+    if (!e.fehler.empty()) {
+        err << e.fehler << '\n';
+        return kFehlerEingabe;
+    }
+    for (std::size_t i : e.reihen) {
+        out << i + 1;
+        for (std::uint8_t v : reihen[i]) {
+            out << '\t';
+            if (Zelle(v)) out << Zelle(v);
+        }
+        out << '\n';
+    }
+    out << e.text << '\n';
+    return 0;
+}
+
+} // namespace remis::cli

@@ -1,0 +1,157 @@
+#include "matchday/spielplan.h"
+
+#include "common/dateien.h"
+#include "common/text.h"
+
+#include <bit>
+#include <cstring>
+#include <system_error>
+
+namespace remis {
+
+namespace {
+
+constexpr std::size_t kOffAnpfiff = 8;
+constexpr std::size_t kOffNamen = 368;
+constexpr std::size_t kOffTendenz = 3158;
+constexpr std::size_t kOffTore = 3653;
+constexpr std::size_t kOffZu = 3743;
+constexpr std::size_t kNamenSlot = 31;
+constexpr std::size_t kTendenzSlot = 11;
+
+double leseDouble(std::string_view b, std::size_t off) {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(b[off + static_cast<std::size_t>(i)]);
+    return std::bit_cast<double>(v);
+}
+
+void schreibeDouble(std::string& b, std::size_t off, double d) {
+    const auto v = std::bit_cast<std::uint64_t>(d);
+    for (std::size_t i = 0; i < 8; ++i)
+        b[off + i] = static_cast<char>(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+// Length-prefixed Windows-1252 string in a slot of `slot` bytes; a length beyond the slot
+// is cut to the slot.
+std::string leseText(std::string_view b, std::size_t off, std::size_t slot) {
+    std::size_t n = static_cast<std::uint8_t>(b[off]);
+    if (n > slot - 1) n = slot - 1;
+    return cp1252ZuUtf8(b.substr(off + 1, n));
+}
+
+void schreibeText(std::string& b, std::size_t off, std::size_t slot, const std::string& utf8) {
+    std::string roh = utf8ZuCp1252(utf8);
+    if (roh.size() > slot - 1) roh.resize(slot - 1);
+    b[off] = static_cast<char>(roh.size());
+    std::memcpy(b.data() + off + 1, roh.data(), roh.size());
+}
+
+std::string keineDaten(const std::string& dateiname) {
+    return "Die Datei " + dateiname + " enthält keine Spielplan-Daten.\n\nIch breche ab.";
+}
+
+} // namespace
+
+SpielplanLesen spielplanAusBytes(std::string_view bytes, const std::string& dateiname) {
+    const std::size_t saetze = bytes.size() / kSpielplanSatz;
+    if (saetze == 0) return {std::nullopt, keineDaten(dateiname)};
+    const std::string_view b = bytes.substr((saetze - 1) * kSpielplanSatz, kSpielplanSatz);
+    Spielplan p;
+    p.Datum = leseDouble(b, 0);
+    for (int n = 1; n <= kSpiele; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        p.Anpfiff[n] = leseDouble(b, kOffAnpfiff + 8 * i);
+        p.Heim[n] = leseText(b, kOffNamen + 62 * i, kNamenSlot);
+        p.Gast[n] = leseText(b, kOffNamen + 62 * i + 31, kNamenSlot);
+        p.Tendenz[n] = leseText(b, kOffTendenz + kTendenzSlot * i, kTendenzSlot);
+        p.Tore[n].heim = static_cast<std::int8_t>(b[kOffTore + 2 * i]);
+        p.Tore[n].gast = static_cast<std::int8_t>(b[kOffTore + 2 * i + 1]);
+        p.Zu[n] = b[kOffZu + i] != 0;
+    }
+    return {p, {}};
+}
+
+std::string spielplanBytes(const Spielplan& p) {
+    std::string b(kSpielplanSatz, '\0');
+    schreibeDouble(b, 0, p.Datum);
+    for (int n = 1; n <= kSpiele; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        schreibeDouble(b, kOffAnpfiff + 8 * i, p.Anpfiff[n]);
+        schreibeText(b, kOffNamen + 62 * i, kNamenSlot, p.Heim[n]);
+        schreibeText(b, kOffNamen + 62 * i + 31, kNamenSlot, p.Gast[n]);
+        schreibeText(b, kOffTendenz + kTendenzSlot * i, kTendenzSlot, p.Tendenz[n]);
+        b[kOffTore + 2 * i] = static_cast<char>(p.Tore[n].heim);
+        b[kOffTore + 2 * i + 1] = static_cast<char>(p.Tore[n].gast);
+        b[kOffZu + i] = p.Zu[n] ? 1 : 0;
+    }
+    return b;
+}
+
+bool istAltdatei(std::uintmax_t groesse) {
+    return groesse < kAltGrenze;
+}
+
+SpielplanLesen altSpielplanAusBytes(std::string_view bytes, const Spielplan& basis,
+                                    const std::string& dateiname) {
+    std::size_t saetze = bytes.size() / kAltSatz;
+    if (saetze == 0) return {std::nullopt, keineDaten(dateiname)};
+    if (saetze > static_cast<std::size_t>(kSpiele)) saetze = kSpiele;
+    Spielplan p;
+    p.Datum = basis.Datum;
+    for (int n = 1; n <= kSpiele; ++n) {
+        p.Anpfiff[n] = kAnpfiffUnbekannt;
+        p.Tore[n] = {kKeinTor, kKeinTor};
+        p.Zu[n] = false;
+        const auto i = static_cast<std::size_t>(n - 1);
+        if (i >= saetze) continue;
+        const std::string_view s = bytes.substr(i * kAltSatz, kAltSatz);
+        p.Tendenz[n] = leseText(s, 0, kTendenzSlot);
+        p.Heim[n] = leseText(s, 11, kNamenSlot);
+        p.Gast[n] = leseText(s, 42, kNamenSlot);
+    }
+    return {p, {}};
+}
+
+namespace {
+
+std::string nichtLesbar(const std::filesystem::path& pfad) {
+    return "Die Datei " + pfad.filename().string() + " kann nicht gelesen werden.\n\nIch breche ab.";
+}
+
+} // namespace
+
+SpielplanLesen spielplanLesen(const std::filesystem::path& pfad, const Spielplan& basis) {
+    const auto bytes = dateiLesen(pfad);
+    if (!bytes) return {std::nullopt, nichtLesbar(pfad)};
+    const std::string name = pfad.filename().string();
+    if (istAltdatei(bytes->size())) return altSpielplanAusBytes(*bytes, basis, name);
+    return spielplanAusBytes(*bytes, name);
+}
+
+SpielplanLesen spielplanOeffnen(const std::filesystem::path& pfad, const Spielplan& basis) {
+    const auto bytes = dateiLesen(pfad);
+    if (!bytes) return {std::nullopt, nichtLesbar(pfad)};
+    const std::string name = pfad.filename().string();
+    if (!istAltdatei(bytes->size())) return spielplanAusBytes(*bytes, name);
+    SpielplanLesen alt = altSpielplanAusBytes(*bytes, basis, name);
+    if (!alt.plan) return alt;
+    if (std::string f = spielplanSchreiben(pfad, *alt.plan); !f.empty()) return {std::nullopt, f};
+    return alt;
+}
+
+std::string spielplanSchreiben(const std::filesystem::path& pfad, const Spielplan& plan) {
+    return atomarSchreiben(pfad, spielplanBytes(plan));
+}
+
+std::string spielstaendeBytes(const std::array<std::int16_t, kSpiele + 1>& rangWert) {
+    std::string b(2 * kSpiele, '\0');
+    for (int n = 1; n <= kSpiele; ++n) {
+        const auto v = static_cast<std::uint16_t>(rangWert[n]);
+        b[2 * (n - 1)] = static_cast<char>(v & 0xFF);
+        b[2 * (n - 1) + 1] = static_cast<char>(v >> 8);
+    }
+    return b;
+}
+
+} // namespace remis

@@ -1,0 +1,26 @@
+// The row search of a normal ticket: which rows contain all of up to six given numbers,
+// in any order.
+#pragma once
+
+#include "common/zahlenmenge.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace remis {
+
+struct Suchergebnis {
+    std::string fehler;              // a German message: nothing was searched
+    std::vector<std::size_t> reihen; // indices of the matching rows, in list order
+    std::string text;                // "1 Reihe", "n Reihen" or "Keine Reihe"
+};
+
+// The input with ";" and blanks turned into single commas, split into items; empty items
+// (a trailing comma) are dropped.
+std::vector<std::string> KombiTeile(std::string_view eingabe);
+
+Suchergebnis Reihensuche(const std::vector<Zahlenmenge>& reihen, std::string_view eingabe);
+
+} // namespace remis

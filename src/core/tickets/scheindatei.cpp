@@ -1,0 +1,159 @@
+#include "tickets/scheindatei.h"
+
+#include "common/dateien.h"
+#include "common/text.h"
+#include "systems/scheinsysteme.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace remis {
+
+namespace {
+
+std::string klein(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool gueltigeZahl(int z) {
+    return z >= 1 && z <= 45;
+}
+
+// k distinct numbers 1..45 for a known slip system.
+bool feldVollstaendig(const TSySSchein& f) {
+    const int k = ScheinWahlzahlen(f.Sys);
+    if (k == 0 || f.WZ.size() != static_cast<std::size_t>(k)) return false;
+    Zahlenmenge m;
+    for (std::uint8_t z : f.WZ) {
+        if (!gueltigeZahl(z) || m.enthaelt(z)) return false;
+        m.einfuegen(z);
+    }
+    return true;
+}
+
+std::string nichtLesbar(const std::filesystem::path& pfad) {
+    return "Die Datei " + pfad.filename().string() + " kann nicht gelesen werden.\n\nIch breche ab.";
+}
+
+} // namespace
+
+Scheinart ScheinartVon(const std::filesystem::path& pfad) {
+    const std::string ext = klein(pfad.extension().string());
+    if (ext == ".n45") return Scheinart::Normal;
+    if (ext == ".s45") return Scheinart::System;
+    return Scheinart::Unbekannt;
+}
+
+int ScheinWahlzahlen(int sys) {
+    return sys >= 1 && sys <= kScheinSysteme ? ScheinSystem(sys).wahlzahlen : 0;
+}
+
+std::string keineDatenMeldung(const std::string& dateiname) {
+    return "Die Datei " + dateiname + " enthält keine Daten.\n\nIch breche ab.";
+}
+
+NormalscheinLesen normalscheinAusBytes(std::string_view bytes, const std::string& dateiname) {
+    NormalscheinLesen r;
+    const std::size_t n = bytes.size() / kNormalSatz;
+    if (n == 0) {
+        r.fehler = keineDatenMeldung(dateiname);
+        return r;
+    }
+    r.reihen.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t p = 0; p < 6; ++p)
+            r.reihen[i].WZ[p] = static_cast<std::uint8_t>(bytes[i * kNormalSatz + p]);
+    return r;
+}
+
+SystemscheinLesen systemscheinAusBytes(std::string_view bytes, const std::string& dateiname) {
+    SystemscheinLesen r;
+    const std::size_t n = bytes.size() / kSystemSatz;
+    if (n == 0) {
+        r.fehler = keineDatenMeldung(dateiname);
+        return r;
+    }
+    if (n > kMaxFelder) {
+        r.fehler = "Die Datei " + dateiname + " enthält mehr als sechs Felder.\n\nIch breche ab.";
+        return r;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view s = bytes.substr(i * kSystemSatz, kSystemSatz);
+        TSySSchein f;
+        f.Sys = static_cast<std::uint8_t>(s[0]);
+        const int k = ScheinWahlzahlen(f.Sys);
+        for (int p = 0; p < k; ++p)
+            f.WZ.push_back(static_cast<std::uint8_t>(s[1 + static_cast<std::size_t>(p)]));
+        if (!feldVollstaendig(f)) {
+            r.felder.clear();
+            r.fehler = "Feld " + std::to_string(i + 1) + " der Datei " + dateiname +
+                       " enthält kein gültiges System.\n\nIch breche ab.";
+            return r;
+        }
+        r.felder.push_back(std::move(f));
+    }
+    return r;
+}
+
+NormalscheinLesen normalscheinLesen(const std::filesystem::path& pfad) {
+    const auto b = dateiLesen(pfad);
+    if (!b) return {{}, nichtLesbar(pfad)};
+    return normalscheinAusBytes(*b, pfad.filename().string());
+}
+
+SystemscheinLesen systemscheinLesen(const std::filesystem::path& pfad) {
+    const auto b = dateiLesen(pfad);
+    if (!b) return {{}, nichtLesbar(pfad)};
+    return systemscheinAusBytes(*b, pfad.filename().string());
+}
+
+std::string zellenZuReihen(const std::vector<std::array<std::string, 6>>& zellen,
+                           std::vector<TNormalSchein>& reihen) {
+    std::vector<TNormalSchein> neu(zellen.size());
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        for (std::size_t p = 0; p < 6; ++p) {
+            const std::string t = trimmen(zellen[i][p]);
+            int v = -1;
+            const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), v);
+            if (t.empty() || fehler != std::errc{} || ende != t.data() + t.size() || v < 0 || v > 45)
+                return "\"" + zellen[i][p] + "\" in Reihe " + std::to_string(i + 1) +
+                       " ist keine gültige Zahl.\n\nEs wurde nichts gespeichert.";
+            neu[i].WZ[p] = static_cast<std::uint8_t>(v);
+        }
+    }
+    reihen = std::move(neu);
+    return {};
+}
+
+std::string normalscheinSchreiben(const std::filesystem::path& pfad,
+                                  const std::vector<TNormalSchein>& reihen) {
+    if (reihen.empty())
+        return "Die Tabelle ist leer. Es gibt nichts zu speichern.\n\nIch breche erst einmal ab.";
+    std::string b;
+    b.reserve(reihen.size() * kNormalSatz);
+    for (const auto& r : reihen)
+        for (std::uint8_t z : r.WZ) b.push_back(static_cast<char>(z));
+    return atomarSchreiben(pfad, b);
+}
+
+std::string systemscheinSchreiben(const std::filesystem::path& pfad, const std::vector<TSySSchein>& felder) {
+    std::string b;
+    std::size_t anzahl = 0;
+    for (const auto& f : felder) {
+        if (!feldVollstaendig(f) || anzahl == kMaxFelder) continue;
+        std::string satz(kSystemSatz, '\0');
+        satz[0] = static_cast<char>(f.Sys);
+        std::vector<std::uint8_t> zahlen = f.WZ;
+        std::sort(zahlen.begin(), zahlen.end());
+        for (std::size_t p = 0; p < zahlen.size(); ++p) satz[1 + p] = static_cast<char>(zahlen[p]);
+        b += satz;
+        ++anzahl;
+    }
+    if (anzahl == 0)
+        return "Kein Feld enthält vollständige Angaben.\n\nDer Speichervorgang wird abgebrochen.";
+    return atomarSchreiben(pfad, b);
+}
+
+} // namespace remis

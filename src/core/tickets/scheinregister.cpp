@@ -1,0 +1,132 @@
+#include "tickets/scheinregister.h"
+
+#include "systems/scheinsysteme.h"
+
+#include <algorithm>
+#include <array>
+
+namespace remis {
+
+Raster::Raster(int nummer, int feld, std::string system, Tippdaten daten)
+    : m_nummer(nummer), m_feld(feld), m_system(std::move(system)), m_daten(std::move(daten)) {
+    m_ergebnis.klasse.assign(Zeilen(), 0);
+}
+
+Rasterzeile Raster::zeile(std::size_t i) const {
+    const std::size_t r = m_ordnung.empty() ? i : m_ordnung[i];
+    return {static_cast<int>(r) + 1, &m_daten.Tipps.ar[r], m_ergebnis.klasse[r]};
+}
+
+void Raster::sortieren() {
+    // Counting sort over the seven keys: stable, linear in the rows.
+    const auto schluessel = [&](std::size_t r) {
+        const int k = m_ergebnis.klasse[r];
+        return k == 0 ? 6 : k - 1;
+    };
+    std::array<std::uint32_t, 8> start{};
+    for (std::size_t r = 0; r < Zeilen(); ++r) ++start[static_cast<std::size_t>(schluessel(r)) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    m_ordnung.resize(Zeilen());
+    for (std::size_t r = 0; r < Zeilen(); ++r)
+        m_ordnung[start[static_cast<std::size_t>(schluessel(r))]++] = static_cast<std::uint32_t>(r);
+}
+
+void Raster::NachKlasseSortieren() {
+    m_sortiert = true;
+    sortieren();
+}
+
+void Raster::Reihenfolge() {
+    m_sortiert = false;
+    m_ordnung.clear();
+}
+
+void Raster::Auswerten(const Auswertungslage& lage) {
+    TrefferAuswertung(m_daten, lage, m_ergebnis);
+    if (m_sortiert) sortieren();
+    ++m_stand;
+}
+
+std::string Scheinregister::Laden(const std::filesystem::path& pfad) {
+    auto schein = std::make_unique<GeladenerSchein>();
+    schein->pfad = pfad;
+    schein->art = ScheinartVon(pfad);
+    const std::string name = pfad.filename().string();
+    std::vector<std::unique_ptr<Raster>> neu;
+    int nummer = m_naechsteNummer;
+    if (schein->art == Scheinart::Normal) {
+        NormalscheinLesen l = normalscheinLesen(pfad);
+        if (!l.fehler.empty()) return l.fehler;
+        std::vector<Reihenzahlen> reihen(l.reihen.size());
+        for (std::size_t i = 0; i < reihen.size(); ++i) reihen[i] = l.reihen[i].WZ;
+        neu.push_back(std::make_unique<Raster>(nummer++, 0, std::string{}, TippdatenAus(reihen)));
+    } else if (schein->art == Scheinart::System) {
+        SystemscheinLesen l = systemscheinLesen(pfad);
+        if (!l.fehler.empty()) return l.fehler;
+        for (std::size_t f = 0; f < l.felder.size(); ++f) {
+            const TSySSchein& feld = l.felder[f];
+            Zahlenmenge gekreuzt;
+            for (std::uint8_t z : feld.WZ) gekreuzt.einfuegen(z);
+            std::vector<Reihenzahlen> reihen;
+            for (const Zahlenmenge& r : ScheinSystemReihen(feld.Sys, gekreuzt)) {
+                Reihenzahlen a{};
+                std::size_t p = 0;
+                for (int z : r) a[p++] = static_cast<std::uint8_t>(z);
+                reihen.push_back(a);
+            }
+            neu.push_back(std::make_unique<Raster>(nummer++, static_cast<int>(f) + 1,
+                                                   ScheinSystem(feld.Sys).name, TippdatenAus(reihen)));
+        }
+        schein->felder = std::move(l.felder);
+    } else {
+        return "Die Datei " + name +
+               " ist kein Spielschein (Normalschein *.n45 oder Systemschein *.s45).\n\n"
+               "Ich breche ab.";
+    }
+    m_naechsteNummer = nummer;
+    for (auto& r : neu) {
+        schein->raster.push_back(r.get());
+        m_raster.push_back(std::move(r));
+    }
+    m_scheine.push_back(std::move(schein));
+    return {};
+}
+
+Raster* Scheinregister::RasterNr(int nummer) {
+    for (auto& r : m_raster)
+        if (r->Nummer() == nummer) return r.get();
+    return nullptr;
+}
+
+void Scheinregister::Schliessen(std::size_t tab) {
+    if (tab >= m_scheine.size()) return;
+    const GeladenerSchein& s = *m_scheine[tab];
+    bool aktivWeg = false;
+    std::erase_if(m_raster, [&](const std::unique_ptr<Raster>& r) {
+        const bool weg = std::find(s.raster.begin(), s.raster.end(), r.get()) != s.raster.end();
+        aktivWeg |= weg && r->Nummer() == m_aktiv;
+        return weg;
+    });
+    m_scheine.erase(m_scheine.begin() + static_cast<std::ptrdiff_t>(tab));
+    if (m_scheine.empty())
+        AlleSchliessen();
+    else if (aktivWeg)
+        m_aktiv = -1;
+}
+
+void Scheinregister::AlleSchliessen() {
+    m_scheine.clear();
+    m_raster.clear();
+    m_naechsteNummer = 1;
+    m_aktiv = -1;
+}
+
+void Scheinregister::Auswerten(const Spieltag& tag) {
+    Auswerten(LageVon(tag));
+}
+
+void Scheinregister::Auswerten(const Auswertungslage& lage) {
+    for (auto& r : m_raster) r->Auswerten(lage);
+}
+
+} // namespace remis

@@ -1,0 +1,111 @@
+// The loaded tickets and their result grids: the state that a ticket tab shows. One grid
+// per normal ticket and one per system-ticket field, numbered 1, 2, ... in the order of
+// creation. The registry observes the match day, so one score change evaluates every grid
+// exactly once. A table model reads a grid row by row through Raster::zeile without copying.
+#pragma once
+
+#include "matchday/spieltag.h"
+#include "tickets/auswertung.h"
+#include "tickets/scheindatei.h"
+#include "tickets/tippdaten.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace remis {
+
+// One displayed row of a result grid.
+struct Rasterzeile {
+    int nr = 0;                 // row number, loading order from 1
+    const Reihenzahlen* zahlen; // column order as read (Zelle() maps empty cells to 0)
+    int klasse = 0;             // 1..6, 0 = none
+    const char* text() const { return KlassenText(klasse); }
+    char schluessel() const { return Klassenschluessel(klasse); }
+};
+
+class Raster {
+public:
+    Raster(int nummer, int feld, std::string system, Tippdaten daten);
+
+    int Nummer() const { return m_nummer; }
+    int Feld() const { return m_feld; }                    // 0 for a normal ticket
+    const std::string& System() const { return m_system; } // "" for a normal ticket
+    const Tippdaten& Daten() const { return m_daten; }
+    const Rasterergebnis& Ergebnis() const { return m_ergebnis; }
+
+    std::size_t Zeilen() const { return m_daten.Tipps.ar.size(); }
+    // Row i of the grid in its current order (0-based, header not counted).
+    Rasterzeile zeile(std::size_t i) const;
+
+    bool NachKlasseSortiert() const { return m_sortiert; }
+    // Stable sort by class key ("1" first, "7" last); equal keys keep loading order.
+    void NachKlasseSortieren();
+    // Back to the row order of the file.
+    void Reihenfolge();
+
+    // Evaluates the grid; keeps it sorted by class when it was.
+    void Auswerten(const Auswertungslage& lage);
+    // Number of evaluations so far: a view repaints when it changed.
+    std::uint64_t Stand() const { return m_stand; }
+
+private:
+    void sortieren();
+
+    int m_nummer;
+    int m_feld;
+    std::string m_system;
+    Tippdaten m_daten;
+    Rasterergebnis m_ergebnis;
+    bool m_sortiert = false;
+    std::vector<std::uint32_t> m_ordnung; // display order; empty = loading order
+    std::uint64_t m_stand = 0;
+};
+
+struct GeladenerSchein {
+    std::filesystem::path pfad;
+    Scheinart art = Scheinart::Normal;
+    std::vector<TSySSchein> felder; // system ticket only
+    std::vector<Raster*> raster;    // its grids in field order
+    // Tab caption: file name without folder and extension.
+    std::string Titel() const { return pfad.stem().string(); }
+};
+
+class Scheinregister final : public SpieltagBeobachter {
+public:
+    Scheinregister() = default;
+    Scheinregister(const Scheinregister&) = delete;
+    Scheinregister& operator=(const Scheinregister&) = delete;
+
+    // Loads a ticket file into a new tab with its grids; "" or a German message (no tab then).
+    // The grids are evaluated by the next evaluation run of the match day.
+    std::string Laden(const std::filesystem::path& pfad);
+
+    const std::vector<std::unique_ptr<GeladenerSchein>>& Scheine() const { return m_scheine; }
+    std::size_t RasterAnzahl() const { return m_raster.size(); }
+    // All grids in the order of creation.
+    const std::vector<std::unique_ptr<Raster>>& AlleRaster() const { return m_raster; }
+    Raster* RasterNr(int nummer);
+
+    // Removes tab i with its grids; the grid numbers of the others stay.
+    void Schliessen(std::size_t tab);
+    // Removes every tab; numbering starts again at 1.
+    void AlleSchliessen();
+
+    // The grid of the tab shown last, -1 when none.
+    int AktivesRaster() const { return m_aktiv; }
+    void setAktivesRaster(int nummer) { m_aktiv = nummer; }
+
+    void Auswerten(const Spieltag& tag) override;
+    void Auswerten(const Auswertungslage& lage);
+
+private:
+    std::vector<std::unique_ptr<GeladenerSchein>> m_scheine;
+    std::vector<std::unique_ptr<Raster>> m_raster;
+    int m_naechsteNummer = 1;
+    int m_aktiv = -1;
+};
+
+} // namespace remis

@@ -1,0 +1,24 @@
+#include "tickets/tippdaten.h"
+
+namespace remis {
+
+Tippdaten TippdatenAus(const std::vector<Reihenzahlen>& reihen) {
+    Tippdaten d;
+    d.Tipps.ar = reihen;
+    d.Tipps.Reihe.resize(reihen.size());
+    for (std::size_t i = 0; i < reihen.size(); ++i) {
+        Zahlenmenge m;
+        for (std::uint8_t v : reihen[i])
+            if (Zelle(v) != 0) m.einfuegen(v);
+        d.Tipps.Reihe[i] = m;
+        // A number twice in one row is one occurrence of that row.
+        for (int v : m) ++d.Oft[static_cast<std::size_t>(v)];
+    }
+    for (int n = 1; n <= 45; ++n)
+        if (d.Oft[static_cast<std::size_t>(n)] == 0) d.NonRemis.m.einfuegen(n);
+    d.NonRemis.anz = d.NonRemis.m.groesse();
+    d.NonRemis.offen = d.NonRemis.anz;
+    return d;
+}
+
+} // namespace remis
