@@ -2,6 +2,11 @@
 #include "pools/filter.h"
 #include "pools/reihendateien.h"
 #include "pools/zielsuche.h"
+#include "befehle.h"
+#include "common/dateien.h"
+
+#include <filesystem>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -365,5 +370,74 @@ TEST(FilterDifferenz, KopfReihen) {
     }
 }
 
+// ---- command line ----
+
+namespace cli_test {
+
+struct Lauf {
+    int status;
+    std::string out, err;
+};
+
+Lauf starte(const cli::Argumente& args) {
+    std::ostringstream out, err;
+    const int status = cli::ausfuehren(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(FilterCli, DateienUndJson) {
+    namespace fs = std::filesystem;
+    const fs::path o = fs::temp_directory_path() / "remis_filter_cli";
+    fs::remove_all(o);
+    fs::create_directories(o);
+    const std::string ein = (o / "ein.txt").string();
+    ASSERT_EQ(atomarSchreiben(ein, "1,2,3,4,5,6\r\n1,2,3,7,8,9\r\n10,11,12,13,14,15\r\n7,8,20,30,40,41\r\n"), "");
+
+    Lauf l = starte({"filter", ein, "--kongruenz", "2", "--json"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.out, "{\"eingabe\":4,\"zaehler\":{\"LKK\":0,\"LKM\":0,\"LKZ\":0,\"LKA\":0,\"LKN\":0,\"LKU\":1},"
+                     "\"ueberlebende\":3,\"reihen\":[[1,2,3,7,8,9],[7,8,20,30,40,41],[10,11,12,13,14,15]]}\n");
+
+    // Through every output format and back in: the same rows.
+    const std::string n45 = (o / "a.n45").string(), xlsx = (o / "a.xlsx").string(), csv = (o / "a.csv").string();
+    ASSERT_EQ(starte({"filter", ein, "--kombi", "7,8", "-o", n45}).status, 0);
+    ASSERT_EQ(starte({"filter", n45, "-o", xlsx}).status, 0);
+    ASSERT_EQ(starte({"filter", xlsx, "-o", csv}).status, 0);
+    EXPECT_EQ(dateiLesen(csv), "1;2;3;4;5;6\r\n10;11;12;13;14;15\r\n");
+
+    // Bad input: message on the error stream, status 2, nothing written.
+    const std::string nichts = (o / "nichts.txt").string();
+    const struct {
+        cli::Argumente args;
+        std::string anfang;
+    } fehler[] = {
+        {{"filter", ein, "--bereich-min", "0,1,1,1,1", "--bereich-max", "0,2,2,2,2", "--max", "5", "-o", nichts},
+         "Die Definiton der Zahlenbereiche"},
+        {{"filter", ein, "--bereich-min", "1,1,1,1,1", "-o", nichts}, "--bereich-min und --bereich-max"},
+        {{"filter", ein, "--kombi", "7", "-o", nichts}, "Bitte tragen Sie mindestens zwei"},
+        {{"filter", ein, "--kongruenz", "6"}, "Die Anzahl max. Übereinstimmungen"},
+        {{"filter", ein, "--nachbarn", "1x7"}, "Unbekannte Nachbar-Konstellation"},
+        {{"filter", ein, "--bereiche", "1-20,15-30,31-44"}, "Die Zahlenbereiche müssen"},
+        {{"filter", (o / "fehlt.n45").string()}, "Die Datei \"fehlt.n45\" konnte ich nicht öffnen."},
+        {{"filter", (o / "x.doc").string()}, "Die Eingabe muss"},
+    };
+    for (const auto& f : fehler) {
+        l = starte(f.args);
+        EXPECT_EQ(l.status, cli::kFehlerEingabe) << f.anfang;
+        EXPECT_EQ(l.err.substr(0, f.anfang.size()), f.anfang);
+        EXPECT_EQ(l.out, "");
+    }
+    EXPECT_FALSE(fs::exists(nichts));
+
+    l = starte({"bereiche", "--pruefen", "1-20,15-30,31-45"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.out.substr(0, 20), "1. 1 - 20 (20 Zahlen");
+    l = starte({"bereiche", "--pruefen", "1-9,10-18,19-27,28-36,37-50"});
+    EXPECT_EQ(l.status, cli::kFehlerEingabe);
+    EXPECT_EQ(l.err, "Die Zahlenbereiche müssen in Summe alle Zahlen von 1 bis 45 umfassen.\n\nIch breche erst einmal ab.\n");
+    fs::remove_all(o);
+}
+
+} // namespace cli_test
 } // namespace
 } // namespace remis
