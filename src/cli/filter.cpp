@@ -182,6 +182,8 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
     Meldung m;
     if (ein == ".n45")
         m = spielscheinLesen(g1, eingabe).meldung;
+    else if (ein == ".s45")
+        m = systemscheinLesen(g1, eingabe).meldung;
     else if (ein == ".txt")
         m = textdateiLesen(g1, eingabe).meldung;
     else if (ein == ".csv")
@@ -189,7 +191,7 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
     else if (ein == ".xlsx" || ein == ".xls" || ein == ".xlsm")
         m = excelImport(g1, eingabe);
     else
-        return fehler(err, "Die Eingabe muss eine .n45-, .txt-, .csv-, .xlsx- oder .xls-Datei sein.");
+        return fehler(err, "Die Eingabe muss eine .n45-, .s45-, .txt-, .csv-, .xlsx- oder .xls-Datei sein.");
     if (m) return fehler(err, m.text);
 
     std::optional<MtZufall> zufall;

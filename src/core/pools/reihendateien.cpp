@@ -2,6 +2,7 @@
 
 #include "common/dateien.h"
 #include "common/text.h"
+#include "systems/scheinsysteme.h"
 
 #include <algorithm>
 #include <array>
@@ -167,6 +168,36 @@ Leseergebnis spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pfa
         for (int s = 0; s < 6; ++s)
             t.setzeZahl(s + 1, k + 1, static_cast<std::uint8_t>((*inhalt)[static_cast<std::size_t>(6 * k + s)]));
     return {saetze, {}};
+}
+
+Leseergebnis systemscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
+    const auto inhalt = dateiLesen(pfad);
+    if (!inhalt) return {0, nichtLesbar(pfad)};
+    std::vector<Zahlenmenge> reihen;
+    const std::size_t felder = inhalt->size() / 46;
+    for (std::size_t f = 0; f < felder; ++f) {
+        const auto* satz = reinterpret_cast<const std::uint8_t*>(inhalt->data() + 46 * f);
+        const int sys = satz[0];
+        std::vector<Zahlenmenge> feld;
+        if (sys >= 1 && sys <= kScheinSysteme) {
+            const int k = ScheinSystem(sys).wahlzahlen;
+            Zahlenmenge gekreuzt;
+            for (int i = 1; i <= k; ++i)
+                if (satz[i] >= 1 && satz[i] <= 45) gekreuzt.einfuegen(satz[i]);
+            feld = ScheinSystemReihen(sys, gekreuzt);
+        }
+        if (feld.empty())
+            return {0, Meldung::fehler("Das " + std::to_string(f + 1) + ". Feld der Datei \"" + dateiname(pfad) +
+                                       "\" ist kein gültiges Systemfeld." + kAbbruch)};
+        reihen.insert(reihen.end(), feld.begin(), feld.end());
+    }
+    t.leeren();
+    t.setzeZeilenAnzahl(static_cast<int>(reihen.size()) + 1);
+    for (std::size_t r = 0; r < reihen.size(); ++r) {
+        int s = 1;
+        for (int z : reihen[r]) t.setzeZahl(s++, static_cast<int>(r) + 1, z);
+    }
+    return {static_cast<int>(reihen.size()), {}};
 }
 
 Meldung spielscheinBytes(const Reihentabelle& t, std::string& bytes) {

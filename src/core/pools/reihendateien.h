@@ -33,6 +33,10 @@ int textLesen(Reihentabelle& t, std::string_view inhalt, Textart art);
 // Normal-ticket rows: every six-byte record is one row, numbers in stored order.
 Leseergebnis spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad);
 Meldung spielscheinSchreiben(const Reihentabelle& t, const std::filesystem::path& pfad);
+// System tickets (".s45", 46-byte fields) offered by the same open dialog: every field is
+// expanded into its rows (numbers ascending), field after field. A field with an unknown slip
+// system or numbers that do not fit it gives a message and leaves the table unchanged.
+Leseergebnis systemscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad);
 // Byte form of a normal ticket for the table's rows; a message on an empty table or a bad cell.
 Meldung spielscheinBytes(const Reihentabelle& t, std::string& bytes);
 
