@@ -99,9 +99,24 @@ void BM_Ziel_Schlicht(benchmark::State& st) {
 } // namespace
 
 // Arguments: rows, k (congruence) or target size.
-BENCHMARK(BM_Kongruenz_Index)->Args({20000, 2})->Args({20000, 3})->Args({20000, 4})->Args({20000, 5})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Kongruenz_Schlicht)->Args({20000, 2})->Args({20000, 3})->Args({20000, 4})->Args({20000, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kongruenz_Index)
+    ->Args({20000, 2})
+    ->Args({20000, 3})
+    ->Args({20000, 4})
+    ->Args({20000, 5})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kongruenz_Schlicht)
+    ->Args({20000, 2})
+    ->Args({20000, 3})
+    ->Args({20000, 4})
+    ->Args({20000, 5})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ziel_Index)->Args({20000, 500})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ziel_Schlicht)->Args({20000, 500})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Kongruenz_Index)->Args({1000000, 2})->Args({1000000, 3})->Args({1000000, 4})->Args({1000000, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kongruenz_Index)
+    ->Args({1000000, 2})
+    ->Args({1000000, 3})
+    ->Args({1000000, 4})
+    ->Args({1000000, 5})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ziel_Index)->Args({1000000, 1000})->Unit(benchmark::kMillisecond);

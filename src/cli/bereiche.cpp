@@ -49,13 +49,15 @@ int befehlBereiche(const Argumente& args, std::ostream& out, std::ostream& err) 
     if (args.size() != 2 || args[0] != "--pruefen")
         return fehler(err, "Aufruf: remisfuchs-cli bereiche --pruefen VON-BIS,VON-BIS,...");
     const auto b = bereicheAusText(args[1]);
-    if (!b) return fehler(err, "Die Bereiche sind als VON-BIS,... mit höchstens zweistelligen Grenzen anzugeben.");
+    if (!b)
+        return fehler(err,
+                      "Die Bereiche sind als VON-BIS,... mit höchstens zweistelligen Grenzen anzugeben.");
     if (const Meldung m = b->pruefen()) return fehler(err, m.text);
     const auto beschriftung = b->beschriftungen();
     const Bereichsmengen mengen = b->mengen();
     for (int i = 0; i < 5; ++i)
-        out << i + 1 << ". " << (beschriftung[i].empty() ? "(leer)" : beschriftung[i]) << " (" << mengen[i].groesse()
-            << " Zahlen)\n";
+        out << i + 1 << ". " << (beschriftung[i].empty() ? "(leer)" : beschriftung[i]) << " ("
+            << mengen[i].groesse() << " Zahlen)\n";
     out << "Die Bereiche sind in Ordnung.\n";
     return 0;
 }

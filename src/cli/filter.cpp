@@ -56,7 +56,8 @@ std::optional<std::array<int, 5>> fuenfZahlen(const std::string& s, int lo, int 
     return w;
 }
 
-const char* kNachbarn[11] = {"alle", "1x2", "2x2", "3x2", "1x3", "2x3", "1x2 1x3", "1x4", "1x2 1x4", "1x5", "1x6"};
+const char* kNachbarn[11] = {"alle",    "1x2", "2x2",     "3x2", "1x3", "2x3",
+                             "1x2 1x3", "1x4", "1x2 1x4", "1x5", "1x6"};
 
 int fehler(std::ostream& err, const std::string& text) {
     err << text << '\n';
@@ -108,25 +109,33 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
         } else if (a == "--max") {
             const auto w = wert();
             const auto z = w ? ganzzahl(*w) : std::nullopt;
-            if (!z || *z < 1 || *z > 40) return fehler(err, "Das Maximum der 1. Tippzahl muss zwischen 1 und 40 liegen.");
+            if (!z || *z < 1 || *z > 40)
+                return fehler(err, "Das Maximum der 1. Tippzahl muss zwischen 1 und 40 liegen.");
             e.max = true;
             e.maxErste = *z;
         } else if (a == "--bereiche") {
             const auto w = wert();
             const auto b = w ? bereicheAusText(*w) : std::nullopt;
-            if (!b) return fehler(err, "Die Bereiche sind als VON-BIS,... mit höchstens zweistelligen Grenzen anzugeben.");
+            if (!b)
+                return fehler(
+                    err, "Die Bereiche sind als VON-BIS,... mit höchstens zweistelligen Grenzen anzugeben.");
             if (const Meldung m = b->pruefen()) return fehler(err, m.text);
             bereiche = *b;
         } else if (a == "--bereich-min" || a == "--bereich-max") {
             const auto w = wert();
             const auto z = w ? fuenfZahlen(*w, 0, 6) : std::nullopt;
-            if (!z) return fehler(err, "Minimum und Maximum der Bereiche sind fünf Zahlen von 0 bis 6, durch Kommata getrennt.");
+            if (!z)
+                return fehler(
+                    err,
+                    "Minimum und Maximum der Bereiche sind fünf Zahlen von 0 bis 6, durch Kommata getrennt.");
             (a == "--bereich-min" ? e.bereichMin : e.bereichMax) = *z;
             (a == "--bereich-min" ? minGesetzt : maxGesetzt) = true;
         } else if (a == "--abstand") {
             const auto w = wert();
             const auto z = w ? fuenfZahlen(*w, 0, 99) : std::nullopt;
-            if (!z) return fehler(err, "Die Maximal-Abstände sind fünf Zahlen von 0 bis 99, durch Kommata getrennt.");
+            if (!z)
+                return fehler(err,
+                              "Die Maximal-Abstände sind fünf Zahlen von 0 bis 99, durch Kommata getrennt.");
             e.abstand = true;
             for (std::size_t k = 0; k < 5; ++k) e.maxAbstand[k] = std::to_string((*z)[k]);
         } else if (a == "--nachbarn") {
@@ -137,8 +146,10 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
                 const auto* f = std::find_if(std::begin(kNachbarn), std::end(kNachbarn),
                                              [&](const char* k) { return n == k; });
                 if (f == std::end(kNachbarn))
-                    return fehler(err, "Unbekannte Nachbar-Konstellation \"" + name +
-                                           "\". Möglich: alle, 1x2, 2x2, 3x2, 1x3, 2x3, 1x2+1x3, 1x4, 1x2+1x4, 1x5, 1x6.");
+                    return fehler(
+                        err,
+                        "Unbekannte Nachbar-Konstellation \"" + name +
+                            "\". Möglich: alle, 1x2, 2x2, 3x2, 1x3, 2x3, 1x2+1x3, 1x4, 1x2+1x4, 1x5, 1x6.");
                 const auto box = static_cast<std::size_t>(f - std::begin(kNachbarn));
                 if (box == 0)
                     e.nachbar.fill(true); // "alle" sets every box
@@ -149,7 +160,8 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
         } else if (a == "--kongruenz") {
             const auto w = wert();
             const auto z = w ? ganzzahl(*w) : std::nullopt;
-            if (!z || *z < 2 || *z > 5) return fehler(err, "Die Anzahl max. Übereinstimmungen muss 2, 3, 4 oder 5 sein.");
+            if (!z || *z < 2 || *z > 5)
+                return fehler(err, "Die Anzahl max. Übereinstimmungen muss 2, 3, 4 oder 5 sein.");
             e.kongruenz = true;
             e.kongruenzIndex = *z - 2;
         } else if (a == "--ziel") {

@@ -9,7 +9,9 @@
 
 namespace remis::referenz {
 
-inline int gemeinsame(const FilterReihe& a, const FilterReihe& b) { return a.menge.schnittAnzahl(b.menge); }
+inline int gemeinsame(const FilterReihe& a, const FilterReihe& b) {
+    return a.menge.schnittAnzahl(b.menge);
+}
 
 inline bool kombi(const FilterReihe& r, const Kriterien& k) {
     for (const auto& c : k.streichkombis)

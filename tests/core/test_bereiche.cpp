@@ -9,7 +9,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Zahlenbereiche bereiche(std::array<std::string, 10> g) { return Zahlenbereiche{g}; }
+Zahlenbereiche bereiche(std::array<std::string, 10> g) {
+    return Zahlenbereiche{g};
+}
 
 TEST(Zahlenbereiche, PruefungenUndMeldungen) {
     const std::string vereinigung =
@@ -24,7 +26,7 @@ TEST(Zahlenbereiche, PruefungenUndMeldungen) {
         {{"1", "9", "10", "18", "19", "27", "28", "36", "37", "50"}, vereinigung},
         {{"0", "9", "10", "18", "19", "27", "28", "36", "37", "45"}, vereinigung},
         {{"1", "9", "10", "18", "19", "27", "28", "36", "37", ""}, vereinigung}, // no caption, empty set
-        {{"1", "45", "", "", "", "", "", "", "50", ""}, ""},                      // "bis" empty: takes no part
+        {{"1", "45", "", "", "", "", "", "", "50", ""}, ""},                     // "bis" empty: takes no part
         {{"1", "9", "18", "10", "19", "27", "28", "36", "37", "45"},
          "Der \"von\"-Wert darf nicht größer als der \"bis\"-Wert sein.\n\nIch breche erst einmal ab."},
     };

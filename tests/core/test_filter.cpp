@@ -1,9 +1,9 @@
+#include "befehle.h"
+#include "common/dateien.h"
 #include "filter_referenz.h"
 #include "pools/filter.h"
 #include "pools/reihendateien.h"
 #include "pools/zielsuche.h"
-#include "befehle.h"
-#include "common/dateien.h"
 
 #include <filesystem>
 #include <sstream>
@@ -58,34 +58,28 @@ Filtereinstellungen nurNachbarn(std::initializer_list<int> boxen) {
     return e;
 }
 
-// Box numbers: 2 "1x2", 3 "2x2", 4 "3x2", 5 "1x3", 6 "2x3", 7 "1x2 1x3", 8 "1x4", 9 "1x2 1x4", 10 "1x5", 11 "1x6".
+// Box numbers: 2 "1x2", 3 "2x2", 4 "3x2", 5 "1x3", 6 "2x3", 7 "1x2 1x3", 8 "1x4", 9 "1x2 1x4", 10 "1x5", 11
+// "1x6".
 TEST(Filter, NachbarKonstellationen) {
     const struct {
         Reihe reihe;
         std::initializer_list<int> boxen;
         bool gestrichen;
     } faelle[] = {
-        {{1, 2, 3, 10, 11, 30}, {2}, true},
-        {{1, 2, 3, 10, 11, 30}, {5}, true},
-        {{1, 2, 3, 10, 11, 30}, {7}, true},
-        {{1, 2, 3, 10, 11, 30}, {3, 4}, false},
-        {{3, 4, 5, 6, 20, 30}, {8}, true},
-        {{3, 4, 5, 6, 20, 30}, {5}, false},
-        {{3, 4, 5, 6, 20, 21}, {9}, true},
-        {{3, 4, 5, 6, 7, 30}, {10}, true},
-        {{3, 4, 5, 6, 7, 8}, {11}, true},
-        {{3, 4, 5, 6, 7, 8}, {2, 3, 4, 5, 6, 7, 8, 9, 10}, false},
-        {{1, 2, 10, 11, 20, 21}, {4}, true},
-        {{1, 2, 10, 11, 20, 21}, {2, 3}, false},
-        {{1, 2, 3, 10, 11, 12}, {6}, true},
-        {{1, 2, 3, 10, 11, 12}, {5}, false},
-        {{1, 2, 10, 11, 30, 40}, {3}, true},
-        {{1, 3, 5, 7, 9, 11}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false},
+        {{1, 2, 3, 10, 11, 30}, {2}, true},  {{1, 2, 3, 10, 11, 30}, {5}, true},
+        {{1, 2, 3, 10, 11, 30}, {7}, true},  {{1, 2, 3, 10, 11, 30}, {3, 4}, false},
+        {{3, 4, 5, 6, 20, 30}, {8}, true},   {{3, 4, 5, 6, 20, 30}, {5}, false},
+        {{3, 4, 5, 6, 20, 21}, {9}, true},   {{3, 4, 5, 6, 7, 30}, {10}, true},
+        {{3, 4, 5, 6, 7, 8}, {11}, true},    {{3, 4, 5, 6, 7, 8}, {2, 3, 4, 5, 6, 7, 8, 9, 10}, false},
+        {{1, 2, 10, 11, 20, 21}, {4}, true}, {{1, 2, 10, 11, 20, 21}, {2, 3}, false},
+        {{1, 2, 3, 10, 11, 12}, {6}, true},  {{1, 2, 3, 10, 11, 12}, {5}, false},
+        {{1, 2, 10, 11, 30, 40}, {3}, true}, {{1, 3, 5, 7, 9, 11}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false},
         {{1, 2, 3, 10, 11, 30}, {1}, false}, // "alle" alone removes nothing; the window sets the others
     };
     for (const auto& f : faelle) {
         const Ergebnis e = filtere({f.reihe}, nurNachbarn(f.boxen));
-        EXPECT_EQ(e.lauf.zaehler.nachbarn, f.gestrichen ? 1 : 0) << f.reihe[0] << "," << f.reihe[1] << " box " << *f.boxen.begin();
+        EXPECT_EQ(e.lauf.zaehler.nachbarn, f.gestrichen ? 1 : 0)
+            << f.reihe[0] << "," << f.reihe[1] << " box " << *f.boxen.begin();
     }
 }
 
@@ -117,7 +111,8 @@ TEST(Filter, AbstandBereicheMaximumKombis) {
     Filtereinstellungen kombi;
     kombi.kombi = true;
     kombi.streichListe = {"7,8", "", "  44  "};
-    e = filtere({{7, 8, 9, 10, 11, 12}, {7, 9, 10, 11, 12, 13}, {1, 2, 3, 4, 5, 44}, {8, 9, 10, 11, 12, 13}}, kombi);
+    e = filtere({{7, 8, 9, 10, 11, 12}, {7, 9, 10, 11, 12, 13}, {1, 2, 3, 4, 5, 44}, {8, 9, 10, 11, 12, 13}},
+                kombi);
     EXPECT_EQ(e.lauf.zaehler.kombi, 2);
     EXPECT_EQ(e.reihen, (std::vector<Reihe>{{7, 9, 10, 11, 12, 13}, {8, 9, 10, 11, 12, 13}}));
 
@@ -133,9 +128,9 @@ TEST(Filter, MeldungenWiderspruchUndUmwandlung) {
     e.maxErste = 5;
     e.bereichMin[0] = e.bereichMax[0] = 0;
     const auto erg = filtere({{1, 10, 19, 28, 37, 45}}, e);
-    EXPECT_EQ(erg.lauf.meldung.text,
-              "Die Definiton der Zahlenbereiche und das Maximum der 1. Tippzahl schließen sämtliche Tippreihen aus.\n\n"
-              "Ich breche erst einmal ab.");
+    EXPECT_EQ(erg.lauf.meldung.text, "Die Definiton der Zahlenbereiche und das Maximum der 1. Tippzahl "
+                                     "schließen sämtliche Tippreihen aus.\n\n"
+                                     "Ich breche erst einmal ab.");
     EXPECT_TRUE(erg.reihen.empty()); // result table untouched (still empty)
 
     e.bereichMax[0] = 1; // {0, 1} is not only zero: no contradiction
@@ -167,8 +162,9 @@ TEST(Filter, KongruenzBeispiele) {
 
     e.kongruenzIndex = 3; // "5": only identical rows, the first survives
     std::vector<FilterReihe> vor;
-    ASSERT_FALSE(bearbeiten(tabelle({{4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}}),
-                            vor, nullptr));
+    ASSERT_FALSE(
+        bearbeiten(tabelle({{4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}}),
+                   vor, nullptr));
     Reihentabelle g2;
     const auto lauf = filterLauf(vor, e, Zahlenbereiche::standard().mengen(), g2);
     EXPECT_EQ(lauf.zaehler.kongruenz, 2);
@@ -181,7 +177,8 @@ TEST(Filter, AusgabeSortierenErstUnter3000) {
     std::vector<Reihe> reihen;
     for (int a = 40; a >= 1 && reihen.size() < 3000; --a)
         for (int b = 45; b > a + 4 && reihen.size() < 3000; --b)
-            for (int c = b - 1; c > a + 3 && reihen.size() < 3000; --c) reihen.push_back({a, a + 1, a + 2, a + 3, c, b});
+            for (int c = b - 1; c > a + 3 && reihen.size() < 3000; --c)
+                reihen.push_back({a, a + 1, a + 2, a + 3, c, b});
     ASSERT_EQ(reihen.size(), 3000u);
     auto erg = filtere(reihen, {});
     EXPECT_EQ(erg.reihen, reihen);
@@ -212,7 +209,8 @@ TEST(Filter, AusgabeHoechstens300000) {
     EXPECT_EQ(a.ueberlebende, 300001);
     EXPECT_EQ(g2.datenzeilen(), 300000);
     EXPECT_EQ(g2.zelle(1, 300000), "1"); // the first 300,000 survivors, the last one is left out
-    EXPECT_EQ(a.meldung.text, "Es können maximal 300.000 Reihen angezeigt werden.\n\nIch breche erst einmal ab.");
+    EXPECT_EQ(a.meldung.text,
+              "Es können maximal 300.000 Reihen angezeigt werden.\n\nIch breche erst einmal ab.");
 }
 
 TEST(Filter, VorbereitungMischenUndStop) {
@@ -231,8 +229,9 @@ TEST(Filter, VorbereitungMischenUndStop) {
     std::vector<int> erste;
     for (const auto& r : a) erste.push_back(r.zahlen[0]);
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].menge, b[i].menge);
-    EXPECT_NE(erste, std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                       21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}));
+    EXPECT_NE(erste, std::vector<int>({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                       15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                                       29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}));
     std::sort(erste.begin(), erste.end());
     EXPECT_EQ(erste.front(), 1);
     EXPECT_EQ(erste.back(), 40);
@@ -252,7 +251,8 @@ TEST(Filter, VorbereitungMischenUndStop) {
 TEST(Filter, Zahlenhaeufigkeit) {
     std::array<std::int64_t, 46> n{};
     EXPECT_EQ(zahlenHaeufigkeit(Reihentabelle{}, n).text,
-              "Die Tabelle ist leer. Eine statistische Auswertung macht keinen Sinn.\n\nIch breche erst einmal ab.");
+              "Die Tabelle ist leer. Eine statistische Auswertung macht keinen Sinn.\n\nIch breche erst "
+              "einmal ab.");
     Reihentabelle t = tabelle({{1, 2, 3, 4, 5, 45}, {1, 7, 8, 9, 10, 0}});
     t.setzeZelle(2, 2, "x");
     ASSERT_FALSE(zahlenHaeufigkeit(t, n));
@@ -279,18 +279,21 @@ Zufallsfall zufallsfall(MtZufall& z, int fall) {
             for (auto& x : r) x = static_cast<int>(z.zufall(49)); // repeats, 0, 46..48
         } else {
             Zahlenmenge m;
-            while (m.groesse() < 6) m.einfuegen(1 + static_cast<int>(z.zufall(static_cast<std::uint32_t>(pool))));
+            while (m.groesse() < 6)
+                m.einfuegen(1 + static_cast<int>(z.zufall(static_cast<std::uint32_t>(pool))));
             int p = 0;
             for (int x : m) r[p++] = x;
             if (z.zufall(10) == 0) std::swap(r[0], r[5]);
         }
         f.reihen.push_back(r);
-        if (z.zufall(8) == 0 && !f.reihen.empty()) f.reihen.push_back(f.reihen[z.zufall(static_cast<std::uint32_t>(f.reihen.size()))]);
+        if (z.zufall(8) == 0 && !f.reihen.empty())
+            f.reihen.push_back(f.reihen[z.zufall(static_cast<std::uint32_t>(f.reihen.size()))]);
     }
     auto& e = f.e;
     e.kombi = z.zufall(3) == 0;
     for (int i = 0, k = static_cast<int>(z.zufall(4)); i < k; ++i)
-        e.streichListe.push_back(std::to_string(1 + z.zufall(pool)) + "," + std::to_string(1 + z.zufall(pool)));
+        e.streichListe.push_back(std::to_string(1 + z.zufall(pool)) + "," +
+                                 std::to_string(1 + z.zufall(pool)));
     e.max = z.zufall(3) == 0;
     e.maxErste = 1 + static_cast<int>(z.zufall(20));
     e.bereiche = z.zufall(3) == 0;
@@ -366,7 +369,8 @@ TEST(FilterDifferenz, KopfReihen) {
         referenz::kriterien(schlicht, k, zr);
         EXPECT_EQ(zs, zr);
         EXPECT_GT(zs.kongruenz, 0);
-        for (std::size_t i = 0; i < schnell.size(); ++i) ASSERT_EQ(schnell[i].gestrichen, schlicht[i].gestrichen);
+        for (std::size_t i = 0; i < schnell.size(); ++i)
+            ASSERT_EQ(schnell[i].gestrichen, schlicht[i].gestrichen);
     }
 }
 
@@ -391,15 +395,18 @@ TEST(FilterCli, DateienUndJson) {
     fs::remove_all(o);
     fs::create_directories(o);
     const std::string ein = (o / "ein.txt").string();
-    ASSERT_EQ(atomarSchreiben(ein, "1,2,3,4,5,6\r\n1,2,3,7,8,9\r\n10,11,12,13,14,15\r\n7,8,20,30,40,41\r\n"), "");
+    ASSERT_EQ(atomarSchreiben(ein, "1,2,3,4,5,6\r\n1,2,3,7,8,9\r\n10,11,12,13,14,15\r\n7,8,20,30,40,41\r\n"),
+              "");
 
     Lauf l = starte({"filter", ein, "--kongruenz", "2", "--json"});
     EXPECT_EQ(l.status, 0);
-    EXPECT_EQ(l.out, "{\"eingabe\":4,\"zaehler\":{\"LKK\":0,\"LKM\":0,\"LKZ\":0,\"LKA\":0,\"LKN\":0,\"LKU\":1},"
-                     "\"ueberlebende\":3,\"reihen\":[[1,2,3,7,8,9],[7,8,20,30,40,41],[10,11,12,13,14,15]]}\n");
+    EXPECT_EQ(l.out,
+              "{\"eingabe\":4,\"zaehler\":{\"LKK\":0,\"LKM\":0,\"LKZ\":0,\"LKA\":0,\"LKN\":0,\"LKU\":1},"
+              "\"ueberlebende\":3,\"reihen\":[[1,2,3,7,8,9],[7,8,20,30,40,41],[10,11,12,13,14,15]]}\n");
 
     // Through every output format and back in: the same rows.
-    const std::string n45 = (o / "a.n45").string(), xlsx = (o / "a.xlsx").string(), csv = (o / "a.csv").string();
+    const std::string n45 = (o / "a.n45").string(), xlsx = (o / "a.xlsx").string(),
+                      csv = (o / "a.csv").string();
     ASSERT_EQ(starte({"filter", ein, "--kombi", "7,8", "-o", n45}).status, 0);
     ASSERT_EQ(starte({"filter", n45, "-o", xlsx}).status, 0);
     ASSERT_EQ(starte({"filter", xlsx, "-o", csv}).status, 0);
@@ -411,7 +418,8 @@ TEST(FilterCli, DateienUndJson) {
         cli::Argumente args;
         std::string anfang;
     } fehler[] = {
-        {{"filter", ein, "--bereich-min", "0,1,1,1,1", "--bereich-max", "0,2,2,2,2", "--max", "5", "-o", nichts},
+        {{"filter", ein, "--bereich-min", "0,1,1,1,1", "--bereich-max", "0,2,2,2,2", "--max", "5", "-o",
+          nichts},
          "Die Definiton der Zahlenbereiche"},
         {{"filter", ein, "--bereich-min", "1,1,1,1,1", "-o", nichts}, "--bereich-min und --bereich-max"},
         {{"filter", ein, "--kombi", "7", "-o", nichts}, "Bitte tragen Sie mindestens zwei"},
@@ -434,7 +442,8 @@ TEST(FilterCli, DateienUndJson) {
     EXPECT_EQ(l.out.substr(0, 20), "1. 1 - 20 (20 Zahlen");
     l = starte({"bereiche", "--pruefen", "1-9,10-18,19-27,28-36,37-50"});
     EXPECT_EQ(l.status, cli::kFehlerEingabe);
-    EXPECT_EQ(l.err, "Die Zahlenbereiche müssen in Summe alle Zahlen von 1 bis 45 umfassen.\n\nIch breche erst einmal ab.\n");
+    EXPECT_EQ(l.err, "Die Zahlenbereiche müssen in Summe alle Zahlen von 1 bis 45 umfassen.\n\nIch breche "
+                     "erst einmal ab.\n");
     fs::remove_all(o);
 }
 

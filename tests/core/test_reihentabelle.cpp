@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 struct Ordner {
     fs::path pfad;
     Ordner() {
-        pfad = fs::temp_directory_path() / ("remis_rt_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        pfad = fs::temp_directory_path() /
+               ("remis_rt_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(pfad);
         fs::create_directories(pfad);
     }
@@ -74,9 +75,14 @@ TEST(Reihentabelle, GrundregelnUndKompakteZellen) {
     EXPECT_TRUE(t.leer());
     EXPECT_EQ(t.zeilenAnzahl(), 5);
     EXPECT_EQ(t.zelle(2, 4), "");
-    for (auto [text, wert] : std::vector<std::pair<std::string, std::optional<int>>>{
-             {"12", 12}, {"-3", -3}, {"+4", 4}, {" 5", std::nullopt}, {"", std::nullopt}, {"1.5", std::nullopt},
-             {"2147483648", std::nullopt}})
+    for (auto [text, wert] :
+         std::vector<std::pair<std::string, std::optional<int>>>{{"12", 12},
+                                                                 {"-3", -3},
+                                                                 {"+4", 4},
+                                                                 {" 5", std::nullopt},
+                                                                 {"", std::nullopt},
+                                                                 {"1.5", std::nullopt},
+                                                                 {"2147483648", std::nullopt}})
         EXPECT_EQ(ganzzahl(text), wert) << text;
 }
 
@@ -128,7 +134,8 @@ TEST(Reihentabelle, Spielschein) {
     Ordner o;
     Reihentabelle t;
     // Two records and a trailing part shorter than a record, which is ignored.
-    const auto e = spielscheinLesen(t, o.datei("a.n45", std::string("\x01\x02\x03\x04\x05\x2d\x00\x07\x08\x09\x0a\x0b\x0c", 13)));
+    const auto e = spielscheinLesen(
+        t, o.datei("a.n45", std::string("\x01\x02\x03\x04\x05\x2d\x00\x07\x08\x09\x0a\x0b\x0c", 13)));
     EXPECT_EQ(e.reihen, 2);
     EXPECT_EQ(zeilenText(t), (std::vector<std::string>{"1:1,2,3,4,5,45", "2:0,7,8,9,10,11"}));
     EXPECT_EQ(spielscheinLesen(t, o.datei("leer.n45", "")).reihen, 0);
@@ -139,7 +146,8 @@ TEST(Reihentabelle, Spielschein) {
     EXPECT_FALSE(fs::exists(o.pfad / "b.n45"));
     Reihentabelle zwei = ausText("45,1,2,3,4,5\r\n6,7,8,9,10,11");
     ASSERT_FALSE(spielscheinSchreiben(zwei, o.pfad / "b.n45"));
-    EXPECT_EQ(dateiLesen(o.pfad / "b.n45"), std::string("\x2d\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b", 12));
+    EXPECT_EQ(dateiLesen(o.pfad / "b.n45"),
+              std::string("\x2d\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b", 12));
     zwei.setzeZelle(3, 2, "x");
     EXPECT_EQ(spielscheinSchreiben(zwei, o.pfad / "b.n45").art, Meldung::Art::Fehler);
     EXPECT_EQ(dateiLesen(o.pfad / "b.n45")->size(), 12u); // the old file stays
@@ -157,7 +165,8 @@ TEST(Reihentabelle, Spielschein) {
     EXPECT_GE(sys.zahl(1, 8).value_or(0), 10);
     feld2[9] = 0; // eight numbers for a nine-number system
     const auto falsch = systemscheinLesen(sys, o.datei("f.s45", feld1 + feld2));
-    EXPECT_EQ(falsch.meldung.text, "Das 2. Feld der Datei \"f.s45\" ist kein gültiges Systemfeld.\n\nIch breche erst einmal ab.");
+    EXPECT_EQ(falsch.meldung.text,
+              "Das 2. Feld der Datei \"f.s45\" ist kein gültiges Systemfeld.\n\nIch breche erst einmal ab.");
     EXPECT_EQ(sys.datenzeilen(), 19); // unchanged
 }
 
@@ -206,7 +215,8 @@ TEST(Reihentabelle, Sortieren) {
     Reihentabelle daten;
     textLesen(daten, "x;24.12.2020 18:00\r\nx;01.01.2020\r\nx;\r\n", Textart::Csv);
     ASSERT_FALSE(reihenSortieren(daten, {2}, {Sortiertyp::DatumZeit}, 1, 3, {}));
-    EXPECT_EQ(zeilenText(daten), (std::vector<std::string>{"1:x,,,,,", "2:x,01.01.2020,,,,", "3:x,24.12.2020 18:00,,,,"}));
+    EXPECT_EQ(zeilenText(daten),
+              (std::vector<std::string>{"1:x,,,,,", "2:x,01.01.2020,,,,", "3:x,24.12.2020 18:00,,,,"}));
 }
 
 TEST(Reihentabelle, ReihentextUebertragen) {
@@ -245,15 +255,15 @@ TEST(Reihentabelle, ReihentextUebertragen) {
         std::string text, meldung;
     } fehler[] = {
         {"", "Das Textfeld ist leer. Es gibt nichts zu übertragen.\n\nIch breche erst einmal ab."},
-        {"1,2,3\r\n1,2,3,4,5,6",
-         "In Zeile 1 kann ich keine sechs Zahlen ausmachen.\n\nBitte geben Sie Ihre Tippzahlen, 6 aus 45 zeilenweise, "
-         "jeweils durch Kommata getrennt ein.\n\nIch breche erst einmal ab."},
-        {"1,2,3,4,5,6\r\n1,2,3,4,46,6",
-         "In Zeile 2 ist die 5. Zahl, die 46, keine gültige Tippzahl.\n\nDie sechs Tippzahlen sind aus der Zahlenreihe 1 "
-         "bis 45 zu wählen.\n\nIch breche erst einmal ab."},
-        {"1,2,3,4,5,6\r\n9,8,7,6,5,8",
-         "In Zeile 2 ist die 2. und die 6. Zahl gleich.\n\nBitte wählen Sie sechs verschiedene Tippzahlen aus der "
-         "Zahlenreihe 1 bis 45.\n\nIch breche erst einmal ab."},
+        {"1,2,3\r\n1,2,3,4,5,6", "In Zeile 1 kann ich keine sechs Zahlen ausmachen.\n\nBitte geben Sie Ihre "
+                                 "Tippzahlen, 6 aus 45 zeilenweise, "
+                                 "jeweils durch Kommata getrennt ein.\n\nIch breche erst einmal ab."},
+        {"1,2,3,4,5,6\r\n1,2,3,4,46,6", "In Zeile 2 ist die 5. Zahl, die 46, keine gültige Tippzahl.\n\nDie "
+                                        "sechs Tippzahlen sind aus der Zahlenreihe 1 "
+                                        "bis 45 zu wählen.\n\nIch breche erst einmal ab."},
+        {"1,2,3,4,5,6\r\n9,8,7,6,5,8", "In Zeile 2 ist die 2. und die 6. Zahl gleich.\n\nBitte wählen Sie "
+                                       "sechs verschiedene Tippzahlen aus der "
+                                       "Zahlenreihe 1 bis 45.\n\nIch breche erst einmal ab."},
         {"1,2,3,4,5,x", "In Zeile 1 ist \"x\" keine ganze Zahl.\n\nIch breche erst einmal ab."},
     };
     for (const auto& f : fehler) {
@@ -284,12 +294,17 @@ TEST(Reihentabelle, Kombinationen) {
         {"1,45", "1,45", ""},
         {"7", "", "Bitte tragen Sie mindestens zwei durch ein Komma getrennte Zahlen ein." + ab},
         {"1,", "", "Bitte tragen Sie mindestens zwei durch ein Komma getrennte Zahlen ein." + ab},
-        {"1,2,3,4,5,6,7", "", "Sie müssen mindestens zwei Zahlen und dürfen maxiaml sechs Zahlen angeben." + ab},
+        {"1,2,3,4,5,6,7", "",
+         "Sie müssen mindestens zwei Zahlen und dürfen maxiaml sechs Zahlen angeben." + ab},
         {"1,46", "",
-         "Es dürfen nur Zahlen aus dem Bereich 1 bis 45 angegeben werden. Das trifft auf die 46 nicht zu." + ab},
-        {"0,3", "", "Es dürfen nur Zahlen aus dem Bereich 1 bis 45 angegeben werden. Das trifft auf die 0 nicht zu." + ab},
+         "Es dürfen nur Zahlen aus dem Bereich 1 bis 45 angegeben werden. Das trifft auf die 46 nicht zu." +
+             ab},
+        {"0,3", "",
+         "Es dürfen nur Zahlen aus dem Bereich 1 bis 45 angegeben werden. Das trifft auf die 0 nicht zu." +
+             ab},
         {"5,6,5", "",
-         "In einer Kombination darf jede Zahl nur einmal vertreten sein. Das trifft auf die 5 nicht zu." + ab},
+         "In einer Kombination darf jede Zahl nur einmal vertreten sein. Das trifft auf die 5 nicht zu." +
+             ab},
     };
     for (const auto& f : faelle) {
         const auto k = kombiPruefen(f.text);
@@ -308,7 +323,7 @@ TEST(Reihentabelle, Kombinationen) {
         {{"1;2", "3-4"}, {"1,2", "3-4"}}, // ";" first; then "-" stays for the same reason
         {{"1;2", "3;4"}, {"1,2", "3,4"}},
         {{"1-2-3"}, {"1,2,3"}},
-        {{"1\t2", "7,8"}, {"12", "7,8"}},         // tabs removed when a "," exists
+        {{"1\t2", "7,8"}, {"12", "7,8"}}, // tabs removed when a "," exists
         {{"1\t2"}, {"1,2"}},
         {{"  ", "\t"}, {}},
     };
@@ -321,9 +336,10 @@ TEST(Reihentabelle, KombiDateien) {
     const fs::path slot1 = kombiSlotPfad(d, 1);
     EXPECT_EQ(slot1, o.pfad / "Optionen" / "Quick-1.kbi");
     std::vector<std::string> liste;
-    EXPECT_EQ(kombiDateiSpeichern(liste, slot1).text,
-              "Die Liste enthält keine Ausschlusskombinationen, die ich speichern könnte.\n\nIch breche erst einmal ab.");
-    EXPECT_EQ(kombiDateiEinlesen(liste, slot1).text, "Es tut mir leid, die Datei Quick-1.kbi konnte ich nicht finden.");
+    EXPECT_EQ(kombiDateiSpeichern(liste, slot1).text, "Die Liste enthält keine Ausschlusskombinationen, die "
+                                                      "ich speichern könnte.\n\nIch breche erst einmal ab.");
+    EXPECT_EQ(kombiDateiEinlesen(liste, slot1).text,
+              "Es tut mir leid, die Datei Quick-1.kbi konnte ich nicht finden.");
 
     liste = {"   ", ""}; // blank lines pass the check, are normalised away and give an empty file
     ASSERT_FALSE(kombiDateiSpeichern(liste, slot1));
@@ -345,9 +361,15 @@ TEST(Reihentabelle, KombiDateien) {
 // BIFF8 records (globals with one sheet and a shared-string table, then the sheet's cells).
 namespace xls {
 
-void u16(std::string& s, unsigned v) { s += static_cast<char>(v & 0xFF), s += static_cast<char>((v >> 8) & 0xFF); }
-void u32(std::string& s, std::uint32_t v) { u16(s, v & 0xFFFF), u16(s, v >> 16); }
-void satz(std::string& s, unsigned typ, const std::string& daten) { u16(s, typ), u16(s, static_cast<unsigned>(daten.size())), s += daten; }
+void u16(std::string& s, unsigned v) {
+    s += static_cast<char>(v & 0xFF), s += static_cast<char>((v >> 8) & 0xFF);
+}
+void u32(std::string& s, std::uint32_t v) {
+    u16(s, v & 0xFFFF), u16(s, v >> 16);
+}
+void satz(std::string& s, unsigned typ, const std::string& daten) {
+    u16(s, typ), u16(s, static_cast<unsigned>(daten.size())), s += daten;
+}
 std::string bof(unsigned art) {
     std::string d;
     u16(d, 0x0600), u16(d, art), u16(d, 0x0DBB), u16(d, 0x07CC), u32(d, 0), u32(d, 6);
@@ -380,7 +402,8 @@ std::string mappe(const std::vector<std::string>& texte, const std::vector<Zelle
     satz(glob, 0x000A, "");
     satz(blatt, 0x0809, bof(0x0010));
     unsigned zeilen = 0, spalten = 0;
-    for (const auto& z : zellen) zeilen = std::max(zeilen, z.zeile + 1), spalten = std::max(spalten, z.spalte + 1);
+    for (const auto& z : zellen)
+        zeilen = std::max(zeilen, z.zeile + 1), spalten = std::max(spalten, z.spalte + 1);
     std::string dim;
     u32(dim, 0), u32(dim, zeilen), u16(dim, 0), u16(dim, spalten), u16(dim, 0);
     satz(blatt, 0x0200, dim);
@@ -416,7 +439,8 @@ std::string mappe(const std::vector<std::string>& texte, const std::vector<Zelle
     u32(fat, 0xFFFFFFFD), u32(fat, 0xFFFFFFFE); // FAT, directory
     for (std::uint32_t i = 0; i < sektoren; ++i) u32(fat, i + 1 < sektoren ? 3 + i : 0xFFFFFFFE);
     while (fat.size() < 512) u32(fat, 0xFFFFFFFF);
-    auto eintrag = [](const std::string& n, unsigned typ, std::uint32_t kind, std::uint32_t start, std::uint32_t laenge) {
+    auto eintrag = [](const std::string& n, unsigned typ, std::uint32_t kind, std::uint32_t start,
+                      std::uint32_t laenge) {
         std::string e;
         for (char c : n) e += c, e += '\0';
         e.resize(64, '\0');
@@ -463,7 +487,7 @@ TEST(Tabellenkalkulation, ExportUndImport) {
     EXPECT_NE(zipEintrag(p, "xl/workbook.xml").find("name=\"Tippreihen aus System\""), std::string::npos);
     const std::string blatt = zipEintrag(p, "xl/worksheets/sheet1.xml");
     EXPECT_NE(blatt.find("<c r=\"A1\""), std::string::npos); // data from A1, no header row
-    EXPECT_EQ(blatt.find("r=\"G"), std::string::npos);     // six columns
+    EXPECT_EQ(blatt.find("r=\"G"), std::string::npos);       // six columns
 
     Reihentabelle zurueck;
     ASSERT_FALSE(excelImport(zurueck, p));
@@ -489,14 +513,18 @@ TEST(Tabellenkalkulation, ImportFremderMappe) {
     Reihentabelle t;
     ASSERT_FALSE(excelImport(t, p));
     EXPECT_EQ(t.spaltenAnzahl(), 9);
-    EXPECT_EQ(zeilenText(t), (std::vector<std::string>{"1:Z1,,,,,,,", "2:4,2,5,Straße,,,,,", "3:,,,,,,,WAHR"}));
+    EXPECT_EQ(zeilenText(t),
+              (std::vector<std::string>{"1:Z1,,,,,,,", "2:4,2,5,Straße,,,,,", "3:,,,,,,,WAHR"}));
 
     // The same kind of sheet as an .xls workbook.
     Reihentabelle alt;
     // Shared strings hold one byte per character here (Latin-1).
-    const std::string mappe = xls::mappe({"Z1", "Stra\xDF" "e"}, {{0, 0, 0, 0}, {1, 0, 4}, {1, 1, 2.5}, {1, 2, 0, 1}, {3, 6, 45}});
+    const std::string mappe = xls::mappe({"Z1", "Stra\xDF"
+                                                "e"},
+                                         {{0, 0, 0, 0}, {1, 0, 4}, {1, 1, 2.5}, {1, 2, 0, 1}, {3, 6, 45}});
     ASSERT_FALSE(excelImport(alt, o.datei("alt.xls", mappe)));
-    EXPECT_EQ(zeilenText(alt), (std::vector<std::string>{"1:Z1,,,,,,", "2:4,2,5,Straße,,,,", "3:,,,,,,", "4:,,,,,,45"}));
+    EXPECT_EQ(zeilenText(alt),
+              (std::vector<std::string>{"1:Z1,,,,,,", "2:4,2,5,Straße,,,,", "3:,,,,,,", "4:,,,,,,45"}));
 
     // Missing, broken and foreign files: a message, the table unchanged.
     const std::string ab = "\n\nIch breche ab.";
@@ -506,7 +534,8 @@ TEST(Tabellenkalkulation, ImportFremderMappe) {
     EXPECT_EQ(excelImport(t, o.datei("kaputt.xlsx", "PK\x03\x04 das ist kein zip")).text, kaputt);
     EXPECT_EQ(excelImport(t, o.datei("text.xls", "1,2,3,4,5,6")).text,
               "Die Datei text.xls ist keine lesbare Excel-Arbeitsmappe." + ab);
-    EXPECT_EQ(excelImport(t, o.datei("ole.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0')))
+    EXPECT_EQ(excelImport(t, o.datei("ole.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) +
+                                                    std::string(600, '\0')))
                   .text,
               "Die Datei ole.xls ist keine lesbare Excel-Arbeitsmappe." + ab);
     EXPECT_EQ(t.zelle(3, 2), "Straße");

@@ -109,7 +109,8 @@ TEST(Zielsuche, StufenfolgeUndSpaetereReiheFaellt) {
 
 TEST(Zielsuche, Bereichsstatistik) {
     EXPECT_FALSE(bereichsstatistik(Reihentabelle{}, Zahlenbereiche::standard()));
-    const auto p = bereichsstatistik(tabelle({{1, 2, 3, 4, 5, 6}, {40, 41, 42, 43, 44, 45}}), Zahlenbereiche::standard());
+    const auto p = bereichsstatistik(tabelle({{1, 2, 3, 4, 5, 6}, {40, 41, 42, 43, 44, 45}}),
+                                     Zahlenbereiche::standard());
     ASSERT_TRUE(p);
     EXPECT_EQ(p->poolgroesse, 12);
     EXPECT_EQ(p->verteilung, (std::array<int, 5>{6, 0, 0, 0, 6}));

@@ -85,7 +85,8 @@ bool kongruenzGleiche(std::vector<FilterReihe>& reihen, std::int64_t& zaehler, c
     std::vector<std::pair<std::uint64_t, std::uint32_t>> schluessel;
     schluessel.reserve(reihen.size());
     for (std::size_t i = 0; i < reihen.size(); ++i)
-        if (!reihen[i].gestrichen) schluessel.emplace_back(reihen[i].menge.maske(), static_cast<std::uint32_t>(i));
+        if (!reihen[i].gestrichen)
+            schluessel.emplace_back(reihen[i].menge.maske(), static_cast<std::uint32_t>(i));
     if (f.gestoppt()) return false;
     std::sort(schluessel.begin(), schluessel.end());
     for (std::size_t i = 1; i < schluessel.size(); ++i)
@@ -120,8 +121,7 @@ void mischen(std::vector<FilterReihe>& reihen, Zufallsquelle& zufall) {
 
 Meldung bearbeiten(const Reihentabelle& g1, std::vector<FilterReihe>& reihen, Zufallsquelle* zufall) {
     reihen.clear();
-    if (g1.leer())
-        return Meldung::fehler("Die Tabelle ist leer. Es gibt nichts zu filtern." + kAbbruch);
+    if (g1.leer()) return Meldung::fehler("Die Tabelle ist leer. Es gibt nichts zu filtern." + kAbbruch);
     std::vector<FilterReihe> neu;
     neu.reserve(static_cast<std::size_t>(g1.datenzeilen()));
     for (int z = 1; z < g1.zeilenAnzahl(); ++z) {
@@ -130,7 +130,8 @@ Meldung bearbeiten(const Reihentabelle& g1, std::vector<FilterReihe>& reihen, Zu
             const auto w = g1.zahl(s, z);
             if (!w)
                 return Meldung::fehler("In Zeile " + std::to_string(z) + ", Spalte " + std::to_string(s) +
-                                       " steht \"" + g1.zelle(s, z) + "\", das ist keine ganze Zahl." + kAbbruch);
+                                       " steht \"" + g1.zelle(s, z) + "\", das ist keine ganze Zahl." +
+                                       kAbbruch);
             if (*w >= 0 && *w <= 47) m.einfuegen(*w);
         }
         neu.push_back(filterReihe(m));
@@ -156,7 +157,8 @@ Meldung kriterienVorbereiten(const Filtereinstellungen& e, const Bereichsmengen&
             std::size_t pos = 0;
             for (;;) {
                 const std::size_t f = zeile.find(',', pos);
-                const std::string teil = zeile.substr(pos, f == std::string::npos ? std::string::npos : f - pos);
+                const std::string teil =
+                    zeile.substr(pos, f == std::string::npos ? std::string::npos : f - pos);
                 const auto w = ganzzahl(teil);
                 if (!w) return keineZahl("In der Ausschlussliste ist", teil);
                 if (*w >= 0 && *w <= 47) kombi.einfuegen(*w);
@@ -176,7 +178,8 @@ Meldung kriterienVorbereiten(const Filtereinstellungen& e, const Bereichsmengen&
         for (int i = 0; i < 5; ++i)
             for (int c = 0; c <= 6; ++c)
                 k.erlaubt[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] =
-                    c >= e.bereichMin[static_cast<std::size_t>(i)] && c <= e.bereichMax[static_cast<std::size_t>(i)];
+                    c >= e.bereichMin[static_cast<std::size_t>(i)] &&
+                    c <= e.bereichMax[static_cast<std::size_t>(i)];
         if (e.max) {
             const int b = bereichVon(mengen, e.maxErste);
             bool nurNull = false;
@@ -185,9 +188,10 @@ Meldung kriterienVorbereiten(const Filtereinstellungen& e, const Bereichsmengen&
                 nurNull = erlaubt[0] && std::count(erlaubt.begin(), erlaubt.end(), true) == 1;
             }
             if (b == 0 || nurNull)
-                return Meldung::fehler("Die Definiton der Zahlenbereiche und das Maximum der 1. Tippzahl schließen "
-                                       "sämtliche Tippreihen aus." +
-                                       kAbbruch);
+                return Meldung::fehler(
+                    "Die Definiton der Zahlenbereiche und das Maximum der 1. Tippzahl schließen "
+                    "sämtliche Tippreihen aus." +
+                    kAbbruch);
         }
     }
     if (e.abstand) {
@@ -245,11 +249,12 @@ bool nachbarnStreichen(const FilterReihe& r, const std::array<bool, 11>& b) {
     }
     const int P = lauf[2], T = lauf[3], V = lauf[4], F = lauf[5], S = lauf[6];
     return (b[10] && S > 0) || (b[9] && F > 0) || (b[8] && V > 0 && P > 0) || (b[7] && V > 0) ||
-           (b[6] && T > 0 && P > 0) || (b[5] && T == 2) || (b[4] && T == 1) || (b[3] && P == 3) || (b[2] && P == 2) ||
-           (b[1] && P == 1);
+           (b[6] && T > 0 && P > 0) || (b[5] && T == 2) || (b[4] && T == 1) || (b[3] && P == 3) ||
+           (b[2] && P == 2) || (b[1] && P == 1);
 }
 
-bool kriterienAnwenden(std::vector<FilterReihe>& reihen, const Kriterien& k, Zaehler& z, const Fortschritt& f) {
+bool kriterienAnwenden(std::vector<FilterReihe>& reihen, const Kriterien& k, Zaehler& z,
+                       const Fortschritt& f) {
     int stufe = 0;
     if (k.kombi && !jedeReihe(reihen, true, ++stufe, f, z.kombi,
                               [&](const FilterReihe& r) { return kombiStreicht(r, k.streichkombis); }))
@@ -257,8 +262,8 @@ bool kriterienAnwenden(std::vector<FilterReihe>& reihen, const Kriterien& k, Zae
     if (k.max && !jedeReihe(reihen, false, ++stufe, f, z.max,
                             [&](const FilterReihe& r) { return r.zahlen[0] > k.maxErste; }))
         return false;
-    if (k.bereiche &&
-        !jedeReihe(reihen, true, ++stufe, f, z.bereiche, [&](const FilterReihe& r) { return bereicheStreichen(r, k); }))
+    if (k.bereiche && !jedeReihe(reihen, true, ++stufe, f, z.bereiche,
+                                 [&](const FilterReihe& r) { return bereicheStreichen(r, k); }))
         return false;
     if (k.abstand && !jedeReihe(reihen, true, ++stufe, f, z.abstand,
                                 [&](const FilterReihe& r) { return abstandStreicht(r, k.abstandGrenze); }))
@@ -297,8 +302,8 @@ Filterausgabe ausgabeSchreiben(const std::vector<FilterReihe>& reihen, Reihentab
     return a;
 }
 
-Filterlauf filterLauf(std::vector<FilterReihe>& reihen, const Filtereinstellungen& e, const Bereichsmengen& mengen,
-                      Reihentabelle& g2, const Fortschritt& f) {
+Filterlauf filterLauf(std::vector<FilterReihe>& reihen, const Filtereinstellungen& e,
+                      const Bereichsmengen& mengen, Reihentabelle& g2, const Fortschritt& f) {
     Filterlauf lauf;
     if (reihen.empty()) return lauf;
     Kriterien k;
@@ -316,7 +321,8 @@ Filterlauf filterLauf(std::vector<FilterReihe>& reihen, const Filtereinstellunge
 Meldung zahlenHaeufigkeit(const Reihentabelle& t, std::array<std::int64_t, 46>& anzahl) {
     anzahl.fill(0);
     if (t.leer())
-        return Meldung::fehler("Die Tabelle ist leer. Eine statistische Auswertung macht keinen Sinn." + kAbbruch);
+        return Meldung::fehler("Die Tabelle ist leer. Eine statistische Auswertung macht keinen Sinn." +
+                               kAbbruch);
     for (int z = 1; z < t.zeilenAnzahl(); ++z)
         for (int s = 1; s <= 6 && s < t.spaltenAnzahl(); ++s) {
             const auto w = t.zahl(s, z);

@@ -97,7 +97,8 @@ void mischen(std::vector<FilterReihe>& reihen, Zufallsquelle& zufall);
 Meldung kriterienVorbereiten(const Filtereinstellungen& e, const Bereichsmengen& mengen, Kriterien& k);
 
 // The criteria sequence on prepared rows (marks rows, counts per criterion). False when stopped.
-bool kriterienAnwenden(std::vector<FilterReihe>& reihen, const Kriterien& k, Zaehler& z, const Fortschritt& f);
+bool kriterienAnwenden(std::vector<FilterReihe>& reihen, const Kriterien& k, Zaehler& z,
+                       const Fortschritt& f);
 
 // Single-row tests shared by the filter and the target search.
 bool kombiStreicht(const FilterReihe& r, const std::vector<Zahlenmenge>& kombis);
@@ -124,8 +125,8 @@ struct Filterlauf {
     std::int64_t entfernt = 0; // target-size run: rows it removed
     Filterausgabe ausgabe;
 };
-Filterlauf filterLauf(std::vector<FilterReihe>& reihen, const Filtereinstellungen& e, const Bereichsmengen& mengen,
-                      Reihentabelle& g2, const Fortschritt& f = {});
+Filterlauf filterLauf(std::vector<FilterReihe>& reihen, const Filtereinstellungen& e,
+                      const Bereichsmengen& mengen, Reihentabelle& g2, const Fortschritt& f = {});
 
 // Number frequencies of a table for the count view: counts[n] for n = 1..45.
 Meldung zahlenHaeufigkeit(const Reihentabelle& t, std::array<std::int64_t, 46>& anzahl);

@@ -14,7 +14,9 @@ namespace {
 
 const std::string kAbbruch = std::string(kAbsatz) + "Ich breche erst einmal ab.";
 
-std::string dateiname(const std::filesystem::path& p) { return p.filename().string(); }
+std::string dateiname(const std::filesystem::path& p) {
+    return p.filename().string();
+}
 
 Meldung nichtLesbar(const std::filesystem::path& p) {
     return Meldung::fehler("Die Datei \"" + dateiname(p) + "\" konnte ich nicht öffnen." + kAbbruch);
@@ -36,7 +38,9 @@ void ersetzeAlle(std::string& s, std::string_view von, std::string_view nach) {
     s = std::move(out);
 }
 
-bool enthaelt(std::string_view s, std::string_view teil) { return s.find(teil) != std::string_view::npos; }
+bool enthaelt(std::string_view s, std::string_view teil) {
+    return s.find(teil) != std::string_view::npos;
+}
 
 std::vector<std::string> teilen(std::string_view s, char trenner) {
     std::vector<std::string> teile;
@@ -166,7 +170,8 @@ Leseergebnis spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pfa
     t.setzeZeilenAnzahl(saetze + 1);
     for (int k = 0; k < saetze; ++k)
         for (int s = 0; s < 6; ++s)
-            t.setzeZahl(s + 1, k + 1, static_cast<std::uint8_t>((*inhalt)[static_cast<std::size_t>(6 * k + s)]));
+            t.setzeZahl(s + 1, k + 1,
+                        static_cast<std::uint8_t>((*inhalt)[static_cast<std::size_t>(6 * k + s)]));
     return {saetze, {}};
 }
 
@@ -187,8 +192,8 @@ Leseergebnis systemscheinLesen(Reihentabelle& t, const std::filesystem::path& pf
             feld = ScheinSystemReihen(sys, gekreuzt);
         }
         if (feld.empty())
-            return {0, Meldung::fehler("Das " + std::to_string(f + 1) + ". Feld der Datei \"" + dateiname(pfad) +
-                                       "\" ist kein gültiges Systemfeld." + kAbbruch)};
+            return {0, Meldung::fehler("Das " + std::to_string(f + 1) + ". Feld der Datei \"" +
+                                       dateiname(pfad) + "\" ist kein gültiges Systemfeld." + kAbbruch)};
         reihen.insert(reihen.end(), feld.begin(), feld.end());
     }
     t.leeren();
@@ -209,7 +214,8 @@ Meldung spielscheinBytes(const Reihentabelle& t, std::string& bytes) {
             const auto w = t.zahl(s, z);
             if (!w || *w < 0 || *w > 255)
                 return Meldung::fehler("In Zeile " + std::to_string(z) + ", Spalte " + std::to_string(s) +
-                                       " steht \"" + t.zelle(s, z) + "\", das ist keine Tippzahl." + kAbbruch);
+                                       " steht \"" + t.zelle(s, z) + "\", das ist keine Tippzahl." +
+                                       kAbbruch);
             bytes += static_cast<char>(static_cast<std::uint8_t>(*w));
         }
     return {};
@@ -235,7 +241,8 @@ std::string reihenInZwischenablage(const Reihentabelle& t) {
 
 // ---- typed rows ----
 
-Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool anhaengen, const Frage& frage) {
+Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool anhaengen,
+                                   const Frage& frage) {
     Uebertragung u;
     if (text.empty()) {
         u.meldung = Meldung::fehler("Das Textfeld ist leer. Es gibt nichts zu übertragen." + kAbbruch);
@@ -256,7 +263,8 @@ Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool 
     if (enthaelt(text, " ")) {
         const Antwort a =
             frage ? frage(std::string("Dienen die Leerzeichen der Trennung der Zahlen?") + kAbsatz +
-                          "Wenn Sie mit \"Nein\" antworten, sind sie überflüssig und werden gelöscht." + kAbsatz +
+                          "Wenn Sie mit \"Nein\" antworten, sind sie überflüssig und werden gelöscht." +
+                          kAbsatz +
                           "Wenn Sie mit \"Ja\" antworten, werden die Leerzeichen in Kommata umgewandelt.")
                   : Antwort::Abbrechen;
         if (a == Antwort::Abbrechen) {
@@ -302,11 +310,10 @@ Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool 
     for (std::size_t i = 0; i < reihen.size(); ++i)
         for (std::size_t p = 0; p < 6; ++p)
             if (reihen[i][p] < 1 || reihen[i][p] > 45) {
-                u.meldung = Meldung::fehler("In Zeile " + std::to_string(i + 1) + " ist die " + std::to_string(p + 1) +
-                                            ". Zahl, die " + std::to_string(reihen[i][p]) +
-                                            ", keine gültige Tippzahl." + kAbsatz +
-                                            "Die sechs Tippzahlen sind aus der Zahlenreihe 1 bis 45 zu wählen." +
-                                            kAbbruch);
+                u.meldung = Meldung::fehler(
+                    "In Zeile " + std::to_string(i + 1) + " ist die " + std::to_string(p + 1) +
+                    ". Zahl, die " + std::to_string(reihen[i][p]) + ", keine gültige Tippzahl." + kAbsatz +
+                    "Die sechs Tippzahlen sind aus der Zahlenreihe 1 bis 45 zu wählen." + kAbbruch);
                 return u;
             }
     for (std::size_t i = 0; i < reihen.size(); ++i)
@@ -314,9 +321,10 @@ Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool 
             for (std::size_t b = a + 1; b < 6; ++b)
                 if (reihen[i][a] == reihen[i][b]) {
                     u.meldung = Meldung::fehler(
-                        "In Zeile " + std::to_string(i + 1) + " ist die " + std::to_string(a + 1) + ". und die " +
-                        std::to_string(b + 1) + ". Zahl gleich." + kAbsatz +
-                        "Bitte wählen Sie sechs verschiedene Tippzahlen aus der Zahlenreihe 1 bis 45." + kAbbruch);
+                        "In Zeile " + std::to_string(i + 1) + " ist die " + std::to_string(a + 1) +
+                        ". und die " + std::to_string(b + 1) + ". Zahl gleich." + kAbsatz +
+                        "Bitte wählen Sie sechs verschiedene Tippzahlen aus der Zahlenreihe 1 bis 45." +
+                        kAbbruch);
                     return u;
                 }
 
@@ -337,7 +345,8 @@ Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool 
 Kombipruefung kombiPruefen(const std::string& text) {
     Kombipruefung k;
     if (text.empty() || !enthaelt(text, ",") || text.size() < 3) {
-        k.meldung = Meldung::fehler("Bitte tragen Sie mindestens zwei durch ein Komma getrennte Zahlen ein." + kAbbruch);
+        k.meldung = Meldung::fehler("Bitte tragen Sie mindestens zwei durch ein Komma getrennte Zahlen ein." +
+                                    kAbbruch);
         return k;
     }
     std::string ohne = text;
@@ -419,7 +428,8 @@ Meldung kombiDateiEinlesen(std::vector<std::string>& liste, const std::filesyste
     if (!inhalt)
         return Meldung::fehler("Es tut mir leid, die Datei " + dateiname(pfad) + " konnte ich nicht finden.");
     liste = textZeilen(istUtf8(*inhalt) ? *inhalt : cp1252ZuUtf8(*inhalt));
-    if (liste.empty()) return Meldung::fehler("In der Datei " + dateiname(pfad) + " waren keine Kombinationen.");
+    if (liste.empty())
+        return Meldung::fehler("In der Datei " + dateiname(pfad) + " waren keine Kombinationen.");
     return {};
 }
 

@@ -48,11 +48,12 @@ enum class Antwort { Ja, Nein, Abbrechen };
 using Frage = std::function<Antwort(const std::string& frage)>;
 struct Uebertragung {
     Meldung meldung;
-    int reihen = 0;          // rows written
+    int reihen = 0;           // rows written
     bool abgebrochen = false; // the user cancelled the blank question
 };
 // `text` is the memo text; the normalised text is written back into it (as the window shows it).
-Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool anhaengen, const Frage& frage);
+Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool anhaengen,
+                                   const Frage& frage);
 
 // A new exclusion combination typed into the entry field: the cleaned text or a message.
 struct Kombipruefung {

@@ -15,7 +15,9 @@ namespace remis {
 
 namespace {
 
-Meldung sortFehler(const std::string& t) { return Meldung::fehler(t); }
+Meldung sortFehler(const std::string& t) {
+    return Meldung::fehler(t);
+}
 
 // Number text in the German format: "." removed, "," as decimal separator, optional exponent.
 std::optional<double> zahlWert(std::string s) {
@@ -60,7 +62,8 @@ std::optional<double> datumWert(const std::string& s) {
         return zuTageszahl(j, m, t, h, mi, se);
     }
     const int nz = std::sscanf(s.c_str(), "%d:%d:%d%c", &h, &mi, &se, &rest);
-    if (nz >= 2 && nz <= 3 && h >= 0 && h <= 23 && mi >= 0 && mi <= 59) return (h * 3600 + mi * 60 + se) / 86400.0;
+    if (nz >= 2 && nz <= 3 && h >= 0 && h <= 23 && mi >= 0 && mi <= 59)
+        return (h * 3600 + mi * 60 + se) / 86400.0;
     return std::nullopt;
 }
 
@@ -76,9 +79,11 @@ struct Schluessel {
 
 } // namespace
 
-Meldung reihenSortieren(Reihentabelle& t, const std::vector<int>& spaltenIn, const std::vector<Sortiertyp>& typen,
-                        int erste, int letzte, const Sortiereinstellungen& e) {
-    if (letzte > t.zeilenAnzahl() - 1 || letzte < erste || erste < 0) return sortFehler("Falsche Zeilenangabe");
+Meldung reihenSortieren(Reihentabelle& t, const std::vector<int>& spaltenIn,
+                        const std::vector<Sortiertyp>& typen, int erste, int letzte,
+                        const Sortiereinstellungen& e) {
+    if (letzte > t.zeilenAnzahl() - 1 || letzte < erste || erste < 0)
+        return sortFehler("Falsche Zeilenangabe");
     if (typen.size() != spaltenIn.size()) return sortFehler("Falsche Anzahl bei Sortiertyp");
     const int minSpalte = e.festeSpalteMit ? 0 : 1;
     const int maxSpalte = t.spaltenAnzahl() - 1;
@@ -125,7 +130,8 @@ Meldung reihenSortieren(Reihentabelle& t, const std::vector<int>& spaltenIn, con
                 }
                 break;
             case Sortiertyp::Text:
-                w.text = leer ? (leerGross ? std::string(255, 'z') : std::string()) : klein(t.zelle(spalte, zeile));
+                w.text = leer ? (leerGross ? std::string(255, 'z') : std::string())
+                              : klein(t.zelle(spalte, zeile));
                 break;
             }
         }

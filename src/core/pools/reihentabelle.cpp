@@ -56,7 +56,8 @@ void Reihentabelle::setzeZeilenAnzahl(int zeilen) {
 void Reihentabelle::setzeSpaltenAnzahl(int spalten) {
     const int neu = std::max(spalten, 2) - 1;
     if (neu == m_spalten) return;
-    std::vector<std::uint8_t> zellen(static_cast<std::size_t>(m_datenzeilen) * static_cast<std::size_t>(neu), kLeer);
+    std::vector<std::uint8_t> zellen(static_cast<std::size_t>(m_datenzeilen) * static_cast<std::size_t>(neu),
+                                     kLeer);
     std::unordered_map<std::size_t, std::string> text;
     const int gemeinsam = std::min(neu, m_spalten);
     for (int z = 1; z <= m_datenzeilen; ++z)

@@ -8,10 +8,10 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <array>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -24,7 +24,9 @@ namespace {
 const std::string kAbbruch = std::string(kAbsatz) + "Ich breche ab.";
 constexpr zip_uint64_t kMaxEintrag = 512ull * 1024 * 1024; // refuse absurd unpacked sizes
 
-std::string name(const std::filesystem::path& p) { return p.filename().string(); }
+std::string name(const std::filesystem::path& p) {
+    return p.filename().string();
+}
 
 Meldung nichtGefunden(const std::filesystem::path& p) {
     return Meldung::fehler("Es tut mir leid, die Datei " + name(p) + " konnte ich nicht finden." + kAbbruch);
@@ -178,7 +180,8 @@ std::optional<Blatt> xlsxLesen(const std::filesystem::path& pfad) {
                 std::string text;
                 if (typ == "s") {
                     const int i = std::atoi(v.c_str());
-                    if (!v.empty() && i >= 0 && static_cast<std::size_t>(i) < geteilt.size()) text = geteilt[i];
+                    if (!v.empty() && i >= 0 && static_cast<std::size_t>(i) < geteilt.size())
+                        text = geteilt[i];
                 } else if (typ == "inlineStr") {
                     for (pugi::xml_node k : c.children())
                         if (lokal(k.name()) == "is") text = texteVon(k);
@@ -222,19 +225,28 @@ std::optional<Blatt> xlsLesen(const std::filesystem::path& pfad) {
             if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK) continue;
             std::string text;
             switch (v.type) {
-            case FREEXL_CELL_INT: text = std::to_string(v.value.int_value); break;
-            case FREEXL_CELL_DOUBLE: text = zahlText(v.value.double_value); break;
+            case FREEXL_CELL_INT:
+                text = std::to_string(v.value.int_value);
+                break;
+            case FREEXL_CELL_DOUBLE:
+                text = zahlText(v.value.double_value);
+                break;
             case FREEXL_CELL_TEXT:
             case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_TIME: text = v.value.text_value ? v.value.text_value : ""; break;
+            case FREEXL_CELL_TIME:
+                text = v.value.text_value ? v.value.text_value : "";
+                break;
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME: {
                 // "YYYY-MM-DD[ hh:mm:ss]" -> "DD.MM.YYYY[ hh:mm:ss]"
                 const std::string s = v.value.text_value ? v.value.text_value : "";
-                text = s.size() >= 10 ? s.substr(8, 2) + "." + s.substr(5, 2) + "." + s.substr(0, 4) + s.substr(10) : s;
+                text = s.size() >= 10
+                           ? s.substr(8, 2) + "." + s.substr(5, 2) + "." + s.substr(0, 4) + s.substr(10)
+                           : s;
                 break;
             }
-            default: break;
+            default:
+                break;
             }
             b.setzen(static_cast<int>(r) + 1, c + 1, std::move(text));
         }
@@ -275,7 +287,9 @@ Meldung excelExport(const Reihentabelle& t, const std::filesystem::path& pfad, c
                 worksheet_write_number(ws, zeile, spalte, *w, nullptr);
             else
                 worksheet_write_string(ws, zeile, spalte, text.c_str(), nullptr);
-            if (s <= 6) breite[static_cast<std::size_t>(s - 1)] = std::max(breite[static_cast<std::size_t>(s - 1)], text.size());
+            if (s <= 6)
+                breite[static_cast<std::size_t>(s - 1)] =
+                    std::max(breite[static_cast<std::size_t>(s - 1)], text.size());
         }
     // Columns A..F as wide as their longest text (the width an auto-fit gives).
     for (std::size_t s = 0; s < 6; ++s)

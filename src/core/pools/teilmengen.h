@@ -25,11 +25,12 @@ struct Binomtafel {
 inline constexpr Binomtafel kBinom{};
 
 // Number of ranks for subsets of size s.
-constexpr std::uint32_t anzahl(int s) { return kBinom.c[kElemente][s]; }
+constexpr std::uint32_t anzahl(int s) {
+    return kBinom.c[kElemente][s];
+}
 
 // Calls f(rank) for every s-subset of the set (members 0..47, at most 6 of them).
-template <typename F>
-inline void fuerTeilmengen(Zahlenmenge menge, int s, F&& f) {
+template <typename F> inline void fuerTeilmengen(Zahlenmenge menge, int s, F&& f) {
     std::array<int, 6> e{};
     int m = 0;
     for (int z : menge) {
@@ -42,13 +43,16 @@ inline void fuerTeilmengen(Zahlenmenge menge, int s, F&& f) {
     for (int t = 0; t < s; ++t) idx[static_cast<std::size_t>(t)] = t;
     for (;;) {
         std::uint32_t rang = 0;
-        for (int t = 0; t < s; ++t) rang += kBinom.c[static_cast<std::size_t>(e[static_cast<std::size_t>(idx[static_cast<std::size_t>(t)])])][static_cast<std::size_t>(t + 1)];
+        for (int t = 0; t < s; ++t)
+            rang += kBinom.c[static_cast<std::size_t>(e[static_cast<std::size_t>(
+                idx[static_cast<std::size_t>(t)])])][static_cast<std::size_t>(t + 1)];
         f(rang);
         int t = s - 1;
         while (t >= 0 && idx[static_cast<std::size_t>(t)] == m - s + t) --t;
         if (t < 0) return;
         ++idx[static_cast<std::size_t>(t)];
-        for (int u = t + 1; u < s; ++u) idx[static_cast<std::size_t>(u)] = idx[static_cast<std::size_t>(u - 1)] + 1;
+        for (int u = t + 1; u < s; ++u)
+            idx[static_cast<std::size_t>(u)] = idx[static_cast<std::size_t>(u - 1)] + 1;
     }
 }
 

@@ -10,7 +10,9 @@ namespace {
 const std::string kAbbruch = std::string(kAbsatz) + "Ich breche erst einmal ab.";
 
 // First two characters of a stored bound (UTF-8 aware is not needed: bounds are digits).
-std::string zweiZeichen(const std::string& s) { return s.substr(0, 2); }
+std::string zweiZeichen(const std::string& s) {
+    return s.substr(0, 2);
+}
 } // namespace
 
 Zahlenbereiche Zahlenbereiche::standard() {
@@ -24,7 +26,8 @@ void Zahlenbereiche::vorgabenAnwenden() {
 Zahlenbereiche Zahlenbereiche::laden(const IniDatei& ini) {
     Zahlenbereiche b;
     for (int n = 1; n <= 10; ++n)
-        b.grenzen[static_cast<std::size_t>(n - 1)] = zweiZeichen(ini.lesenText("Filter", "Spanne" + std::to_string(n)));
+        b.grenzen[static_cast<std::size_t>(n - 1)] =
+            zweiZeichen(ini.lesenText("Filter", "Spanne" + std::to_string(n)));
     b.vorgabenAnwenden();
     return b;
 }
@@ -42,7 +45,8 @@ Bereichsmengen Zahlenbereiche::mengen() const {
         if (von(i).empty() || bis(i).empty()) continue;
         const auto v = ganzzahl(von(i)), b = ganzzahl(bis(i));
         if (!v || !b || *b < *v) continue;
-        for (int z = std::max(*v, 0); z <= std::min(*b, 47); ++z) m[static_cast<std::size_t>(i - 1)].einfuegen(z);
+        for (int z = std::max(*v, 0); z <= std::min(*b, 47); ++z)
+            m[static_cast<std::size_t>(i - 1)].einfuegen(z);
     }
     return m;
 }
@@ -52,17 +56,19 @@ Meldung Zahlenbereiche::pruefen() const {
         if (von(i).empty() || bis(i).empty()) continue;
         const auto v = ganzzahl(von(i)), b = ganzzahl(bis(i));
         if (!v || !b)
-            return Meldung::fehler("Die Grenzen des " + std::to_string(i) + ". Bereichs müssen ganze Zahlen sein." +
-                                   kAbbruch);
+            return Meldung::fehler("Die Grenzen des " + std::to_string(i) +
+                                   ". Bereichs müssen ganze Zahlen sein." + kAbbruch);
         if (*b < *v)
-            return Meldung::fehler("Der \"von\"-Wert darf nicht größer als der \"bis\"-Wert sein." + kAbbruch);
+            return Meldung::fehler("Der \"von\"-Wert darf nicht größer als der \"bis\"-Wert sein." +
+                                   kAbbruch);
     }
     Zahlenmenge vereinigung;
     for (const Zahlenmenge& m : mengen()) vereinigung = vereinigung.vereinigung(m);
     Zahlenmenge alle;
     for (int z = 1; z <= 45; ++z) alle.einfuegen(z);
     if (!(vereinigung == alle))
-        return Meldung::fehler("Die Zahlenbereiche müssen in Summe alle Zahlen von 1 bis 45 umfassen." + kAbbruch);
+        return Meldung::fehler("Die Zahlenbereiche müssen in Summe alle Zahlen von 1 bis 45 umfassen." +
+                               kAbbruch);
     return {};
 }
 

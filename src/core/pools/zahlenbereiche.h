@@ -21,7 +21,9 @@ struct Zahlenbereiche {
     std::string& von(int bereich) { return grenzen[static_cast<std::size_t>(2 * (bereich - 1))]; }
     std::string& bis(int bereich) { return grenzen[static_cast<std::size_t>(2 * (bereich - 1) + 1)]; }
     const std::string& von(int bereich) const { return grenzen[static_cast<std::size_t>(2 * (bereich - 1))]; }
-    const std::string& bis(int bereich) const { return grenzen[static_cast<std::size_t>(2 * (bereich - 1) + 1)]; }
+    const std::string& bis(int bereich) const {
+        return grenzen[static_cast<std::size_t>(2 * (bereich - 1) + 1)];
+    }
 
     // 1 - 9, 10 - 18, 19 - 27, 28 - 36, 37 - 45.
     static Zahlenbereiche standard();

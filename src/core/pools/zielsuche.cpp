@@ -28,8 +28,7 @@ struct Lauf {
     }
 
     // One per-row stage; stops as soon as the target is reached. False when stopped.
-    template <typename Test>
-    bool stufeLaufen(bool rueckwaerts, std::int64_t& zaehler, Test&& streicht) {
+    template <typename Test> bool stufeLaufen(bool rueckwaerts, std::int64_t& zaehler, Test&& streicht) {
         ++stufe;
         const std::int64_t n = static_cast<std::int64_t>(reihen.size());
         const std::int64_t takt = schritt(lebend);
@@ -53,12 +52,13 @@ struct Lauf {
         const std::size_t n = reihen.size();
         std::vector<std::uint32_t> gruppeVon; // subset ranks of every live row, row after row
         std::vector<std::uint32_t> anfangVon(n + 1, 0);
-        std::vector<std::uint32_t> gruppen;   // distinct subsets: their ranks, then their index
+        std::vector<std::uint32_t> gruppen; // distinct subsets: their ranks, then their index
         if (s <= 5) {
             for (std::size_t i = 0; i < n; ++i) {
                 anfangVon[i] = static_cast<std::uint32_t>(gruppeVon.size());
                 if (!reihen[i].gestrichen)
-                    teilmengen::fuerTeilmengen(reihen[i].menge, s, [&](std::uint32_t r) { gruppeVon.push_back(r); });
+                    teilmengen::fuerTeilmengen(reihen[i].menge, s,
+                                               [&](std::uint32_t r) { gruppeVon.push_back(r); });
             }
         } else {
             // Six-subsets are whole rows: number the distinct sets by sorting.
@@ -87,7 +87,8 @@ struct Lauf {
         std::vector<std::uint32_t> ende(start.begin(), start.end() - 1);
         std::vector<std::uint32_t> liste(gruppeVon.size());
         for (std::size_t i = 0; i < n; ++i)
-            for (std::uint32_t t = anfangVon[i]; t < anfangVon[i + 1]; ++t) liste[ende[gruppeVon[t]]++] = static_cast<std::uint32_t>(i);
+            for (std::uint32_t t = anfangVon[i]; t < anfangVon[i + 1]; ++t)
+                liste[ende[gruppeVon[t]]++] = static_cast<std::uint32_t>(i);
 
         ++stufe;
         const std::int64_t takt = schritt(lebend);
@@ -99,7 +100,8 @@ struct Lauf {
                     while (reihen[liste[ende[g] - 1]].gestrichen) --ende[g]; // row i itself is live
                     letzte = std::max<std::int64_t>(letzte, liste[ende[g] - 1]);
                 }
-                if (letzte > static_cast<std::int64_t>(i)) streichen(reihen[static_cast<std::size_t>(letzte)], zaehler);
+                if (letzte > static_cast<std::int64_t>(i))
+                    streichen(reihen[static_cast<std::size_t>(letzte)], zaehler);
             }
             if (i % static_cast<std::size_t>(takt) == 0) {
                 if (f.gestoppt()) return false;
@@ -116,21 +118,25 @@ bool zielErreichen(std::vector<FilterReihe>& reihen, const Kriterien& k, Zaehler
                    std::int64_t& entfernt) {
     z = Zaehler{};
     Lauf l{reihen, 0, k.zielGroesse, f};
-    l.lebend = std::count_if(reihen.begin(), reihen.end(), [](const FilterReihe& r) { return !r.gestrichen; });
+    l.lebend =
+        std::count_if(reihen.begin(), reihen.end(), [](const FilterReihe& r) { return !r.gestrichen; });
     const std::int64_t anfang = l.lebend;
     entfernt = 0;
     bool weiter = true;
     if (weiter && !l.erreicht() && k.kombi)
-        weiter = l.stufeLaufen(false, z.kombi, [&](const FilterReihe& r) { return kombiStreicht(r, k.streichkombis); });
+        weiter = l.stufeLaufen(false, z.kombi,
+                               [&](const FilterReihe& r) { return kombiStreicht(r, k.streichkombis); });
     if (weiter && !l.erreicht() && k.bereiche)
-        weiter = l.stufeLaufen(true, z.bereiche, [&](const FilterReihe& r) { return bereicheStreichen(r, k); });
+        weiter =
+            l.stufeLaufen(true, z.bereiche, [&](const FilterReihe& r) { return bereicheStreichen(r, k); });
     if (weiter && !l.erreicht() && k.max)
         weiter = l.stufeLaufen(false, z.max, [&](const FilterReihe& r) { return r.zahlen[0] > k.maxErste; });
     if (weiter && !l.erreicht() && k.abstand)
         weiter = l.stufeLaufen(false, z.abstand,
                                [&](const FilterReihe& r) { return abstandStreicht(r, k.abstandGrenze); });
     if (weiter && !l.erreicht() && k.nachbarn)
-        weiter = l.stufeLaufen(false, z.nachbarn, [&](const FilterReihe& r) { return nachbarnStreichen(r, k.nachbar); });
+        weiter = l.stufeLaufen(false, z.nachbarn,
+                               [&](const FilterReihe& r) { return nachbarnStreichen(r, k.nachbar); });
     for (int kk = 5; kk >= 2 && weiter && !l.erreicht(); --kk) weiter = l.kongruenzPass(kk, z.kongruenz);
     entfernt = anfang - l.lebend;
     return weiter;

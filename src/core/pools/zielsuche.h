@@ -21,9 +21,9 @@ bool zielErreichen(std::vector<FilterReihe>& reihen, const Kriterien& k, Zaehler
                    std::int64_t& entfernt);
 
 struct Poolstatistik {
-    int poolgroesse = 0;              // "Zahlenpoolgröße:"
-    std::array<int, 5> verteilung{};  // pool numbers per range
-    std::array<std::string, 5> kopf;  // range captions as column headers
+    int poolgroesse = 0;             // "Zahlenpoolgröße:"
+    std::array<int, 5> verteilung{}; // pool numbers per range
+    std::array<std::string, 5> kopf; // range captions as column headers
 };
 // Nothing (no change) for an empty table; cells that are not whole numbers are left out.
 std::optional<Poolstatistik> bereichsstatistik(const Reihentabelle& g1, const Zahlenbereiche& bereiche);
