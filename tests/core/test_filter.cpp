@@ -6,6 +6,7 @@
 #include "pools/zielsuche.h"
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -246,6 +247,28 @@ TEST(Filter, VorbereitungMischenUndStop) {
     const auto lauf = filterLauf(a, e, Zahlenbereiche::standard().mengen(), g2, f);
     EXPECT_TRUE(lauf.abgebrochen);
     EXPECT_EQ(zeilen(g2), (std::vector<Reihe>{{1, 2, 3, 4, 5, 6}}));
+}
+
+TEST(Filter, FortschrittZaehltDieAktivenKriterien) {
+    std::vector<Reihe> reihen;
+    for (int i = 1; i <= 39; ++i) reihen.push_back({i, i + 1, i + 2, i + 3, i + 4, i + 6});
+    std::vector<FilterReihe> vor;
+    ASSERT_FALSE(bearbeiten(tabelle(reihen), vor, nullptr));
+    Filtereinstellungen e;
+    e.kombi = e.max = e.kongruenz = true;
+    e.streichListe = {"1,2"};
+    std::set<int> stufen;
+    std::int64_t hoechste = 0;
+    Fortschritt f;
+    f.melden = [&](int stufe, std::int64_t pos, std::int64_t gesamt) {
+        stufen.insert(stufe);
+        hoechste = std::max(hoechste, pos);
+        EXPECT_EQ(gesamt, 39);
+    };
+    Reihentabelle g2;
+    filterLauf(vor, e, Zahlenbereiche::standard().mengen(), g2, f);
+    EXPECT_EQ(stufen, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(hoechste, 38);
 }
 
 TEST(Filter, Zahlenhaeufigkeit) {
