@@ -10,6 +10,8 @@ namespace {
 const BefehlEintrag kBefehle[] = {
     {"binom", befehlBinom, "binom N K                 Binomialkoeffizient C(N, K)"},
     {"systeme", befehlSysteme, "systeme --json            Systemkatalog als JSON"},
+    {"filter", befehlFilter, "filter EINGABE [OPTIONEN]  Reihenfilter und Zielsuche (siehe docs/cli.md)"},
+    {"bereiche", befehlBereiche, "bereiche --pruefen VON-BIS,...  Zahlenbereiche prüfen"},
     {"system", befehlSystem, "system UNTERBEFEHL ...    Systemtabellen, -anwendung und -test (siehe docs/cli.md)"},
     {"spieltag", befehlSpieltag, "spieltag DATEI.sp45 [--tor N=H:G] ... [--json]  Spieltag auswerten"},
     {"auswerten", befehlAuswerten, "auswerten SPIELPLAN.sp45 SCHEIN... [--json]  Spielscheine auswerten"},

@@ -33,5 +33,7 @@ int befehlSystemTest(const Argumente& args, std::ostream& out, std::ostream& err
 int befehlSpieltag(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlAuswerten(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSuche(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlBereiche(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli

@@ -1,0 +1,436 @@
+#include "pools/reihendateien.h"
+
+#include "common/dateien.h"
+#include "common/text.h"
+#include "systems/scheinsysteme.h"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+
+namespace remis {
+
+namespace {
+
+const std::string kAbbruch = std::string(kAbsatz) + "Ich breche erst einmal ab.";
+
+std::string dateiname(const std::filesystem::path& p) {
+    return p.filename().string();
+}
+
+Meldung nichtLesbar(const std::filesystem::path& p) {
+    return Meldung::fehler("Die Datei \"" + dateiname(p) + "\" konnte ich nicht öffnen." + kAbbruch);
+}
+
+void ersetzeAlle(std::string& s, std::string_view von, std::string_view nach) {
+    if (von.empty()) return;
+    std::string out;
+    out.reserve(s.size());
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t f = s.find(von, pos);
+        if (f == std::string::npos) break;
+        out.append(s, pos, f - pos);
+        out.append(nach);
+        pos = f + von.size();
+    }
+    out.append(s, pos, std::string::npos);
+    s = std::move(out);
+}
+
+bool enthaelt(std::string_view s, std::string_view teil) {
+    return s.find(teil) != std::string_view::npos;
+}
+
+std::vector<std::string> teilen(std::string_view s, char trenner) {
+    std::vector<std::string> teile;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t f = s.find(trenner, pos);
+        if (f == std::string_view::npos) {
+            teile.emplace_back(s.substr(pos));
+            return teile;
+        }
+        teile.emplace_back(s.substr(pos, f - pos));
+        pos = f + 1;
+    }
+}
+
+// A field in double quotes loses them (doubled quotes inside become one).
+std::string entquoten(std::string_view f) {
+    if (f.size() < 2 || f.front() != '"' || f.back() != '"') return std::string(f);
+    std::string s(f.substr(1, f.size() - 2));
+    ersetzeAlle(s, "\"\"", "\"");
+    return s;
+}
+
+std::string quoten(const std::string& zelle) {
+    if (zelle.find_first_of(" \",") == std::string::npos) return zelle;
+    std::string s = zelle;
+    ersetzeAlle(s, "\"", "\"\"");
+    return "\"" + s + "\"";
+}
+
+std::string zeileVerbunden(const Reihentabelle& t, int zeile, bool quoteZellen) {
+    std::string z;
+    for (int s = 1; s < t.spaltenAnzahl(); ++s) {
+        if (s > 1) z += ',';
+        z += quoteZellen ? quoten(t.zelle(s, zeile)) : t.zelle(s, zeile);
+    }
+    return z;
+}
+
+} // namespace
+
+std::vector<std::string> textZeilen(std::string_view text) {
+    std::vector<std::string> zeilen;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t f = text.find_first_of("\r\n", pos);
+        if (f == std::string_view::npos) {
+            zeilen.emplace_back(text.substr(pos));
+            break;
+        }
+        zeilen.emplace_back(text.substr(pos, f - pos));
+        pos = f + 1;
+        if (text[f] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+    }
+    return zeilen;
+}
+
+// ---- text and CSV row files ----
+
+std::string textdateiInhalt(const Reihentabelle& t, Textart art) {
+    std::string text;
+    for (int z = 1; z < t.zeilenAnzahl(); ++z) {
+        if (t.zelleLeer(1, z)) continue;
+        text += zeileVerbunden(t, z, true);
+        text += "\r\n";
+    }
+    if (art == Textart::Csv) std::replace(text.begin(), text.end(), ',', ';');
+    return utf8ZuCp1252(text);
+}
+
+Meldung textdateiSchreiben(const Reihentabelle& t, const std::filesystem::path& pfad, Textart art) {
+    const std::string fehler = atomarSchreiben(pfad, textdateiInhalt(t, art));
+    return fehler.empty() ? Meldung{} : Meldung::fehler(fehler);
+}
+
+int textLesen(Reihentabelle& t, std::string_view inhalt, Textart art) {
+    t.leeren();
+    t.setzeZeilenAnzahl(2);
+    const char trenner = art == Textart::Csv ? ';' : ',';
+    const std::string utf8 = istUtf8(inhalt) ? std::string(inhalt) : cp1252ZuUtf8(inhalt);
+    const std::vector<std::string> zeilen = textZeilen(utf8);
+    t.setzeZeilenAnzahl(static_cast<int>(zeilen.size()) + 1);
+    int k = 0;
+    for (const std::string& roh : zeilen) {
+        if (roh.empty() || roh == "\"\"") continue;
+        std::string zeile = roh;
+        if (art == Textart::Text) {
+            zeile = trimmen(zeile);
+            if (enthaelt(zeile, " ")) std::replace(zeile.begin(), zeile.end(), ' ', ',');
+            if (enthaelt(zeile, ",,")) ersetzeAlle(zeile, ",,", ",");
+        }
+        ++k;
+        if (zeile.empty()) continue; // a row number without numbers
+        std::vector<std::string> felder = teilen(zeile, trenner);
+        if (felder.size() > 1 && felder.back().empty()) felder.pop_back();
+        const int anzahl = std::min(static_cast<int>(felder.size()), t.spaltenAnzahl() - 1);
+        for (int s = 0; s < anzahl; ++s)
+            t.setzeZelle(s + 1, k, entquoten(felder[static_cast<std::size_t>(s)]));
+    }
+    t.setzeZeilenAnzahl(k + 1);
+    return k;
+}
+
+namespace {
+Leseergebnis dateiLesenAls(Reihentabelle& t, const std::filesystem::path& pfad, Textart art) {
+    const auto inhalt = dateiLesen(pfad);
+    if (!inhalt) return {0, nichtLesbar(pfad)};
+    return {textLesen(t, *inhalt, art), {}};
+}
+} // namespace
+
+Leseergebnis textdateiLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
+    return dateiLesenAls(t, pfad, Textart::Text);
+}
+
+Leseergebnis csvdateiLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
+    return dateiLesenAls(t, pfad, Textart::Csv);
+}
+
+// ---- normal-ticket files ----
+
+Leseergebnis spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
+    const auto inhalt = dateiLesen(pfad);
+    if (!inhalt) return {0, nichtLesbar(pfad)};
+    const int saetze = static_cast<int>(inhalt->size() / 6);
+    t.leeren();
+    t.setzeZeilenAnzahl(saetze + 1);
+    for (int k = 0; k < saetze; ++k)
+        for (int s = 0; s < 6; ++s)
+            t.setzeZahl(s + 1, k + 1,
+                        static_cast<std::uint8_t>((*inhalt)[static_cast<std::size_t>(6 * k + s)]));
+    return {saetze, {}};
+}
+
+Leseergebnis systemscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
+    const auto inhalt = dateiLesen(pfad);
+    if (!inhalt) return {0, nichtLesbar(pfad)};
+    std::vector<Zahlenmenge> reihen;
+    const std::size_t felder = inhalt->size() / 46;
+    for (std::size_t f = 0; f < felder; ++f) {
+        const auto* satz = reinterpret_cast<const std::uint8_t*>(inhalt->data() + 46 * f);
+        const int sys = satz[0];
+        std::vector<Zahlenmenge> feld;
+        if (sys >= 1 && sys <= kScheinSysteme) {
+            const int k = ScheinSystem(sys).wahlzahlen;
+            Zahlenmenge gekreuzt;
+            for (int i = 1; i <= k; ++i)
+                if (satz[i] >= 1 && satz[i] <= 45) gekreuzt.einfuegen(satz[i]);
+            feld = ScheinSystemReihen(sys, gekreuzt);
+        }
+        if (feld.empty())
+            return {0, Meldung::fehler("Das " + std::to_string(f + 1) + ". Feld der Datei \"" +
+                                       dateiname(pfad) + "\" ist kein gültiges Systemfeld." + kAbbruch)};
+        reihen.insert(reihen.end(), feld.begin(), feld.end());
+    }
+    t.leeren();
+    t.setzeZeilenAnzahl(static_cast<int>(reihen.size()) + 1);
+    for (std::size_t r = 0; r < reihen.size(); ++r) {
+        int s = 1;
+        for (int z : reihen[r]) t.setzeZahl(s++, static_cast<int>(r) + 1, z);
+    }
+    return {static_cast<int>(reihen.size()), {}};
+}
+
+Meldung spielscheinBytes(const Reihentabelle& t, std::string& bytes) {
+    if (t.leer()) return Meldung::fehler("Die Tabelle ist leer. Es gibt nichts zu speichern." + kAbbruch);
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(t.datenzeilen()) * 6);
+    for (int z = 1; z < t.zeilenAnzahl(); ++z)
+        for (int s = 1; s <= 6; ++s) {
+            const auto w = t.zahl(s, z);
+            if (!w || *w < 0 || *w > 255)
+                return Meldung::fehler("In Zeile " + std::to_string(z) + ", Spalte " + std::to_string(s) +
+                                       " steht \"" + t.zelle(s, z) + "\", das ist keine Tippzahl." +
+                                       kAbbruch);
+            bytes += static_cast<char>(static_cast<std::uint8_t>(*w));
+        }
+    return {};
+}
+
+Meldung spielscheinSchreiben(const Reihentabelle& t, const std::filesystem::path& pfad) {
+    std::string bytes;
+    if (Meldung m = spielscheinBytes(t, bytes)) return m;
+    const std::string fehler = atomarSchreiben(pfad, bytes);
+    return fehler.empty() ? Meldung{} : Meldung::fehler(fehler);
+}
+
+// ---- clipboard ----
+
+std::string reihenInZwischenablage(const Reihentabelle& t) {
+    std::string text;
+    for (int z = 1; z < t.zeilenAnzahl(); ++z) {
+        text += zeileVerbunden(t, z, false);
+        text += "\r\n";
+    }
+    return text;
+}
+
+// ---- typed rows ----
+
+Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool anhaengen,
+                                   const Frage& frage) {
+    Uebertragung u;
+    if (text.empty()) {
+        u.meldung = Meldung::fehler("Das Textfeld ist leer. Es gibt nichts zu übertragen." + kAbbruch);
+        return u;
+    }
+    // Runs of blanks become one blank.
+    std::string n;
+    for (char c : text)
+        if (!(c == ' ' && !n.empty() && n.back() == ' ')) n += c;
+    std::replace(n.begin(), n.end(), ';', ',');
+    for (int i = 0; i < 2; ++i) {
+        ersetzeAlle(n, " ,", ",");
+        ersetzeAlle(n, ", ", ",");
+    }
+    ersetzeAlle(n, ",,", ",");
+    text = n;
+
+    if (enthaelt(text, " ")) {
+        const Antwort a =
+            frage ? frage(std::string("Dienen die Leerzeichen der Trennung der Zahlen?") + kAbsatz +
+                          "Wenn Sie mit \"Nein\" antworten, sind sie überflüssig und werden gelöscht." +
+                          kAbsatz +
+                          "Wenn Sie mit \"Ja\" antworten, werden die Leerzeichen in Kommata umgewandelt.")
+                  : Antwort::Abbrechen;
+        if (a == Antwort::Abbrechen) {
+            u.abgebrochen = true;
+            return u;
+        }
+        if (a == Antwort::Ja)
+            std::replace(text.begin(), text.end(), ' ', ',');
+        else
+            std::erase(text, ' ');
+    }
+
+    std::vector<std::string> zeilen = textZeilen(text);
+    for (auto& z : zeilen)
+        if (!z.empty() && z.back() == ',') z.pop_back();
+    // Write the lines back as the memo would show them.
+    std::string neu;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) neu += (i ? "\r\n" : "") + zeilen[i];
+    text = neu;
+
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        if (std::count(zeilen[i].begin(), zeilen[i].end(), ',') != 5) {
+            u.meldung = Meldung::fehler("In Zeile " + std::to_string(i + 1) +
+                                        " kann ich keine sechs Zahlen ausmachen." + kAbsatz +
+                                        "Bitte geben Sie Ihre Tippzahlen, 6 aus 45 zeilenweise, " +
+                                        "jeweils durch Kommata getrennt ein." + kAbbruch);
+            return u;
+        }
+
+    std::vector<std::array<int, 6>> reihen(zeilen.size());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const auto felder = teilen(zeilen[i], ',');
+        for (std::size_t p = 0; p < 6; ++p) {
+            const auto w = ganzzahl(felder[p]);
+            if (!w) {
+                u.meldung = Meldung::fehler("In Zeile " + std::to_string(i + 1) + " ist \"" + felder[p] +
+                                            "\" keine ganze Zahl." + kAbbruch);
+                return u;
+            }
+            reihen[i][p] = *w;
+        }
+    }
+    for (std::size_t i = 0; i < reihen.size(); ++i)
+        for (std::size_t p = 0; p < 6; ++p)
+            if (reihen[i][p] < 1 || reihen[i][p] > 45) {
+                u.meldung = Meldung::fehler(
+                    "In Zeile " + std::to_string(i + 1) + " ist die " + std::to_string(p + 1) +
+                    ". Zahl, die " + std::to_string(reihen[i][p]) + ", keine gültige Tippzahl." + kAbsatz +
+                    "Die sechs Tippzahlen sind aus der Zahlenreihe 1 bis 45 zu wählen." + kAbbruch);
+                return u;
+            }
+    for (std::size_t i = 0; i < reihen.size(); ++i)
+        for (std::size_t a = 0; a < 6; ++a)
+            for (std::size_t b = a + 1; b < 6; ++b)
+                if (reihen[i][a] == reihen[i][b]) {
+                    u.meldung = Meldung::fehler(
+                        "In Zeile " + std::to_string(i + 1) + " ist die " + std::to_string(a + 1) +
+                        ". und die " + std::to_string(b + 1) + ". Zahl gleich." + kAbsatz +
+                        "Bitte wählen Sie sechs verschiedene Tippzahlen aus der Zahlenreihe 1 bis 45." +
+                        kAbbruch);
+                    return u;
+                }
+
+    const int start = anhaengen ? ziel.letzteBelegteZeile() : 0;
+    const int anzahl = static_cast<int>(reihen.size());
+    ziel.setzeZeilenAnzahl(start + anzahl + 1);
+    for (int k = 1; k <= anzahl; ++k) {
+        auto r = reihen[static_cast<std::size_t>(k - 1)];
+        std::sort(r.begin(), r.end());
+        for (int s = 0; s < 6; ++s) ziel.setzeZahl(s + 1, start + k, r[static_cast<std::size_t>(s)]);
+    }
+    u.reihen = anzahl;
+    return u;
+}
+
+// ---- exclusion combinations ----
+
+Kombipruefung kombiPruefen(const std::string& text) {
+    Kombipruefung k;
+    if (text.empty() || !enthaelt(text, ",") || text.size() < 3) {
+        k.meldung = Meldung::fehler("Bitte tragen Sie mindestens zwei durch ein Komma getrennte Zahlen ein." +
+                                    kAbbruch);
+        return k;
+    }
+    std::string ohne = text;
+    std::erase(ohne, ' ');
+    const auto teile = teilen(ohne, ',');
+    if (teile.size() < 2 || teile.size() > 6) {
+        k.meldung = Meldung::information(
+            "Sie müssen mindestens zwei Zahlen und dürfen maxiaml sechs Zahlen angeben." + kAbbruch);
+        return k;
+    }
+    std::array<bool, 46> gesehen{};
+    for (const auto& teil : teile) {
+        const auto w = ganzzahl(teil);
+        if (!w || *w < 1 || *w > 45) {
+            k.meldung = Meldung::fehler(
+                "Es dürfen nur Zahlen aus dem Bereich 1 bis 45 angegeben werden. Das trifft auf die " + teil +
+                " nicht zu." + kAbbruch);
+            return k;
+        }
+        if (gesehen[static_cast<std::size_t>(*w)]) {
+            k.meldung = Meldung::fehler(
+                "In einer Kombination darf jede Zahl nur einmal vertreten sein. Das trifft auf die " + teil +
+                " nicht zu." + kAbbruch);
+            return k;
+        }
+        gesehen[static_cast<std::size_t>(*w)] = true;
+    }
+    k.text = ohne;
+    return k;
+}
+
+std::vector<std::string> mKombiKlar(const std::vector<std::string>& zeilen) {
+    std::string text;
+    for (const auto& z : zeilen) {
+        const std::string t = trimmen(z);
+        if (t.empty()) continue;
+        if (!text.empty()) text += '\n';
+        text += t;
+    }
+    const bool komma = enthaelt(text, ",");
+    if (enthaelt(text, " ")) {
+        if (!komma)
+            std::replace(text.begin(), text.end(), ' ', ',');
+        else
+            std::erase(text, ' ');
+    }
+    if (enthaelt(text, "+")) std::replace(text.begin(), text.end(), '+', ',');
+    if (enthaelt(text, ";") && !enthaelt(text, ",")) std::replace(text.begin(), text.end(), ';', ',');
+    if (enthaelt(text, "-") && !enthaelt(text, ",")) std::replace(text.begin(), text.end(), '-', ',');
+    if (enthaelt(text, "\t")) {
+        if (!enthaelt(text, ","))
+            std::replace(text.begin(), text.end(), '\t', ',');
+        else
+            std::erase(text, '\t');
+    }
+    return text.empty() ? std::vector<std::string>{} : teilen(text, '\n');
+}
+
+std::filesystem::path kombiSlotPfad(const Datenordner& ordner, int slot) {
+    return ordner.optionen() / ("Quick-" + std::to_string(slot) + ".kbi");
+}
+
+Meldung kombiDateiSpeichern(std::vector<std::string>& liste, const std::filesystem::path& pfad) {
+    if (liste.empty())
+        return Meldung::fehler("Die Liste enthält keine Ausschlusskombinationen, die ich speichern könnte." +
+                               kAbbruch);
+    std::error_code ec;
+    std::filesystem::create_directories(pfad.parent_path(), ec);
+    liste = mKombiKlar(liste);
+    std::string inhalt;
+    for (const auto& z : liste) inhalt += z + "\r\n";
+    const std::string fehler = atomarSchreiben(pfad, utf8ZuCp1252(inhalt));
+    return fehler.empty() ? Meldung{} : Meldung::fehler(fehler);
+}
+
+Meldung kombiDateiEinlesen(std::vector<std::string>& liste, const std::filesystem::path& pfad) {
+    std::error_code ec;
+    const auto inhalt = std::filesystem::is_regular_file(pfad, ec) ? dateiLesen(pfad) : std::nullopt;
+    if (!inhalt)
+        return Meldung::fehler("Es tut mir leid, die Datei " + dateiname(pfad) + " konnte ich nicht finden.");
+    liste = textZeilen(istUtf8(*inhalt) ? *inhalt : cp1252ZuUtf8(*inhalt));
+    if (liste.empty())
+        return Meldung::fehler("In der Datei " + dateiname(pfad) + " waren keine Kombinationen.");
+    return {};
+}
+
+} // namespace remis

@@ -1,0 +1,545 @@
+#include "common/dateien.h"
+#include "pools/reihendateien.h"
+#include "pools/reihensortierung.h"
+#include "pools/tabellenkalkulation.h"
+
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+#include <zip.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace remis {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ordner {
+    fs::path pfad;
+    Ordner() {
+        pfad = fs::temp_directory_path() /
+               ("remis_rt_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(pfad);
+        fs::create_directories(pfad);
+    }
+    ~Ordner() { fs::remove_all(pfad); }
+    fs::path datei(const std::string& name, std::string_view inhalt) const {
+        EXPECT_EQ(atomarSchreiben(pfad / name, inhalt), "");
+        return pfad / name;
+    }
+};
+
+// Rows as "a,b,c,..." over all number columns (empty cells stay empty).
+std::vector<std::string> zeilenText(const Reihentabelle& t) {
+    std::vector<std::string> v;
+    for (int z = 1; z < t.zeilenAnzahl(); ++z) {
+        std::string s = t.zelle(0, z);
+        s += ':';
+        for (int c = 1; c < t.spaltenAnzahl(); ++c) {
+            if (c > 1) s += ',';
+            s += t.zelle(c, z);
+        }
+        v.push_back(s);
+    }
+    return v;
+}
+
+Reihentabelle ausText(const std::string& text) {
+    Reihentabelle t;
+    textLesen(t, text, Textart::Text);
+    return t;
+}
+
+TEST(Reihentabelle, GrundregelnUndKompakteZellen) {
+    Reihentabelle t;
+    EXPECT_TRUE(t.leer());
+    EXPECT_EQ(t.letzteBelegteZeile(), 0);
+    EXPECT_EQ(t.zelle(0, 0), "Reihe");
+    EXPECT_EQ(t.zelle(6, 0), "Z6");
+    t.setzeZeilenAnzahl(5);
+    t.setzeZelle(1, 1, "7");
+    t.setzeZelle(1, 2, "007"); // kept as written, still a number
+    t.setzeZelle(2, 2, "abc");
+    EXPECT_EQ(t.zelle(1, 2), "007");
+    EXPECT_EQ(t.zahl(1, 2), 7);
+    EXPECT_EQ(t.zahl(2, 2), std::nullopt);
+    EXPECT_EQ(t.letzteBelegteZeile(), 2);
+    t.setzeZelle(1, 4, "9"); // a gap in row 3 ends the filled part
+    EXPECT_EQ(t.letzteBelegteZeile(), 2);
+    t.zeilenTauschen(2, 4);
+    EXPECT_EQ(t.zelle(2, 4), "abc");
+    EXPECT_EQ(t.zelle(0, 4), "4");
+    t.leeren();
+    EXPECT_TRUE(t.leer());
+    EXPECT_EQ(t.zeilenAnzahl(), 5);
+    EXPECT_EQ(t.zelle(2, 4), "");
+    for (auto [text, wert] :
+         std::vector<std::pair<std::string, std::optional<int>>>{{"12", 12},
+                                                                 {"-3", -3},
+                                                                 {"+4", 4},
+                                                                 {" 5", std::nullopt},
+                                                                 {"", std::nullopt},
+                                                                 {"1.5", std::nullopt},
+                                                                 {"2147483648", std::nullopt}})
+        EXPECT_EQ(ganzzahl(text), wert) << text;
+}
+
+TEST(Reihentabelle, TextdateiLesenRegeln) {
+    const struct {
+        std::string text;
+        std::vector<std::string> zeilen;
+    } faelle[] = {
+        // "1," blank "2," two blanks "3,4,5,6": every blank becomes a comma, the one pass over ",,"
+        // leaves one empty field
+        {"1, 2,  3,4,5,6\r\n", {"1:1,2,,3,4,5"}},
+        {"1 2  3 4 5 6\r\n", {"1:1,2,3,4,5,6"}},
+        {"1,2,3,4,5,6,\r\n7,8,9,10,11,12\r\n", {"1:1,2,3,4,5,6", "2:7,8,9,10,11,12"}},
+        {"1,2,3,4,5,6\r\n\r\n\"\"\r\n   \r\n", {"1:1,2,3,4,5,6", "2:,,,,,"}},
+        {",1,2\n3;4", {"1:,1,2,,,", "2:3;4,,,,,"}},
+        {"1,2,3,4,5,6,7,8\r\n", {"1:1,2,3,4,5,6"}},
+        {"\t 9 , 10 \r\n", {"1:9,,10,,,"}}, // "9 , 10" -> "9,,,10" -> "9,,10"
+    };
+    for (const auto& f : faelle) EXPECT_EQ(zeilenText(ausText(f.text)), f.zeilen) << f.text;
+
+    Reihentabelle csv;
+    EXPECT_EQ(textLesen(csv, "1;2;3;4;5;6;\r\n 7;8\r\n", Textart::Csv), 2);
+    EXPECT_EQ(zeilenText(csv), (std::vector<std::string>{"1:1,2,3,4,5,6", "2: 7,8,,,,"}));
+
+    Ordner o;
+    Reihentabelle t;
+    const auto e = textdateiLesen(t, o.pfad / "fehlt.txt");
+    EXPECT_EQ(e.meldung.art, Meldung::Art::Fehler);
+    EXPECT_NE(e.meldung.text.find("fehlt.txt"), std::string::npos);
+    EXPECT_EQ(textdateiLesen(t, o.datei("a.txt", "1 2 3 4 5 6\r\n")).reihen, 1);
+    EXPECT_EQ(zeilenText(t), (std::vector<std::string>{"1:1,2,3,4,5,6"}));
+}
+
+TEST(Reihentabelle, SchreibenUndZwischenablage) {
+    Reihentabelle t = ausText("3,7,12,20,33,41\r\n \r\n1,2,3,4,5,6\r\n");
+    EXPECT_EQ(textdateiInhalt(t, Textart::Csv), "3;7;12;20;33;41\r\n1;2;3;4;5;6\r\n");
+    EXPECT_EQ(textdateiInhalt(t, Textart::Text), "3,7,12,20,33,41\r\n1,2,3,4,5,6\r\n");
+    EXPECT_EQ(reihenInZwischenablage(t), "3,7,12,20,33,41\r\n,,,,,\r\n1,2,3,4,5,6\r\n");
+    t.setzeZelle(2, 1, "a b");
+    EXPECT_EQ(textdateiInhalt(t, Textart::Text).substr(0, 8), "3,\"a b\",");
+    EXPECT_EQ(textdateiInhalt(Reihentabelle{}, Textart::Text), "");
+
+    Ordner o;
+    ASSERT_FALSE(textdateiSchreiben(ausText("1,2,3,4,5,6"), o.pfad / "x.csv", Textart::Csv));
+    EXPECT_EQ(dateiLesen(o.pfad / "x.csv"), "1;2;3;4;5;6\r\n");
+}
+
+TEST(Reihentabelle, Spielschein) {
+    Ordner o;
+    Reihentabelle t;
+    // Two records and a trailing part shorter than a record, which is ignored.
+    const auto e = spielscheinLesen(
+        t, o.datei("a.n45", std::string("\x01\x02\x03\x04\x05\x2d\x00\x07\x08\x09\x0a\x0b\x0c", 13)));
+    EXPECT_EQ(e.reihen, 2);
+    EXPECT_EQ(zeilenText(t), (std::vector<std::string>{"1:1,2,3,4,5,45", "2:0,7,8,9,10,11"}));
+    EXPECT_EQ(spielscheinLesen(t, o.datei("leer.n45", "")).reihen, 0);
+    EXPECT_TRUE(t.leer());
+
+    EXPECT_EQ(spielscheinSchreiben(Reihentabelle{}, o.pfad / "b.n45").text,
+              "Die Tabelle ist leer. Es gibt nichts zu speichern.\n\nIch breche erst einmal ab.");
+    EXPECT_FALSE(fs::exists(o.pfad / "b.n45"));
+    Reihentabelle zwei = ausText("45,1,2,3,4,5\r\n6,7,8,9,10,11");
+    ASSERT_FALSE(spielscheinSchreiben(zwei, o.pfad / "b.n45"));
+    EXPECT_EQ(dateiLesen(o.pfad / "b.n45"),
+              std::string("\x2d\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b", 12));
+    zwei.setzeZelle(3, 2, "x");
+    EXPECT_EQ(spielscheinSchreiben(zwei, o.pfad / "b.n45").art, Meldung::Art::Fehler);
+    EXPECT_EQ(dateiLesen(o.pfad / "b.n45")->size(), 12u); // the old file stays
+
+    // System tickets: each field expanded into its rows, field after field.
+    std::string feld1(46, '\0'), feld2(46, '\0');
+    feld1[0] = 1; // "007" on 1..7: seven rows
+    for (int i = 1; i <= 7; ++i) feld1[i] = static_cast<char>(i);
+    feld2[0] = 8; // "9/12" on 10..18: twelve rows
+    for (int i = 1; i <= 9; ++i) feld2[i] = static_cast<char>(9 + i);
+    Reihentabelle sys;
+    EXPECT_EQ(systemscheinLesen(sys, o.datei("s.s45", feld1 + feld2)).reihen, 19);
+    EXPECT_EQ(zeilenText(sys)[0], "1:1,2,3,4,5,6");
+    EXPECT_EQ(zeilenText(sys)[6], "7:2,3,4,5,6,7");
+    EXPECT_GE(sys.zahl(1, 8).value_or(0), 10);
+    feld2[9] = 0; // eight numbers for a nine-number system
+    const auto falsch = systemscheinLesen(sys, o.datei("f.s45", feld1 + feld2));
+    EXPECT_EQ(falsch.meldung.text,
+              "Das 2. Feld der Datei \"f.s45\" ist kein gültiges Systemfeld.\n\nIch breche erst einmal ab.");
+    EXPECT_EQ(sys.datenzeilen(), 19); // unchanged
+}
+
+TEST(Reihentabelle, Sortieren) {
+    Reihentabelle t = ausText("5,6,7,8,9,10\r\n1,2,3,4,5,45\r\n1,2,3,4,5,6\r\n");
+    ASSERT_FALSE(reihenSortierenStandard(t));
+    EXPECT_EQ(zeilenText(t), (std::vector<std::string>{"1:1,2,3,4,5,6", "2:1,2,3,4,5,45", "3:5,6,7,8,9,10"}));
+
+    // Empty cells count as the smallest positive value: before 1, after 0.
+    Reihentabelle leer = ausText("1,2\r\n,5\r\n0,9\r\n");
+    ASSERT_FALSE(reihenSortierenStandard(leer));
+    EXPECT_EQ(zeilenText(leer), (std::vector<std::string>{"1:0,9,,,,", "2:,5,,,,", "3:1,2,,,,"}));
+
+    Reihentabelle gemischt = ausText("1.000,b\r\n2,A\r\n3,c\r\n");
+    Sortiereinstellungen ab;
+    ab.aufsteigend = false;
+    ASSERT_FALSE(reihenSortieren(gemischt, {1}, {Sortiertyp::Zahl}, 1, 3, ab));
+    EXPECT_EQ(gemischt.zelle(1, 1), "1.000"); // "." is removed before the conversion
+    ASSERT_FALSE(reihenSortieren(gemischt, {2}, {Sortiertyp::Text}, 1, 3, {}));
+    EXPECT_EQ(gemischt.zelle(2, 1), "A");
+
+    const struct {
+        std::vector<int> spalten;
+        std::vector<Sortiertyp> typen;
+        int erste, letzte;
+        std::string meldung;
+    } fehler[] = {
+        {{1}, {Sortiertyp::Zahl}, 1, 4, "Falsche Zeilenangabe"},
+        {{1}, {Sortiertyp::Zahl}, 3, 2, "Falsche Zeilenangabe"},
+        {{1}, {Sortiertyp::Zahl}, -1, 2, "Falsche Zeilenangabe"},
+        {{1, 2}, {Sortiertyp::Zahl}, 1, 3, "Falsche Anzahl bei Sortiertyp"},
+        {{0}, {Sortiertyp::Zahl}, 1, 3, "Falsche Spaltenangabe"},
+        {{7}, {Sortiertyp::Zahl}, 1, 3, "Falsche Spaltenangabe"},
+        {{2}, {Sortiertyp::Zahl}, 1, 3, "Werte entsprechen nicht dem Typ Zahl"},
+        {{2}, {Sortiertyp::DatumZeit}, 1, 3, "Werte entsprechen nicht dem Typ Datum/Zeit"},
+    };
+    for (const auto& f : fehler) {
+        Reihentabelle kopie = gemischt;
+        EXPECT_EQ(reihenSortieren(kopie, f.spalten, f.typen, f.erste, f.letzte, {}).text, f.meldung);
+        EXPECT_EQ(zeilenText(kopie), zeilenText(gemischt));
+    }
+    Sortiereinstellungen begrenzt;
+    begrenzt.spaltenBegrenzen = true;
+    EXPECT_FALSE(reihenSortieren(gemischt, {0}, {Sortiertyp::Zahl}, 1, 3, begrenzt));
+
+    Reihentabelle daten;
+    textLesen(daten, "x;24.12.2020 18:00\r\nx;01.01.2020\r\nx;\r\n", Textart::Csv);
+    ASSERT_FALSE(reihenSortieren(daten, {2}, {Sortiertyp::DatumZeit}, 1, 3, {}));
+    EXPECT_EQ(zeilenText(daten),
+              (std::vector<std::string>{"1:x,,,,,", "2:x,01.01.2020,,,,", "3:x,24.12.2020 18:00,,,,"}));
+}
+
+TEST(Reihentabelle, ReihentextUebertragen) {
+    auto frage = [](Antwort a, int* gefragt) {
+        return [a, gefragt](const std::string& f) {
+            EXPECT_EQ(f.substr(0, 47), "Dienen die Leerzeichen der Trennung der Zahlen?");
+            ++*gefragt;
+            return a;
+        };
+    };
+    int gefragt = 0;
+    Reihentabelle t;
+    std::string text = "2 7 12 22 38 41";
+    auto u = reihentextUebertragen(text, t, false, frage(Antwort::Ja, &gefragt));
+    EXPECT_FALSE(u.meldung);
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(zeilenText(t), (std::vector<std::string>{"1:2,7,12,22,38,41"}));
+
+    text = "2 7 12 22 38 41";
+    u = reihentextUebertragen(text, t, false, frage(Antwort::Nein, &gefragt));
+    EXPECT_EQ(text, "2712223841");
+    EXPECT_EQ(u.meldung.text.substr(0, 48), "In Zeile 1 kann ich keine sechs Zahlen ausmachen");
+
+    text = "1 ; 2;3 ,4, 5,,6,\r\n";
+    u = reihentextUebertragen(text, t, false, frage(Antwort::Abbrechen, &gefragt));
+    EXPECT_FALSE(u.meldung);
+    EXPECT_EQ(text, "1,2,3,4,5,6");
+    EXPECT_EQ(u.reihen, 1);
+
+    text = "1 2 3";
+    u = reihentextUebertragen(text, t, false, frage(Antwort::Abbrechen, &gefragt));
+    EXPECT_TRUE(u.abgebrochen);
+    EXPECT_EQ(zeilenText(t), (std::vector<std::string>{"1:1,2,3,4,5,6"}));
+
+    const struct {
+        std::string text, meldung;
+    } fehler[] = {
+        {"", "Das Textfeld ist leer. Es gibt nichts zu übertragen.\n\nIch breche erst einmal ab."},
+        {"1,2,3\r\n1,2,3,4,5,6", "In Zeile 1 kann ich keine sechs Zahlen ausmachen.\n\nBitte geben Sie Ihre "
+                                 "Tippzahlen, 6 aus 45 zeilenweise, "
+                                 "jeweils durch Kommata getrennt ein.\n\nIch breche erst einmal ab."},
+        {"1,2,3,4,5,6\r\n1,2,3,4,46,6", "In Zeile 2 ist die 5. Zahl, die 46, keine gültige Tippzahl.\n\nDie "
+                                        "sechs Tippzahlen sind aus der Zahlenreihe 1 "
+                                        "bis 45 zu wählen.\n\nIch breche erst einmal ab."},
+        {"1,2,3,4,5,6\r\n9,8,7,6,5,8", "In Zeile 2 ist die 2. und die 6. Zahl gleich.\n\nBitte wählen Sie "
+                                       "sechs verschiedene Tippzahlen aus der "
+                                       "Zahlenreihe 1 bis 45.\n\nIch breche erst einmal ab."},
+        {"1,2,3,4,5,x", "In Zeile 1 ist \"x\" keine ganze Zahl.\n\nIch breche erst einmal ab."},
+    };
+    for (const auto& f : fehler) {
+        Reihentabelle vorher = ausText("40,41,42,43,44,45");
+        std::string eingabe = f.text;
+        EXPECT_EQ(reihentextUebertragen(eingabe, vorher, false, {}).meldung.text, f.meldung);
+        EXPECT_EQ(zeilenText(vorher), (std::vector<std::string>{"1:40,41,42,43,44,45"})); // nothing changed
+    }
+
+    // Appending after the last filled row 10: rows 11 to 13, row count 14.
+    Reihentabelle zehn;
+    zehn.setzeZeilenAnzahl(20);
+    for (int z = 1; z <= 10; ++z) zehn.setzeZahl(1, z, z);
+    text = "6,5,4,3,2,1\r\n7,8,9,10,11,12\r\n13,14,15,16,17,18";
+    u = reihentextUebertragen(text, zehn, true, {});
+    EXPECT_EQ(u.reihen, 3);
+    EXPECT_EQ(zehn.zeilenAnzahl(), 14);
+    EXPECT_EQ(zeilenText(zehn)[10], "11:1,2,3,4,5,6");
+    EXPECT_EQ(zeilenText(zehn)[12], "13:13,14,15,16,17,18");
+}
+
+TEST(Reihentabelle, Kombinationen) {
+    const std::string ab = "\n\nIch breche erst einmal ab.";
+    const struct {
+        std::string text, ergebnis, meldung;
+    } faelle[] = {
+        {" 3, 17,22", "3,17,22", ""},
+        {"1,45", "1,45", ""},
+        {"7", "", "Bitte tragen Sie mindestens zwei durch ein Komma getrennte Zahlen ein." + ab},
+        {"1,", "", "Bitte tragen Sie mindestens zwei durch ein Komma getrennte Zahlen ein." + ab},
+        {"1,2,3,4,5,6,7", "",
+         "Sie müssen mindestens zwei Zahlen und dürfen maxiaml sechs Zahlen angeben." + ab},
+        {"1,46", "",
+         "Es dürfen nur Zahlen aus dem Bereich 1 bis 45 angegeben werden. Das trifft auf die 46 nicht zu." +
+             ab},
+        {"0,3", "",
+         "Es dürfen nur Zahlen aus dem Bereich 1 bis 45 angegeben werden. Das trifft auf die 0 nicht zu." +
+             ab},
+        {"5,6,5", "",
+         "In einer Kombination darf jede Zahl nur einmal vertreten sein. Das trifft auf die 5 nicht zu." +
+             ab},
+    };
+    for (const auto& f : faelle) {
+        const auto k = kombiPruefen(f.text);
+        EXPECT_EQ(k.text, f.ergebnis) << f.text;
+        EXPECT_EQ(k.meldung.text, f.meldung) << f.text;
+    }
+    EXPECT_EQ(kombiPruefen("1,2,3,4,5,6,7").meldung.art, Meldung::Art::Information);
+
+    using L = std::vector<std::string>;
+    const struct {
+        L ein, aus;
+    } klar[] = {
+        {{" 1 2 ", "", "3 4"}, {"1,2", "3,4"}},
+        {{"1, 2", "3 ,4"}, {"1,2", "3,4"}},
+        {{"1+2", "3;4"}, {"1,2", "3;4"}}, // "+" first; then ";" stays because a "," exists now
+        {{"1;2", "3-4"}, {"1,2", "3-4"}}, // ";" first; then "-" stays for the same reason
+        {{"1;2", "3;4"}, {"1,2", "3,4"}},
+        {{"1-2-3"}, {"1,2,3"}},
+        {{"1\t2", "7,8"}, {"12", "7,8"}}, // tabs removed when a "," exists
+        {{"1\t2"}, {"1,2"}},
+        {{"  ", "\t"}, {}},
+    };
+    for (const auto& k : klar) EXPECT_EQ(mKombiKlar(k.ein), k.aus) << k.ein[0];
+}
+
+TEST(Reihentabelle, KombiDateien) {
+    Ordner o;
+    Datenordner d{o.pfad};
+    const fs::path slot1 = kombiSlotPfad(d, 1);
+    EXPECT_EQ(slot1, o.pfad / "Optionen" / "Quick-1.kbi");
+    std::vector<std::string> liste;
+    EXPECT_EQ(kombiDateiSpeichern(liste, slot1).text, "Die Liste enthält keine Ausschlusskombinationen, die "
+                                                      "ich speichern könnte.\n\nIch breche erst einmal ab.");
+    EXPECT_EQ(kombiDateiEinlesen(liste, slot1).text,
+              "Es tut mir leid, die Datei Quick-1.kbi konnte ich nicht finden.");
+
+    liste = {"   ", ""}; // blank lines pass the check, are normalised away and give an empty file
+    ASSERT_FALSE(kombiDateiSpeichern(liste, slot1));
+    EXPECT_EQ(dateiLesen(slot1), "");
+    EXPECT_EQ(kombiDateiEinlesen(liste, slot1).text, "In der Datei Quick-1.kbi waren keine Kombinationen.");
+
+    liste = {"7 8", "3 17"};
+    ASSERT_FALSE(kombiDateiSpeichern(liste, kombiSlotPfad(d, 3)));
+    EXPECT_EQ(liste, (std::vector<std::string>{"7,8", "3,17"}));
+    EXPECT_EQ(dateiLesen(kombiSlotPfad(d, 3)), "7,8\r\n3,17\r\n");
+    std::vector<std::string> geladen;
+    ASSERT_FALSE(kombiDateiEinlesen(geladen, kombiSlotPfad(d, 3)));
+    EXPECT_EQ(geladen, liste);
+}
+
+// ---- spreadsheets ----
+
+// A small .xls workbook built byte by byte: a compound file with one "Workbook" stream holding
+// BIFF8 records (globals with one sheet and a shared-string table, then the sheet's cells).
+namespace xls {
+
+void u16(std::string& s, unsigned v) {
+    s += static_cast<char>(v & 0xFF), s += static_cast<char>((v >> 8) & 0xFF);
+}
+void u32(std::string& s, std::uint32_t v) {
+    u16(s, v & 0xFFFF), u16(s, v >> 16);
+}
+void satz(std::string& s, unsigned typ, const std::string& daten) {
+    u16(s, typ), u16(s, static_cast<unsigned>(daten.size())), s += daten;
+}
+std::string bof(unsigned art) {
+    std::string d;
+    u16(d, 0x0600), u16(d, art), u16(d, 0x0DBB), u16(d, 0x07CC), u32(d, 0), u32(d, 6);
+    return d;
+}
+
+struct Zelle {
+    unsigned zeile, spalte;
+    double zahl;
+    int text = -1; // index into the shared strings, or -1 for the number
+};
+
+std::string mappe(const std::vector<std::string>& texte, const std::vector<Zelle>& zellen) {
+    std::string glob, blatt;
+    satz(glob, 0x0809, bof(0x0005));
+    std::string cp;
+    u16(cp, 1200);
+    satz(glob, 0x0042, cp);
+    std::string sst;
+    u32(sst, static_cast<std::uint32_t>(texte.size())), u32(sst, static_cast<std::uint32_t>(texte.size()));
+    for (const auto& t : texte) u16(sst, static_cast<unsigned>(t.size())), sst += '\0', sst += t;
+    // BOUNDSHEET needs the sheet's offset: its length is fixed (8 + 6 + name).
+    const std::string name = "Tabelle1";
+    const std::size_t boundLaenge = 4 + 8 + name.size();
+    const std::uint32_t blattPos = static_cast<std::uint32_t>(glob.size() + boundLaenge + 4 + sst.size() + 4);
+    std::string bs;
+    u32(bs, blattPos), bs += '\0', bs += '\0', bs += static_cast<char>(name.size()), bs += '\0', bs += name;
+    satz(glob, 0x0085, bs);
+    satz(glob, 0x00FC, sst);
+    satz(glob, 0x000A, "");
+    satz(blatt, 0x0809, bof(0x0010));
+    unsigned zeilen = 0, spalten = 0;
+    for (const auto& z : zellen)
+        zeilen = std::max(zeilen, z.zeile + 1), spalten = std::max(spalten, z.spalte + 1);
+    std::string dim;
+    u32(dim, 0), u32(dim, zeilen), u16(dim, 0), u16(dim, spalten), u16(dim, 0);
+    satz(blatt, 0x0200, dim);
+    for (const auto& z : zellen) {
+        std::string d;
+        u16(d, z.zeile), u16(d, z.spalte), u16(d, 0);
+        if (z.text >= 0) {
+            u32(d, static_cast<std::uint32_t>(z.text));
+            satz(blatt, 0x00FD, d);
+        } else {
+            std::uint64_t bits;
+            std::memcpy(&bits, &z.zahl, 8);
+            u32(d, static_cast<std::uint32_t>(bits)), u32(d, static_cast<std::uint32_t>(bits >> 32));
+            satz(blatt, 0x0203, d);
+        }
+    }
+    satz(blatt, 0x000A, "");
+    std::string strom = glob + blatt;
+    EXPECT_EQ(glob.size(), blattPos);
+    const std::size_t groesse = std::max<std::size_t>(strom.size(), 4096); // no mini stream
+    strom.resize((groesse + 511) / 512 * 512, '\0');
+    const std::uint32_t sektoren = static_cast<std::uint32_t>(strom.size() / 512);
+
+    std::string kopf;
+    kopf += std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(16, '\0');
+    u16(kopf, 0x003E), u16(kopf, 0x0003), u16(kopf, 0xFFFE), u16(kopf, 9), u16(kopf, 6);
+    kopf += std::string(6, '\0');
+    u32(kopf, 0), u32(kopf, 1), u32(kopf, 1), u32(kopf, 0), u32(kopf, 4096);
+    u32(kopf, 0xFFFFFFFE), u32(kopf, 0), u32(kopf, 0xFFFFFFFE), u32(kopf, 0);
+    u32(kopf, 0); // the FAT is sector 0
+    for (int i = 1; i < 109; ++i) u32(kopf, 0xFFFFFFFF);
+    std::string fat;
+    u32(fat, 0xFFFFFFFD), u32(fat, 0xFFFFFFFE); // FAT, directory
+    for (std::uint32_t i = 0; i < sektoren; ++i) u32(fat, i + 1 < sektoren ? 3 + i : 0xFFFFFFFE);
+    while (fat.size() < 512) u32(fat, 0xFFFFFFFF);
+    auto eintrag = [](const std::string& n, unsigned typ, std::uint32_t kind, std::uint32_t start,
+                      std::uint32_t laenge) {
+        std::string e;
+        for (char c : n) e += c, e += '\0';
+        e.resize(64, '\0');
+        u16(e, static_cast<unsigned>(2 * (n.size() + 1)));
+        e += static_cast<char>(typ), e += '\1';
+        u32(e, 0xFFFFFFFF), u32(e, 0xFFFFFFFF), u32(e, kind);
+        e += std::string(16 + 4 + 16, '\0');
+        u32(e, start), u32(e, laenge), u32(e, 0);
+        return e;
+    };
+    std::string dir = eintrag("Root Entry", 5, 1, 0xFFFFFFFE, 0) +
+                      eintrag("Workbook", 2, 0xFFFFFFFF, 2, static_cast<std::uint32_t>(groesse));
+    dir.resize(512, '\0');
+    for (std::size_t off = 256; off < 512; off += 128) {
+        for (std::size_t b = 68; b < 80; ++b) dir[off + b] = '\xFF'; // no siblings, no child
+    }
+    return kopf + fat + dir + strom;
+}
+
+} // namespace xls
+
+std::string zipEintrag(const fs::path& p, const char* name) {
+    int fehler = 0;
+    zip_t* z = zip_open(p.string().c_str(), ZIP_RDONLY, &fehler);
+    if (!z) return {};
+    zip_stat_t st;
+    std::string s;
+    if (zip_stat(z, name, 0, &st) == 0) {
+        zip_file_t* f = zip_fopen(z, name, 0);
+        s.resize(st.size);
+        zip_fread(f, s.data(), st.size);
+        zip_fclose(f);
+    }
+    zip_discard(z);
+    return s;
+}
+
+TEST(Tabellenkalkulation, ExportUndImport) {
+    Ordner o;
+    Reihentabelle t = ausText("3,7,12,20,33,41\r\n \r\n1,2,3,4,5,45\r\n");
+    t.setzeZelle(2, 3, "zwei");
+    const fs::path p = o.pfad / "reihen.xlsx";
+    ASSERT_FALSE(excelExport(t, p, "Tippreihen aus System"));
+    EXPECT_NE(zipEintrag(p, "xl/workbook.xml").find("name=\"Tippreihen aus System\""), std::string::npos);
+    const std::string blatt = zipEintrag(p, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(blatt.find("<c r=\"A1\""), std::string::npos); // data from A1, no header row
+    EXPECT_EQ(blatt.find("r=\"G"), std::string::npos);       // six columns
+
+    Reihentabelle zurueck;
+    ASSERT_FALSE(excelImport(zurueck, p));
+    // The empty row 2 is kept as a row (its cells are simply not in the sheet).
+    EXPECT_EQ(zeilenText(zurueck),
+              (std::vector<std::string>{"1:3,7,12,20,33,41", "2:,,,,,", "3:1,zwei,3,4,5,45"}));
+}
+
+TEST(Tabellenkalkulation, ImportFremderMappe) {
+    Ordner o;
+    const fs::path p = o.pfad / "fremd.xlsx";
+    lxw_workbook* wb = workbook_new(p.string().c_str());
+    lxw_worksheet* erstes = workbook_add_worksheet(wb, "Daten");
+    lxw_worksheet* zweites = workbook_add_worksheet(wb, "Anderes");
+    worksheet_write_string(erstes, 0, 0, "Z1", nullptr); // a header line becomes a data row
+    worksheet_write_number(erstes, 1, 0, 4, nullptr);
+    worksheet_write_number(erstes, 1, 1, 2.5, nullptr);
+    worksheet_write_string(erstes, 1, 2, "Straße", nullptr);
+    worksheet_write_boolean(erstes, 2, 7, 1, nullptr); // last used cell H3: eight columns
+    worksheet_write_number(zweites, 5, 5, 99, nullptr);
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+
+    Reihentabelle t;
+    ASSERT_FALSE(excelImport(t, p));
+    EXPECT_EQ(t.spaltenAnzahl(), 9);
+    EXPECT_EQ(zeilenText(t),
+              (std::vector<std::string>{"1:Z1,,,,,,,", "2:4,2,5,Straße,,,,,", "3:,,,,,,,WAHR"}));
+
+    // The same kind of sheet as an .xls workbook.
+    Reihentabelle alt;
+    // Shared strings hold one byte per character here (Latin-1).
+    const std::string mappe = xls::mappe({"Z1", "Stra\xDF"
+                                                "e"},
+                                         {{0, 0, 0, 0}, {1, 0, 4}, {1, 1, 2.5}, {1, 2, 0, 1}, {3, 6, 45}});
+    ASSERT_FALSE(excelImport(alt, o.datei("alt.xls", mappe)));
+    EXPECT_EQ(zeilenText(alt),
+              (std::vector<std::string>{"1:Z1,,,,,,", "2:4,2,5,Straße,,,,", "3:,,,,,,", "4:,,,,,,45"}));
+
+    // Missing, broken and foreign files: a message, the table unchanged.
+    const std::string ab = "\n\nIch breche ab.";
+    EXPECT_EQ(excelImport(t, o.pfad / "fehlt.xlsx").text,
+              "Es tut mir leid, die Datei fehlt.xlsx konnte ich nicht finden." + ab);
+    const std::string kaputt = "Die Datei kaputt.xlsx ist keine lesbare Excel-Arbeitsmappe." + ab;
+    EXPECT_EQ(excelImport(t, o.datei("kaputt.xlsx", "PK\x03\x04 das ist kein zip")).text, kaputt);
+    EXPECT_EQ(excelImport(t, o.datei("text.xls", "1,2,3,4,5,6")).text,
+              "Die Datei text.xls ist keine lesbare Excel-Arbeitsmappe." + ab);
+    EXPECT_EQ(excelImport(t, o.datei("ole.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) +
+                                                    std::string(600, '\0')))
+                  .text,
+              "Die Datei ole.xls ist keine lesbare Excel-Arbeitsmappe." + ab);
+    EXPECT_EQ(t.zelle(3, 2), "Straße");
+}
+
+} // namespace
+} // namespace remis
