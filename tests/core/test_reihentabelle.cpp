@@ -166,7 +166,7 @@ TEST(Reihentabelle, Spielschein) {
     feld2[9] = 0; // eight numbers for a nine-number system
     const auto falsch = systemscheinLesen(sys, o.datei("f.s45", feld1 + feld2));
     EXPECT_EQ(falsch.meldung.text,
-              "Das 2. Feld der Datei \"f.s45\" ist kein gültiges Systemfeld.\n\nIch breche erst einmal ab.");
+              "Feld 2 der Datei f.s45 enthält kein gültiges System.\n\nIch breche ab.");
     EXPECT_EQ(sys.datenzeilen(), 19); // unchanged
 }
 

@@ -1,5 +1,7 @@
 #include "pools/reihendateien.h"
 
+#include "tickets/scheindatei.h"
+
 #include "common/dateien.h"
 #include "common/text.h"
 #include "systems/scheinsysteme.h"
@@ -178,23 +180,13 @@ Leseergebnis spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pfa
 Leseergebnis systemscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
     const auto inhalt = dateiLesen(pfad);
     if (!inhalt) return {0, nichtLesbar(pfad)};
+    // The ticket module decodes and checks the fields; here they only become rows.
+    const SystemscheinLesen gelesen = systemscheinAusBytes(*inhalt, dateiname(pfad));
+    if (!gelesen.fehler.empty()) return {0, Meldung::fehler(gelesen.fehler)};
     std::vector<Zahlenmenge> reihen;
-    const std::size_t felder = inhalt->size() / 46;
-    for (std::size_t f = 0; f < felder; ++f) {
-        const auto* satz = reinterpret_cast<const std::uint8_t*>(inhalt->data() + 46 * f);
-        const int sys = satz[0];
-        std::vector<Zahlenmenge> feld;
-        if (sys >= 1 && sys <= kScheinSysteme) {
-            const int k = ScheinSystem(sys).wahlzahlen;
-            Zahlenmenge gekreuzt;
-            for (int i = 1; i <= k; ++i)
-                if (satz[i] >= 1 && satz[i] <= 45) gekreuzt.einfuegen(satz[i]);
-            feld = ScheinSystemReihen(sys, gekreuzt);
-        }
-        if (feld.empty())
-            return {0, Meldung::fehler("Das " + std::to_string(f + 1) + ". Feld der Datei \"" +
-                                       dateiname(pfad) + "\" ist kein gültiges Systemfeld." + kAbbruch)};
-        reihen.insert(reihen.end(), feld.begin(), feld.end());
+    for (const TSySSchein& feld : gelesen.felder) {
+        const auto r = FeldReihen(feld);
+        reihen.insert(reihen.end(), r.begin(), r.end());
     }
     t.leeren();
     t.setzeZeilenAnzahl(static_cast<int>(reihen.size()) + 1);

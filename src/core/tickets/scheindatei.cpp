@@ -50,6 +50,12 @@ int ScheinWahlzahlen(int sys) {
     return sys >= 1 && sys <= kScheinSysteme ? ScheinSystem(sys).wahlzahlen : 0;
 }
 
+std::vector<Zahlenmenge> FeldReihen(const TSySSchein& feld) {
+    Zahlenmenge gekreuzt;
+    for (std::uint8_t z : feld.WZ) gekreuzt.einfuegen(z);
+    return ScheinSystemReihen(feld.Sys, gekreuzt);
+}
+
 std::string keineDatenMeldung(const std::string& dateiname) {
     return "Die Datei " + dateiname + " enthält keine Daten.\n\nIch breche ab.";
 }

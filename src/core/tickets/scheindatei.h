@@ -53,6 +53,9 @@ SystemscheinLesen systemscheinAusBytes(std::string_view bytes, const std::string
 NormalscheinLesen normalscheinLesen(const std::filesystem::path& pfad);
 SystemscheinLesen systemscheinLesen(const std::filesystem::path& pfad);
 
+// The rows of a system-ticket field: its slip system applied to the crossed numbers.
+std::vector<Zahlenmenge> FeldReihen(const TSySSchein& feld);
+
 // "Die Datei " + name + " enthält keine Daten." + "\n\nIch breche ab."
 std::string keineDatenMeldung(const std::string& dateiname);
 

@@ -65,10 +65,8 @@ std::string Scheinregister::Laden(const std::filesystem::path& pfad) {
         if (!l.fehler.empty()) return l.fehler;
         for (std::size_t f = 0; f < l.felder.size(); ++f) {
             const TSySSchein& feld = l.felder[f];
-            Zahlenmenge gekreuzt;
-            for (std::uint8_t z : feld.WZ) gekreuzt.einfuegen(z);
             std::vector<Reihenzahlen> reihen;
-            for (const Zahlenmenge& r : ScheinSystemReihen(feld.Sys, gekreuzt)) {
+            for (const Zahlenmenge& r : FeldReihen(feld)) {
                 Reihenzahlen a{};
                 std::size_t p = 0;
                 for (int z : r) a[p++] = static_cast<std::uint8_t>(z);
