@@ -1,5 +1,6 @@
 // remisfuchs-cli bereiche: checks a definition of the five number ranges as the range window does.
 #include "befehle.h"
+#include "common/text.h"
 
 #include "pools/zahlenbereiche.h"
 
@@ -10,16 +11,6 @@ namespace remis::cli {
 
 namespace {
 
-std::vector<std::string> teilen(const std::string& s, char t) {
-    std::vector<std::string> v;
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t f = s.find(t, pos);
-        v.push_back(s.substr(pos, f == std::string::npos ? std::string::npos : f - pos));
-        if (f == std::string::npos) return v;
-        pos = f + 1;
-    }
-}
 
 int fehler(std::ostream& err, const std::string& text) {
     err << text << '\n';

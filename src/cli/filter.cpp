@@ -1,6 +1,7 @@
 // remisfuchs-cli filter: the row filter on a row file (.n45, .txt, .csv, .xlsx, .xls).
 // Every criterion is off unless its option is given.
 #include "befehle.h"
+#include "common/text.h"
 #include "json.h"
 
 #include "common/seams.h"
@@ -32,16 +33,6 @@ std::string endung(const fs::path& p) {
     return e;
 }
 
-std::vector<std::string> teilen(const std::string& s, char t) {
-    std::vector<std::string> v;
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t f = s.find(t, pos);
-        v.push_back(s.substr(pos, f == std::string::npos ? std::string::npos : f - pos));
-        if (f == std::string::npos) return v;
-        pos = f + 1;
-    }
-}
 
 // Five whole numbers lo..hi separated by ",".
 std::optional<std::array<int, 5>> fuenfZahlen(const std::string& s, int lo, int hi) {

@@ -1,7 +1,7 @@
 // The commands spieltag, auswerten and suche on fixture files built byte by byte.
 #include "spieltag_bytes.h"
 
-#include "befehle.h"
+#include "cli_lauf.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,7 @@ namespace {
 
 using namespace testbytes;
 
-struct Ergebnis {
-    int status;
-    std::string out, err;
-};
-
-Ergebnis starte(const Argumente& args) {
-    std::ostringstream out, err;
-    const int status = ausfuehren(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using Ergebnis = Lauf;
 
 struct CliDateien {
     TempOrdner ordner{"cli"};

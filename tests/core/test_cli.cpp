@@ -1,4 +1,4 @@
-#include "befehle.h"
+#include "cli_lauf.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,6 @@
 namespace remis::cli {
 namespace {
 
-struct Lauf {
-    int status;
-    std::string out, err;
-};
-
-Lauf starte(const Argumente& args) {
-    std::ostringstream out, err;
-    const int status = ausfuehren(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TEST(Cli, VersionUndBinom) {
     EXPECT_EQ(starte({"--version"}).out, "Remisfuchs 5.7.3.0\n");

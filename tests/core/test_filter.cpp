@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "cli_lauf.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -401,16 +403,8 @@ TEST(FilterDifferenz, KopfReihen) {
 
 namespace cli_test {
 
-struct Lauf {
-    int status;
-    std::string out, err;
-};
-
-Lauf starte(const cli::Argumente& args) {
-    std::ostringstream out, err;
-    const int status = cli::ausfuehren(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using cli::Lauf;
+using cli::starte;
 
 TEST(FilterCli, DateienUndJson) {
     namespace fs = std::filesystem;

@@ -150,6 +150,17 @@ std::string dezimal(double wert, int stellen) {
     return s;
 }
 
+std::vector<std::string> teilen(std::string_view s, char trenner) {
+    std::vector<std::string> teile;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t f = s.find(trenner, pos);
+        teile.emplace_back(s.substr(pos, f == std::string_view::npos ? std::string_view::npos : f - pos));
+        if (f == std::string_view::npos) return teile;
+        pos = f + 1;
+    }
+}
+
 std::size_t utf8Laenge(std::string_view s) {
     std::size_t n = 0;
     for (char c : s)

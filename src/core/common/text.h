@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace remis {
 
@@ -26,6 +27,9 @@ std::int64_t rundenHalbGerade(double wert);
 
 // German decimal text with a comma and the given number of places, e.g. (12.5, 1) -> "12,5".
 std::string dezimal(double wert, int stellen);
+
+// Splits at every separator; "a,,b" gives "a", "", "b" and "" gives one empty part.
+std::vector<std::string> teilen(std::string_view s, char trenner);
 
 // Number of Unicode characters in a UTF-8 string.
 std::size_t utf8Laenge(std::string_view s);

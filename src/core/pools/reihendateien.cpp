@@ -44,19 +44,6 @@ bool enthaelt(std::string_view s, std::string_view teil) {
     return s.find(teil) != std::string_view::npos;
 }
 
-std::vector<std::string> teilen(std::string_view s, char trenner) {
-    std::vector<std::string> teile;
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t f = s.find(trenner, pos);
-        if (f == std::string_view::npos) {
-            teile.emplace_back(s.substr(pos));
-            return teile;
-        }
-        teile.emplace_back(s.substr(pos, f - pos));
-        pos = f + 1;
-    }
-}
 
 // A field in double quotes loses them (doubled quotes inside become one).
 std::string entquoten(std::string_view f) {
