@@ -19,16 +19,16 @@ bool zahl(const std::string& s, int& wert) {
 int befehlBinom(const Argumente& args, std::ostream& out, std::ostream& err) {
     int n = 0, k = 0;
     if (args.size() != 2 || !zahl(args[0], n) || !zahl(args[1], k) || n <= 0 || k <= 0) {
-        err << "Sie müssen für \"n\" und \"k\" eine Zahl größer Null eingeben.\n";
+        err << kBinomKeineNull << '\n';
         return kFehlerEingabe;
     }
     if (n < k) {
-        err << "Die Zahl für \"n\" muss größer als die für \"k\" sein.\n";
+        err << kBinomNKleinerK << '\n';
         return kFehlerEingabe;
     }
     const auto r = binomial(n, k);
     if (!r) {
-        err << "Das Ergebnis ist größer als 18.446.744.073.709.551.615 und kann nicht berechnet werden.\n";
+        err << kBinomZuGross << '\n';
         return kFehlerEingabe;
     }
     out << *r << '\n';

@@ -1,0 +1,94 @@
+#include "shell/hilfe.h"
+
+#include "shell/fensterverwaltung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace remis {
+
+TFHilfe::TFHilfe(QWidget* eltern) : QWidget(eltern, Qt::Window) {
+    setObjectName(QStringLiteral("FHilfe"));
+    setWindowTitle(QStringLiteral("Remisfuchs-Hilfe"));
+    resize(760, 560);
+    auto* haupt = new QHBoxLayout(this);
+    auto* links = new QVBoxLayout;
+    links->addWidget(new QLabel(QStringLiteral("In Hilfe suchen:"), this));
+    m_suche = new QLineEdit(this);
+    m_suche->setObjectName(QStringLiteral("eSuche"));
+    links->addWidget(m_suche);
+    m_treffer = new QListWidget(this);
+    m_treffer->setObjectName(QStringLiteral("LTreffer"));
+    links->addWidget(m_treffer, 1);
+    haupt->addLayout(links, 1);
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("Browser"));
+    m_browser->setOpenLinks(true);
+    m_browser->setSearchPaths({QStringLiteral(":/hilfe")});
+    haupt->addWidget(m_browser, 3);
+    connect(m_suche, &QLineEdit::returnPressed, this, &TFHilfe::sucheAusfuehren);
+    connect(m_treffer, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { m_browser->setSource(QUrl(item->data(Qt::UserRole).toString())); });
+    connect(m_treffer, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { m_browser->setSource(QUrl(item->data(Qt::UserRole).toString())); });
+}
+
+QString TFHilfe::themaPfad(int kontext) {
+    const QString pfad = QStringLiteral(":/hilfe/%1.html").arg(kontext);
+    return QFile::exists(pfad) ? pfad : QStringLiteral(":/hilfe/1010.html");
+}
+
+void TFHilfe::thema(int kontext) {
+    m_browser->setSource(QUrl(QStringLiteral("qrc") + themaPfad(kontext)));
+}
+
+void TFHilfe::suchen() {
+    m_suche->setFocus();
+    m_suche->selectAll();
+}
+
+void TFHilfe::sucheAusfuehren() {
+    m_treffer->clear();
+    const QString wort = m_suche->text().trimmed();
+    if (wort.isEmpty()) return;
+    const QDir dir(QStringLiteral(":/hilfe"));
+    for (const QString& datei : dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(datei));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        QTextDocument doc;
+        doc.setHtml(QString::fromUtf8(f.readAll()));
+        if (!doc.toPlainText().contains(wort, Qt::CaseInsensitive)) continue;
+        const QString titel = doc.metaInformation(QTextDocument::DocumentTitle);
+        auto* item = new QListWidgetItem(titel.isEmpty() ? datei : titel, m_treffer);
+        item->setData(Qt::UserRole, QStringLiteral("qrc:/hilfe/") + datei);
+    }
+    if (m_treffer->count() == 0) new QListWidgetItem(QStringLiteral("Keine Themen gefunden."), m_treffer);
+}
+
+namespace {
+
+TFHilfe* hilfeFenster(Kontext& kontext) {
+    if (!kontext.fenster.verfuegbar(QStringLiteral("FHilfe")))
+        kontext.fenster.anmelden(QStringLiteral("FHilfe"), [] { return new TFHilfe; }, false);
+    return qobject_cast<TFHilfe*>(kontext.fenster.zeigen(QStringLiteral("FHilfe")));
+}
+
+} // namespace
+
+void hilfeZeigen(Kontext& kontext, int hilfeKontext) {
+    if (TFHilfe* h = hilfeFenster(kontext)) h->thema(hilfeKontext);
+}
+
+void hilfeSuchen(Kontext& kontext) {
+    if (TFHilfe* h = hilfeFenster(kontext)) h->suchen();
+}
+
+} // namespace remis

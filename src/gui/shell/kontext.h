@@ -1,0 +1,20 @@
+// What every window is handed when it is created: the program state, the dialog seam and
+// the window registry. Windows hold a reference; nothing here is global.
+#pragma once
+
+#include "core_fwd.h"
+
+namespace remis {
+
+class Dialoge;
+class Fensterverwaltung;
+
+struct Kontext {
+    Programmzustand& zustand;
+    Dialoge& dialoge;
+    Fensterverwaltung& fenster;
+};
+
+inline const char* const kProgrammTitel = "Remisfuchs 5.7.3.0";
+
+} // namespace remis

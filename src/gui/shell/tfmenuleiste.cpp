@@ -1,0 +1,60 @@
+#include "shell/tfmenuleiste.h"
+
+#include "shell/fensterposition.h"
+#include "shell/fensterverwaltung.h"
+#include "shell/symbole.h"
+#include "shell/tfauswertung.h"
+#include "shell/tffrmenu.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QToolButton>
+
+namespace remis {
+
+TFMenuleiste::TFMenuleiste(Kontext& kontext, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint), m_kontext(kontext) {
+    setObjectName(QStringLiteral("FMenuleiste"));
+    setWindowTitle(QString::fromUtf8(kProgrammTitel));
+    setFixedSize(960, 43);
+    auto* zeile = new QHBoxLayout(this);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->setSpacing(0);
+    auto* schliessen = new QToolButton(this);
+    schliessen->setObjectName(QStringLiteral("BClose"));
+    schliessen->setFixedSize(40, 43);
+    schliessen->setIcon(symbol(QStringLiteral("X"), QColor(0xB03030)));
+    schliessen->setIconSize(QSize(30, 30));
+    schliessen->setAutoRaise(true);
+    schliessen->setToolTip(QStringLiteral("Programm schließen"));
+    connect(schliessen, &QToolButton::clicked, this, &TFMenuleiste::ProgrammSchliessen);
+    zeile->addWidget(schliessen);
+    zeile->addWidget(new TFfrMenu(kontext, this, QStringLiteral("FMenuleiste"), 1010, {QStringLiteral("BClose")}), 1);
+    // The bar starts at 0/0: its position is never stored.
+    move(0, 0);
+}
+
+void TFMenuleiste::ProgrammSchliessen() {
+    if (m_endet) return;
+    m_endet = true;
+    if (auto* launcher = qobject_cast<TFAuswertung*>(m_kontext.fenster.fenster(QStringLiteral("FAuswertung"))))
+        launcher->positionSpeichern();
+    for (const char* name : {"FLook", "FFilter", "FBaukasten", "FMain"})
+        if (QWidget* w = m_kontext.fenster.fenster(QString::fromLatin1(name))) w->close();
+    if (QWidget* launcher = m_kontext.fenster.fenster(QStringLiteral("FAuswertung"))) launcher->hide();
+    hide();
+    QApplication::quit();
+}
+
+void TFMenuleiste::closeEvent(QCloseEvent* e) {
+    ProgrammSchliessen();
+    e->accept();
+}
+
+void TFMenuleiste::showEvent(QShowEvent* e) {
+    fensterposition::linksNichtNegativ(this);
+    QWidget::showEvent(e);
+}
+
+} // namespace remis

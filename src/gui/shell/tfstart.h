@@ -1,0 +1,30 @@
+// The splash window shown while the program starts: the number of systems and the
+// "Weiter" button that hands over to the launcher with a cross-fade.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace remis {
+
+class TFStart : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFStart(QWidget* eltern = nullptr);
+
+    // TFStart.SystemeEinlesen: writes the count of systems into LSysAnz.
+    void SystemeEinlesen(int anzahl);
+    // Start-up done (or failed): the user may continue.
+    void bereit();
+
+signals:
+    void weiter();
+
+private:
+    QLabel* m_sysAnz;
+    QPushButton* m_weiter;
+};
+
+} // namespace remis

@@ -1,0 +1,90 @@
+#include "dialoge.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace remis {
+
+namespace {
+
+QString mitZeilenumbruechen(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QString titel() { return QStringLiteral("Remisfuchs 5.7.3.0"); }
+
+} // namespace
+
+QString qtFilter(const QString& filter) {
+    const QStringList teile = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < teile.size(); i += 2) {
+        QString muster = teile[i + 1];
+        muster.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << teile[i] + QStringLiteral(" (") + muster + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+void QtDialoge::meldung(QWidget* eltern, Symbol symbol, const QString& text) {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (symbol) {
+    case Symbol::Information: icon = QMessageBox::Information; break;
+    case Symbol::Fehler: icon = QMessageBox::Critical; break;
+    case Symbol::Warnung: icon = QMessageBox::Warning; break;
+    case Symbol::Bestaetigung: icon = QMessageBox::Question; break;
+    }
+    QMessageBox box(icon, titel(), mitZeilenumbruechen(text), QMessageBox::Ok, eltern);
+    box.exec();
+}
+
+Dialoge::Antwort QtDialoge::frage(QWidget* eltern, const QString& text, bool mitAbbrechen) {
+    QMessageBox box(QMessageBox::Question, titel(), mitZeilenumbruechen(text),
+                    mitAbbrechen ? (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+                                 : (QMessageBox::Yes | QMessageBox::No),
+                    eltern);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    if (mitAbbrechen) box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Antwort::Ja;
+    case QMessageBox::No: return Antwort::Nein;
+    default: return Antwort::Abbrechen;
+    }
+}
+
+QStringList QtDialoge::dateienOeffnen(QWidget* eltern, DateiWahl& wahl, bool mehrere) {
+    QFileDialog dlg(eltern, wahl.titel.isEmpty() ? QStringLiteral("Öffnen") : wahl.titel, wahl.ordner);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(mehrere ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    const QStringList filter = qtFilter(wahl.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    if (!filter.isEmpty()) {
+        dlg.setNameFilters(filter);
+        if (wahl.filterIndex >= 1 && wahl.filterIndex <= filter.size())
+            dlg.selectNameFilter(filter[wahl.filterIndex - 1]);
+    }
+    if (dlg.exec() != QDialog::Accepted) return {};
+    const int index = filter.indexOf(dlg.selectedNameFilter());
+    if (index >= 0) wahl.filterIndex = index + 1;
+    return dlg.selectedFiles();
+}
+
+QString QtDialoge::dateiSpeichern(QWidget* eltern, DateiWahl& wahl) {
+    QFileDialog dlg(eltern, wahl.titel.isEmpty() ? QStringLiteral("Speichern") : wahl.titel, wahl.ordner);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    if (!wahl.standardEndung.isEmpty()) dlg.setDefaultSuffix(wahl.standardEndung);
+    if (!wahl.vorschlag.isEmpty()) dlg.selectFile(wahl.vorschlag);
+    const QStringList filter = qtFilter(wahl.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    if (!filter.isEmpty()) dlg.setNameFilters(filter);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+    return dlg.selectedFiles().first();
+}
+
+void QtDialoge::piep() { QApplication::beep(); }
+
+} // namespace remis

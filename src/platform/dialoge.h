@@ -1,0 +1,53 @@
+// Every message box, question and file dialog of the program goes through this interface:
+// the program uses QtDialoge, window tests a recording double that answers from a script.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace remis {
+
+class Dialoge {
+public:
+    enum class Symbol { Information, Fehler, Warnung, Bestaetigung };
+    enum class Antwort { Ja, Nein, Abbrechen };
+
+    virtual ~Dialoge() = default;
+
+    // A modal message with an icon. Line breaks may be written as "\r" or "\n".
+    virtual void meldung(QWidget* eltern, Symbol symbol, const QString& text) = 0;
+    // Yes/No (and Cancel when mitAbbrechen) question.
+    virtual Antwort frage(QWidget* eltern, const QString& text, bool mitAbbrechen = false) = 0;
+
+    struct DateiWahl {
+        QString titel;
+        QString ordner;           // start folder
+        QString vorschlag;        // proposed file name (save)
+        QString filter;           // "Name|*.ext|Name2|*.a;*.b" as the program writes its filters
+        int filterIndex = 1;      // 1-based, in and out
+        QString standardEndung;   // default extension without dot (save)
+    };
+    // Empty list when cancelled.
+    virtual QStringList dateienOeffnen(QWidget* eltern, DateiWahl& wahl, bool mehrere) = 0;
+    // Empty string when cancelled.
+    virtual QString dateiSpeichern(QWidget* eltern, DateiWahl& wahl) = 0;
+
+    // Input refused at keyboard level: a short beep.
+    virtual void piep() = 0;
+};
+
+// Converts a "Name|*.a;*.b|Name2|*.c" filter into Qt's "Name (*.a *.b);;Name2 (*.c)".
+QString qtFilter(const QString& filter);
+
+class QtDialoge final : public Dialoge {
+public:
+    void meldung(QWidget* eltern, Symbol symbol, const QString& text) override;
+    Antwort frage(QWidget* eltern, const QString& text, bool mitAbbrechen) override;
+    QStringList dateienOeffnen(QWidget* eltern, DateiWahl& wahl, bool mehrere) override;
+    QString dateiSpeichern(QWidget* eltern, DateiWahl& wahl) override;
+    void piep() override;
+};
+
+} // namespace remis

@@ -1,0 +1,144 @@
+// Start-up, launcher, menu bar and menu strip.
+#include "settings/inidatei.h"
+#include "shell/fensterverwaltung.h"
+#include "shell/programmstart.h"
+#include "shell/tfauswertung.h"
+#include "shell/tffrmenu.h"
+#include "shell/tfmenuleiste.h"
+#include "shell/tfstart.h"
+#include "testdialoge.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace remis;
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_umgebung = std::make_unique<TestUmgebung>();
+        fensterAnmelden(*m_umgebung->kontext);
+    }
+    void cleanup() {
+        QCOMPARE(m_umgebung->dialoge.pruefen(), QString());
+        for (const char* n : {"FAuswertung", "FMenuleiste", "FNueberK"})
+            delete m_umgebung->fenster.fenster(QString::fromLatin1(n));
+        m_umgebung.reset();
+    }
+
+    void splashZeigtSystemanzahlUndLegtOrdnerAn() {
+        Programmstart start(*m_umgebung->kontext);
+        start.setSchrittPause(0);
+        start.starten();
+        TFStart* splash = start.splash();
+        QVERIFY(splash);
+        QCOMPARE(splash->windowTitle(), QStringLiteral("Remisfuchs 5.7.3.0"));
+        QCOMPARE(splash->findChild<QLabel*>("LSysAnz")->text(), QStringLiteral("   951 Systeme inside   "));
+        for (const char* o : {"Optionen", "Spielstaende", "Spielscheine", "Spielplaene"})
+            QVERIFY(std::filesystem::is_directory(m_umgebung->wurzel() / o));
+        // Start-up windows exist; the launcher is up but transparent, the menu bar not yet shown.
+        QWidget* launcher = m_umgebung->fenster.fenster("FAuswertung");
+        QVERIFY(launcher && launcher->isVisible());
+        QCOMPARE(launcher->windowOpacity(), 0.0);
+        QVERIFY(!m_umgebung->fenster.fenster("FMenuleiste")->isVisible());
+
+        auto* weiter = splash->findChild<QPushButton*>("BWeiter");
+        QVERIFY(weiter->isEnabled());
+        QSignalSpy uebergeben(&start, &Programmstart::uebergeben);
+        QTest::mouseClick(weiter, Qt::LeftButton);
+        QVERIFY(uebergeben.wait(5000));
+        QVERIFY(launcher->isVisible());
+        QCOMPARE(launcher->windowOpacity(), 1.0);
+        QTRY_VERIFY(m_umgebung->fenster.fenster("FMenuleiste")->isVisible());
+    }
+
+    void nichtZeigenLaesstNurDieMenuleiste() {
+        m_umgebung->zustand->ordner().anlegen();
+        IniDatei ini = m_umgebung->zustand->einstellungen();
+        ini.schreibenBool("WasWo", "Nicht zeigen", true);
+        Programmstart start(*m_umgebung->kontext);
+        start.setSchrittPause(0);
+        start.starten();
+        QSignalSpy uebergeben(&start, &Programmstart::uebergeben);
+        QTest::mouseClick(start.splash()->findChild<QPushButton*>("BWeiter"), Qt::LeftButton);
+        QVERIFY(uebergeben.wait(5000));
+        QWidget* launcher = m_umgebung->fenster.fenster("FAuswertung");
+        QVERIFY(!launcher->isVisible());
+        QTRY_VERIFY(m_umgebung->fenster.fenster("FMenuleiste")->isVisible());
+        QVERIFY(launcher->findChild<QCheckBox*>("cbNichtMehr")->isChecked());
+
+        // The strip's launcher button brings it back fully opaque.
+        auto* menuleiste = m_umgebung->fenster.fenster("FMenuleiste");
+        QTest::mouseClick(menuleiste->findChild<QToolButton*>("BFAuswertung"), Qt::LeftButton);
+        QVERIFY(launcher->isVisible());
+        QCOMPARE(launcher->windowOpacity(), 1.0);
+    }
+
+    void launcherSchliessenVerbirgtNur() {
+        m_umgebung->fenster.erzeugeStartfenster();
+        QWidget* launcher = m_umgebung->fenster.zeigen("FAuswertung");
+        QVERIFY(!launcher->close());
+        QVERIFY(!launcher->isVisible());
+        QVERIFY(m_umgebung->fenster.fenster("FAuswertung") == launcher);
+    }
+
+    void nichtMehrZeigenWirdSofortGeschrieben() {
+        m_umgebung->zustand->ordner().anlegen();
+        m_umgebung->fenster.erzeugeStartfenster();
+        auto* cb = m_umgebung->fenster.fenster("FAuswertung")->findChild<QCheckBox*>("cbNichtMehr");
+        QVERIFY(!cb->isChecked());
+        cb->setChecked(true);
+        QVERIFY(m_umgebung->zustand->einstellungen().lesenBool("WasWo", "Nicht zeigen", false));
+    }
+
+    void streifenVerbirgtEigenenKnopfUndSperrtFehlendeFenster() {
+        m_umgebung->fenster.erzeugeStartfenster();
+        QWidget* launcher = m_umgebung->fenster.fenster("FAuswertung");
+        auto* strip = launcher->findChild<TFfrMenu*>();
+        QVERIFY(strip);
+        QVERIFY(strip->knopf("BFAuswertung")->isHidden());
+        QVERIFY(strip->knopf("BClose")->isHidden());
+        QVERIFY(strip->knopf("BFNoverk")->isEnabled());
+        // A window that this build does not contain: the button is there but disabled.
+        QVERIFY(!m_umgebung->fenster.verfuegbar("FDruck"));
+        QVERIFY(!strip->knopf("BFDruck")->isEnabled());
+
+        QWidget* menuleiste = m_umgebung->fenster.fenster("FMenuleiste");
+        auto* leistenStrip = menuleiste->findChild<TFfrMenu*>();
+        QVERIFY(leistenStrip->knopf("BClose")->isHidden());
+        QVERIFY(!leistenStrip->knopf("BFAuswertung")->isHidden());
+        QCOMPARE(menuleiste->findChild<QToolButton*>("BClose", Qt::FindDirectChildrenOnly)->toolTip(),
+                 QStringLiteral("Programm schließen"));
+
+        // n über k opens from the strip, and a second press shows the same window.
+        QTest::mouseClick(strip->knopf("BFNoverk"), Qt::LeftButton);
+        QWidget* nk = m_umgebung->fenster.fenster("FNueberK");
+        QVERIFY(nk && nk->isVisible());
+        QTest::mouseClick(strip->knopf("BFNoverk"), Qt::LeftButton);
+        QCOMPARE(m_umgebung->fenster.fenster("FNueberK"), nk);
+    }
+
+    void programmSchliessenSpeichertLauncherPosition() {
+        m_umgebung->zustand->ordner().anlegen();
+        m_umgebung->fenster.erzeugeStartfenster();
+        QWidget* launcher = m_umgebung->fenster.zeigen("FAuswertung");
+        launcher->move(120, 90);
+        auto* leiste = qobject_cast<TFMenuleiste*>(m_umgebung->fenster.zeigen("FMenuleiste"));
+        QTest::mouseClick(leiste->findChild<QToolButton*>("BClose", Qt::FindDirectChildrenOnly), Qt::LeftButton);
+        QVERIFY(!launcher->isVisible());
+        const IniDatei ini = m_umgebung->zustand->einstellungen();
+        QCOMPARE(ini.lesenZahl("Fenster", "FAuswertung-Left", 0), launcher->x());
+        QCOMPARE(ini.lesenZahl("Fenster", "FAuswertung-Top", 0), launcher->y());
+    }
+
+private:
+    std::unique_ptr<TestUmgebung> m_umgebung;
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
