@@ -129,7 +129,8 @@ void TFfrErg2::Farbe(int h, int a) {
     if (h == a) {
         static const QRgb remis[5] = {0xDFFFDF, 0x6CFF6C, 0x00B900, 0x007700, 0x004600};
         farbe = QColor(remis[std::min(h, 4)]);
-        weiss = h > 2;
+        // From 2:2 on the green is dark enough for white text.
+        weiss = h >= 2;
     } else {
         static const QRgb sieg[5] = {0xFFD2D2, 0xFF9393, 0xFF4848, 0xE80000, 0xBF0000};
         const int d = std::abs(h - a);

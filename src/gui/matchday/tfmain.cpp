@@ -653,7 +653,11 @@ void TFMain::SpielscheineOeffnen() {
     for (const QString& d : dateien)
         if (ScheinLaden(d)) letzter = m_pc1->count() - 1;
     m_tag.Ergebnisauswertung();
-    if (letzter >= 0) m_pc1->setCurrentIndex(letzter);
+    if (letzter >= 0) {
+        const QSignalBlocker sperre(m_pc1);
+        m_pc1->setCurrentIndex(letzter);
+    }
+    tabGewechselt();
 }
 
 bool TFMain::ScheinLaden(const QString& pfad) {
@@ -790,9 +794,10 @@ void TFMain::einstellungenLesen() {
     }
     if (ini.lesenBool("Spieltag", "Ende", false) && !m_tag.Alles()) m_tag.setzeAlles(true);
     if (m_pc1->count() > 0) {
+        const QSignalBlocker sperre(m_pc1);
         m_pc1->setCurrentIndex(m_pc1->count() - 1);
-        tabGewechselt();
     }
+    if (anzahl > 0) tabGewechselt();
 }
 
 void TFMain::showEvent(QShowEvent* e) {
