@@ -37,6 +37,11 @@ TTorEdit::TTorEdit(QWidget* eltern) : QSpinBox(eltern) {
 
 void TTorEdit::wheelEvent(QWheelEvent* e) { e->ignore(); }
 
+void TTorEdit::stepBy(int schritte) {
+    QSpinBox::stepBy(schritte);
+    lineEdit()->deselect(); // nothing to type into: no selection after a step
+}
+
 namespace {
 
 QIcon laufSymbol(bool zu) {
@@ -83,7 +88,7 @@ TFfrErg2::TFfrErg2(int nr, QWidget* eltern) : QFrame(eltern), m_nr(nr) {
     m_run->setIcon(laufSymbol(false));
     m_run->setToolTip(QStringLiteral("Spiel schließen oder wieder öffnen"));
     connect(m_run, &QToolButton::clicked, this, [this] { emit zuUmschalten(m_nr); });
-    m_oft = label(m_oben, "POft", QRect(66, 1, 31, 15), Qt::AlignCenter);
+    m_oft = label(m_oben, "POft", QRect(56, 1, 41, 15), Qt::AlignCenter); // room for six digits
     m_oft->setFont(fett);
     m_oft->setText(QStringLiteral("0"));
     faerben(m_oft, QColor(0x004040), QColor(0xFFFF00));

@@ -22,6 +22,7 @@ class TTorEdit final : public QSpinBox {
     Q_OBJECT
 public:
     explicit TTorEdit(QWidget* eltern = nullptr);
+    void stepBy(int schritte) override;
 
 protected:
     void wheelEvent(QWheelEvent* e) override;

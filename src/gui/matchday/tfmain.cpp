@@ -158,7 +158,7 @@ QWidget* TFMain::bauePTop() {
     g->addWidget(oeffnen, 0, 0);
     auto* foto = new QToolButton(p);
     foto->setObjectName(QStringLiteral("BFoto"));
-    foto->setIcon(symbol(QStringLiteral("📷"), QColor(0x455A64)));
+    foto->setText(QStringLiteral("Foto"));
     foto->setToolTip(QStringLiteral("Screenshot der Spielübersicht"));
     connect(foto, &QToolButton::clicked, this, &TFMain::BFotoClick);
     g->addWidget(foto, 0, 1);
@@ -209,55 +209,59 @@ QWidget* TFMain::bauePTool1() {
     auto* p = new QWidget;
     p->setObjectName(QStringLiteral("PTool1"));
     p->setFixedSize(7 * TFfrErg2::kBreite + 22, kPToolHoehe);
-    auto* g = new QGridLayout(p);
-    g->setContentsMargins(3, 1, 3, 1);
-    g->setVerticalSpacing(1);
+    auto* spalte = new QVBoxLayout(p);
+    spalte->setContentsMargins(3, 1, 3, 1);
+    spalte->setSpacing(1);
+    auto* zeile1 = new QHBoxLayout;
+    auto* zeile2 = new QHBoxLayout;
+    spalte->addLayout(zeile1);
+    spalte->addLayout(zeile2);
     m_cbMerkenSp = new QCheckBox(QStringLiteral("Spielplan merken und mit dem Programmstart einlesen"), p);
     m_cbMerkenSp->setObjectName(QStringLiteral("cbMerkenSp"));
     m_cbMerkenSp->setChecked(true);
-    g->addWidget(m_cbMerkenSp, 0, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("(Häkchen vor Auswahl setzen.)"), p), 0, 3, 1, 3);
+    zeile1->addWidget(m_cbMerkenSp);
+    zeile1->addWidget(new QLabel(QStringLiteral("(Häkchen vor Auswahl setzen.)"), p));
+    zeile1->addStretch(1);
 
     auto* abfrage = knopf(p, "BAbfrage", "Ergebnisse abfragen");
     abfrage->setEnabled(false);
     abfrage->setToolTip(QStringLiteral("Ergebnisabfrage") + nichtEnthalten());
-    g->addWidget(abfrage, 1, 0);
+    zeile2->addWidget(abfrage);
     m_cbAuto = new QCheckBox(QStringLiteral("Automatisch"), p);
     m_cbAuto->setObjectName(QStringLiteral("cbAuto"));
     m_cbAuto->setEnabled(false);
     m_cbAuto->setToolTip(QStringLiteral("Automatische Ergebnisabfrage") + nichtEnthalten());
-    g->addWidget(m_cbAuto, 1, 1);
+    zeile2->addWidget(m_cbAuto);
     m_cbTon = new QCheckBox(QStringLiteral("Ton"), p);
     m_cbTon->setObjectName(QStringLiteral("cbTon"));
-    g->addWidget(m_cbTon, 1, 2);
-    auto* intervall = new QHBoxLayout;
-    intervall->addWidget(new QLabel(QStringLiteral("Intervall in Min."), p));
+    zeile2->addWidget(m_cbTon);
+    zeile2->addSpacing(8);
+    zeile2->addWidget(new QLabel(QStringLiteral("Intervall in Min."), p));
     m_upInt = new QSpinBox(p);
     m_upInt->setObjectName(QStringLiteral("upInt"));
     m_upInt->setRange(1, 5);
     m_upInt->setValue(2);
     m_upInt->setFixedWidth(40);
-    intervall->addWidget(m_upInt);
+    zeile2->addWidget(m_upInt);
     m_lakt = new QLabel(QStringLiteral("3"), p);
     m_lakt->setObjectName(QStringLiteral("Lakt"));
     m_lakt->setMinimumWidth(18);
-    intervall->addWidget(m_lakt);
+    m_lakt->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    zeile2->addWidget(m_lakt);
     connect(m_upInt, &QSpinBox::valueChanged, this,
             [this](int pos) { m_lakt->setText(QString::number(kMinuten[std::clamp(pos, 1, 5) - 1])); });
-    g->addLayout(intervall, 1, 3);
+    zeile2->addStretch(1);
 
     auto* alles = knopf(p, "BAlles", "Alles");
     alles->setToolTip(QStringLiteral("Alle Spiele schließen bzw. wieder öffnen"));
     connect(alles, &QPushButton::clicked, this, &TFMain::BAllesClick);
-    g->addWidget(alles, 0, 6);
+    zeile2->addWidget(alles);
     auto* null = knopf(p, "BNull", "0 : 0");
     null->setToolTip(QStringLiteral("Alle Spielstände auf 0 : 0 setzen und alle Spiele öffnen"));
     connect(null, &QPushButton::clicked, this, &TFMain::BNullClick);
-    g->addWidget(null, 1, 6);
+    zeile2->addWidget(null);
 
-    auto* anzeigen = new QHBoxLayout;
-    anzeigen->setSpacing(1);
-    anzeigen->addWidget(new QLabel(QStringLiteral("Anzeigen"), p));
+    zeile1->addWidget(new QLabel(QStringLiteral("Anzeigen"), p));
     const struct {
         const char* name;
         int modus;
@@ -272,14 +276,12 @@ QWidget* TFMain::bauePTool1() {
         b->setObjectName(QString::fromLatin1(fb.name));
         b->setProperty("Modus", fb.modus);
         b->setIcon(symbol(QString::fromUtf8(fb.zeichen), QColor(0x1686BC)));
-        b->setIconSize(QSize(18, 18));
+        b->setIconSize(QSize(16, 16));
         b->setToolTip(QString::fromUtf8(fb.hinweis));
         const int modus = fb.modus;
         connect(b, &QToolButton::clicked, this, [this, modus] { TabFilter(modus); });
-        anzeigen->addWidget(b);
+        zeile1->addWidget(b);
     }
-    g->addLayout(anzeigen, 0, 7, 2, 1);
-    g->setColumnStretch(5, 1);
     return p;
 }
 
@@ -397,7 +399,7 @@ QWidget* TFMain::baueRechts() {
     auto* oeffnen = knopf(p, "BOpen", "Spielschein ö&ffnen...");
     connect(oeffnen, &QPushButton::clicked, this, &TFMain::SpielscheineOeffnen);
     spalte->addWidget(oeffnen);
-    m_cbMerken = new QCheckBox(QStringLiteral("Datei-Auswahl merken und mit Programm- start einlesen"), p);
+    m_cbMerken = new QCheckBox(QStringLiteral("Datei-Auswahl merken und mit Programm-\nstart einlesen"), p);
     m_cbMerken->setObjectName(QStringLiteral("cbMerken"));
     m_cbMerken->setChecked(true);
     spalte->addWidget(m_cbMerken);

@@ -40,10 +40,41 @@ QTableWidget* zaehlTabelle(QWidget* eltern, const QString& name, const QStringLi
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->setFocusPolicy(Qt::NoFocus);
+    t->setTextElideMode(Qt::ElideNone);
     return t;
 }
 
+void zaehlTabelleFuellen(QTableWidget* t, const QList<int>& breiten, const std::vector<int>& werte, int hoechstens) {
+    QFont f = t->font();
+    f.setBold(true);
+    QList<int> spalten;
+    for (int punkte = 8; punkte >= 6; --punkte) {
+        f.setPointSize(punkte);
+        const QFontMetrics fm(f);
+        spalten.clear();
+        int summe = 2;
+        for (int s = 0; s < t->columnCount(); ++s) {
+            const int w = std::max(breiten.value(s, 36), fm.horizontalAdvance(QString::number(werte[static_cast<std::size_t>(s)])) + 6);
+            spalten << w;
+            summe += w;
+        }
+        if (summe <= hoechstens) break;
+    }
+    int summe = 2;
+    for (int s = 0; s < t->columnCount(); ++s) {
+        QTableWidgetItem* zelle = t->item(0, s);
+        zelle->setText(QString::number(werte[static_cast<std::size_t>(s)]));
+        zelle->setFont(f);
+        if (t->columnWidth(s) != spalten[s]) t->setColumnWidth(s, spalten[s]);
+        summe += spalten[s];
+    }
+    if (t->width() != summe) t->setFixedWidth(summe);
+}
+
 namespace {
+
+const QList<int> kSummenBreiten{28, 41, 28, 28, 41, 30, 30, 43};
+const QList<int> kChancenBreiten{44, 44, 44, 44, 44, 44};
 
 QLabel* zahlLabel(QWidget* eltern, const char* name, const char* hinweis) {
     auto* l = new QLabel(QStringLiteral("0"), eltern);
@@ -87,9 +118,11 @@ TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, 
     connect(klasse, &QPushButton::clicked, this, &TFfrGrid::NachKlasseSortieren);
     connect(normal, &QPushButton::clicked, this, &TFfrGrid::Reihenfolge);
     connect(foto, &QPushButton::clicked, this, &TFfrGrid::fotoGewuenscht);
-    knopfZeile->addWidget(klasse);
-    knopfZeile->addWidget(normal);
-    knopfZeile->addWidget(foto);
+    knopfZeile->setSpacing(2);
+    for (QPushButton* b : {klasse, normal, foto}) {
+        b->setMaximumWidth(74);
+        knopfZeile->addWidget(b);
+    }
     knopfZeile->addStretch(1);
     spalte->addWidget(m_knoepfe);
 
@@ -113,7 +146,7 @@ TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, 
     spalte->addLayout(remis);
 
     spalte->addWidget(new QLabel(QStringLiteral("Trefferauswertung"), this));
-    m_summe = zaehlTabelle(this, summenName, liste(kTrefferUeberschriften), {28, 41, 28, 28, 41, 30, 30, 43});
+    m_summe = zaehlTabelle(this, summenName, liste(kTrefferUeberschriften), kSummenBreiten);
     spalte->addWidget(m_summe);
 
     spalte->addWidget(new QLabel(QStringLiteral("Chancenauswertung"), this));
@@ -121,7 +154,7 @@ TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, 
     auto* platzSpalte = new QVBoxLayout(platz);
     platzSpalte->setContentsMargins(0, 0, 0, 0);
     m_chancenBox = platz;
-    m_chancen = zaehlTabelle(platz, QStringLiteral("G5"), liste(kChancenUeberschriften), {44, 44, 44, 44, 44, 44});
+    m_chancen = zaehlTabelle(platz, QStringLiteral("G5"), liste(kChancenUeberschriften), kChancenBreiten);
     m_hinweis = new QLabel(QStringLiteral("Die Chancentabelle wurde ausgeblendet, da entweder alle Spiele beendet oder "
                                           "Gewinnzahlen eingegeben wurden."),
                            platz);
@@ -142,8 +175,8 @@ void TFfrGrid::anzeigen() {
     m_stand = m_raster.Stand();
     m_ergebnis = e.ergebnisanzeige;
     m_modell->aktualisieren();
-    for (int k = 0; k < 8; ++k) m_summe->item(0, k)->setText(QString::number(e.treffer[static_cast<std::size_t>(k)]));
-    for (int k = 0; k < 6; ++k) m_chancen->item(0, k)->setText(QString::number(e.chancen[static_cast<std::size_t>(k)]));
+    zaehlTabelleFuellen(m_summe, kSummenBreiten, {e.treffer.begin(), e.treffer.end()}, 300);
+    zaehlTabelleFuellen(m_chancen, kChancenBreiten, {e.chancen.begin(), e.chancen.end()}, 300);
     m_chancen->setVisible(!e.ergebnisanzeige);
     m_hinweis->setVisible(e.ergebnisanzeige);
     m_remisOffen->setText(QString::number(e.remis.offen));

@@ -48,6 +48,7 @@ TFFrScheineN::TFFrScheineN(Kontext& kontext, const GeladenerSchein& schein, int 
     auto* suche = new QPushButton(QStringLiteral("Suche"), m_grid->knopfLeiste());
     suche->setObjectName(QStringLiteral("BSuche"));
     suche->setToolTip(QStringLiteral("Zahlenkombi-Suche"));
+    suche->setMaximumWidth(74);
     static_cast<QHBoxLayout*>(m_grid->knopfLeiste()->layout())->insertWidget(2, suche);
     connect(suche, &QPushButton::clicked, this, [this] { emit sucheGewuenscht(this); });
     connect(m_grid, &TFfrGrid::fotoGewuenscht, this,
