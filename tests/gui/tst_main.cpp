@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace remis;
@@ -373,6 +374,22 @@ private slots:
         // "nicht automatisch speichern" is ticked: closing writes no snapshot.
         m_main->close();
         QVERIFY(!std::filesystem::exists(m_u->zustand->ordner().spielstaende() / "Spielstaende.rm45"));
+    }
+
+    void blinkenNurBeiEinzelnenAenderungen() {
+        m_main->show();
+        const auto nummer = [this](int n) {
+            return hintergrund(m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(n))->findChild<QLabel*>("LNr"));
+        };
+        Zahlenmenge alle;
+        for (int n = 1; n <= 45; ++n) alle.einfuegen(n);
+        m_main->Blinken(alle); // every match changed: nothing blinks
+        QVERIFY(!m_main->findChild<QTimer*>("TimerBlink")->isActive());
+        m_main->Blinken(Zahlenmenge{3, 5});
+        QTRY_COMPARE(nummer(3), QColor(0x00FF00));
+        QCOMPARE(nummer(5), QColor(0x00FF00));
+        QCOMPARE(nummer(4), QColor(0xFFFF00));
+        QTRY_COMPARE(nummer(3), QColor(0xFFFF00)); // second phase
     }
 
 private:

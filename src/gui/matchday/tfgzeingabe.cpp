@@ -49,12 +49,12 @@ TFGZEingabe::TFGZEingabe(Kontext& kontext, QWidget* eltern)
         aussehen(a);
     }
 
-    text(this, "Geben Sie hier die Gewinnzahlen ein. ", QRect(325, 10, 190, 20), true);
-    text(this, "Klicken Sie zunächst die sechs Richtigen an, dann die Zusatzzahl.", QRect(325, 32, 190, 48));
-    text(this, "Es müssen nicht alle Gewinnzahlen ein- gegeben werden.", QRect(325, 82, 190, 36));
+    text(this, "Geben Sie hier die Gewinnzahlen ein. ", QRect(325, 6, 190, 34), true);
+    text(this, "Klicken Sie zunächst die sechs Richtigen an, dann die Zusatzzahl.", QRect(325, 40, 190, 46));
+    text(this, "Es müssen nicht alle Gewinnzahlen ein- gegeben werden.", QRect(325, 86, 190, 36));
     auto* uebertragen = new QPushButton(QStringLiteral("Gewinnzahlen übertragen"), this);
     uebertragen->setObjectName(QStringLiteral("BOK"));
-    uebertragen->setGeometry(325, 125, 185, 28);
+    uebertragen->setGeometry(325, 126, 185, 28);
     connect(uebertragen, &QPushButton::clicked, this, &TFGZEingabe::Uebertragen);
     auto* loeschen = new QPushButton(QStringLiteral("Auswahl löschen"), this);
     loeschen->setObjectName(QStringLiteral("BDel"));

@@ -108,6 +108,7 @@ void ergebnisGitterEinrichten(QTableView* gitter) {
     gitter->setColumnWidth(kSpalteKlasse, 55);
     gitter->setColumnHidden(kSpalteSchluessel, true);
     gitter->setSelectionMode(QAbstractItemView::NoSelection);
+    gitter->setFocusPolicy(Qt::NoFocus);
     gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter->setWordWrap(false);
     gitter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

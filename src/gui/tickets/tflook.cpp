@@ -59,12 +59,14 @@ TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
     anleitung->setWordWrap(true);
     spalte->addWidget(anleitung);
     spalte->addWidget(new QLabel(QStringLiteral("Reihenfolge beliebig"), this));
-    auto* eingabe = new QHBoxLayout;
-    eingabe->addWidget(new QLabel(QStringLiteral("Zahlenkombination"), this));
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(new QLabel(QStringLiteral("Zahlenkombination"), this));
     m_kombi = new QLineEdit(this);
     m_kombi->setObjectName(QStringLiteral("eKombi"));
     m_kombi->installEventFilter(this);
-    eingabe->addWidget(m_kombi, 1);
+    zeile->addWidget(m_kombi, 1);
+    spalte->addLayout(zeile);
+    auto* eingabe = new QHBoxLayout;
     auto* suchen = new QPushButton(QStringLiteral("Suchen"), this);
     suchen->setObjectName(QStringLiteral("BSuche"));
     connect(suchen, &QPushButton::clicked, this, &TFLook::Suchen);
@@ -73,6 +75,7 @@ TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
     alle->setObjectName(QStringLiteral("BAlle"));
     connect(alle, &QPushButton::clicked, this, &TFLook::AlleReihen);
     eingabe->addWidget(alle);
+    eingabe->addStretch(1);
     spalte->addLayout(eingabe);
     auto* ergebnis = new QHBoxLayout;
     ergebnis->addWidget(new QLabel(QStringLiteral("Suchergebnis"), this));

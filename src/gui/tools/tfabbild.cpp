@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace remis {
 
@@ -109,7 +112,11 @@ TFAbbild* TFAbbild::Aufnehmen(Kontext& kontext, QWidget* panel, const QString& t
         f.setPointSize(10);
         p.setFont(f);
         p.setPen(QColor(0x404040));
-        p.drawText(QPoint(bild.width() - rechts, bild.height() - unten), QStringLiteral("© Remisfuchs"));
+        // Offsets measured from the bottom right; a small capture keeps the mark inside the picture.
+        const QFontMetrics fm(f);
+        const int x = std::max(2, bild.width() - rechts);
+        const int y = std::clamp(bild.height() - unten, fm.ascent() + 2, std::max(fm.ascent() + 2, bild.height() - 4));
+        p.drawText(QPoint(x, y), QStringLiteral("© Remisfuchs"));
     }
     // The counter lives with the window registry: it grows for the whole run.
     QObject& verwaltung = kontext.fenster;
