@@ -23,11 +23,15 @@ void alsJson(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) 
         for (const Raster* r : s->raster) {
             j.objekt();
             j.feld_("feld");
-            if (r->Feld() > 0) j.wert(r->Feld());
-            else j.null();
+            if (r->Feld() > 0)
+                j.wert(r->Feld());
+            else
+                j.null();
             j.feld_("system");
-            if (r->Feld() > 0) j.wert(r->System());
-            else j.null();
+            if (r->Feld() > 0)
+                j.wert(r->System());
+            else
+                j.null();
             j.feld_("reihen").liste();
             for (std::size_t i = 0; i < r->Zeilen(); ++i) {
                 const Rasterzeile z = r->zeile(i);
@@ -82,11 +86,13 @@ void alsText(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) 
             }
             const Rasterergebnis& e = r->Ergebnis();
             out << "Trefferauswertung:";
-            for (std::size_t k = 0; k < 8; ++k) out << " [" << kTrefferUeberschriften[k] << "] " << e.treffer[k];
+            for (std::size_t k = 0; k < 8; ++k)
+                out << " [" << kTrefferUeberschriften[k] << "] " << e.treffer[k];
             out << '\n';
             if (!ergebnis) {
                 out << "Chancenauswertung:";
-                for (std::size_t k = 0; k < 6; ++k) out << " [" << kChancenUeberschriften[k] << "] " << e.chancen[k];
+                for (std::size_t k = 0; k < 6; ++k)
+                    out << " [" << kChancenUeberschriften[k] << "] " << e.chancen[k];
                 out << '\n';
             }
             out << "Remis-Ausschlüsse: " << e.remis.offen << ", keine Gewinnzahl " << e.remis.pos
@@ -131,8 +137,10 @@ int befehlAuswerten(const Argumente& args, std::ostream& out, std::ostream& err)
         err << f << '\n';
         return kFehlerEingabe;
     }
-    if (aufruf.json) alsJson(tag, reg, out);
-    else alsText(tag, reg, out);
+    if (aufruf.json)
+        alsJson(tag, reg, out);
+    else
+        alsText(tag, reg, out);
     return 0;
 }
 

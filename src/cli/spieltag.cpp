@@ -63,7 +63,8 @@ void alsText(const Spieltag& tag, std::ostream& out) {
     for (std::size_t i = 0; i < tag.Rangliste().size() && i < 6; ++i) out << ' ' << tag.Rangliste()[i];
     out << "\nZusatzzahl: " << tag.Zusatzzahl() << '\n';
     static const char* const kRemis[6] = {"0 : 0", "1 : 1", "2 : 2", "3 : 3", "4 : 4", "X : X"};
-    for (int i = 0; i < 6; ++i) out << (i ? "  " : "") << kRemis[i] << " = " << tag.Remiszaehler()[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 6; ++i)
+        out << (i ? "  " : "") << kRemis[i] << " = " << tag.Remiszaehler()[static_cast<std::size_t>(i)];
     out << "\nOffen: " << tag.Offen() << "  Zu: " << tag.ZuAnzahl() << '\n';
     if (tag.Direkteingabe()) out << "Spielstände werden ignoriert (Gewinnzahlen direkt eingegeben).\n";
 }
@@ -90,8 +91,10 @@ int befehlSpieltag(const Argumente& args, std::ostream& out, std::ostream& err) 
         err << f << '\n';
         return kFehlerEingabe;
     }
-    if (aufruf.json) alsJson(tag, out);
-    else alsText(tag, out);
+    if (aufruf.json)
+        alsJson(tag, out);
+    else
+        alsText(tag, out);
     return 0;
 }
 

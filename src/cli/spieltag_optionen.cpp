@@ -17,7 +17,9 @@ bool ganzzahl(std::string_view s, int& wert) {
     return fehler == std::errc{} && ende == s.data() + s.size();
 }
 
-bool spielnummer(std::string_view s, int& n) { return ganzzahl(s, n) && n >= 1 && n <= kSpiele; }
+bool spielnummer(std::string_view s, int& n) {
+    return ganzzahl(s, n) && n >= 1 && n <= kSpiele;
+}
 
 // "JJJJ-MM-TTTHH:MM"
 std::optional<double> zeitpunkt(const std::string& s) {
@@ -100,10 +102,18 @@ std::string SpieltagOptionenLesen(const Argumente& args, SpieltagAufruf& a) {
 std::string SpieltagOptionenAnwenden(const SpieltagAufruf& a, Spieltag& tag) {
     for (const SpieltagOption& o : a.optionen) {
         switch (o.art) {
-        case SpieltagOption::Art::Tor: tag.setzeTore(o.n, o.heim, o.gast); break;
-        case SpieltagOption::Art::Zu: tag.setzeZu(o.n, true); break;
-        case SpieltagOption::Art::Offen: tag.setzeZu(o.n, false); break;
-        case SpieltagOption::Art::AlleZu: tag.setzeAlles(true); break;
+        case SpieltagOption::Art::Tor:
+            tag.setzeTore(o.n, o.heim, o.gast);
+            break;
+        case SpieltagOption::Art::Zu:
+            tag.setzeZu(o.n, true);
+            break;
+        case SpieltagOption::Art::Offen:
+            tag.setzeZu(o.n, false);
+            break;
+        case SpieltagOption::Art::AlleZu:
+            tag.setzeAlles(true);
+            break;
         case SpieltagOption::Art::Direkt:
             if (std::string f = tag.Direkteingeben(o.zahlen, o.zusatzzahl); !f.empty()) return f;
             break;
@@ -114,8 +124,7 @@ std::string SpieltagOptionenAnwenden(const SpieltagAufruf& a, Spieltag& tag) {
 
 std::string SpielplanLaden(const std::string& pfad, Spieltag& tag) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(pfad, ec))
-        return "Die Spielplan-Datei " + pfad + " gibt es nicht.";
+    if (!std::filesystem::is_regular_file(pfad, ec)) return "Die Spielplan-Datei " + pfad + " gibt es nicht.";
     SpielplanLesen l = spielplanLesen(pfad, tag.plan());
     if (!l.plan) return l.fehler;
     tag.Uebernehmen(*l.plan, pfad);

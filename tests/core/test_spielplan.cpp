@@ -29,12 +29,25 @@ TEST(SpielplanRangliste, BeispieleUndRandfaelle) {
         std::function<Torstand(int)> tore;
         std::vector<int> rangliste;
     } faelle[] = {
-        {"alles 0:0", [](int) { return Torstand{0, 0}; }, {1, 2, 3, 4, 5, 6, 7}},
-        {"1:1 in Spiel 30", [](int n) { return n == 30 ? Torstand{1, 1} : Torstand{0, 0}; }, {30, 1, 2, 3, 4, 5, 6}},
+        {"alles 0:0",
+         [](int) {
+             return Torstand{0, 0};
+         },
+         {1, 2, 3, 4, 5, 6, 7}},
+        {"1:1 in Spiel 30",
+         [](int n) {
+             return n == 30 ? Torstand{1, 1} : Torstand{0, 0};
+         },
+         {30, 1, 2, 3, 4, 5, 6}},
         {"2:2 in 40 und 12, sonst kein Remis",
-         [](int n) { return n == 40 || n == 12 ? Torstand{2, 2} : Torstand{1, 0}; },
+         [](int n) {
+             return n == 40 || n == 12 ? Torstand{2, 2} : Torstand{1, 0};
+         },
          {12, 40, 1, 2, 3, 4, 5}},
-        {"7:7 vor 5:5", [](int n) { return n == 3 ? Torstand{5, 5} : n == 9 ? Torstand{7, 7} : Torstand{0, 0}; },
+        {"7:7 vor 5:5",
+         [](int n) {
+             return n == 3 ? Torstand{5, 5} : n == 9 ? Torstand{7, 7} : Torstand{0, 0};
+         },
          {9, 3, 1, 2, 4, 5, 6}},
         {"nur fünf Remis, dann Differenz 1 nach Torsumme",
          [](int n) {
@@ -45,10 +58,14 @@ TEST(SpielplanRangliste, BeispieleUndRandfaelle) {
          },
          {10, 20, 30, 40, 44, 45, 8}},
         {"kein Remis, keine Differenz 1",
-         [](int n) { return n >= 40 && n <= 43 ? Torstand{2, 0} : Torstand{0, 3}; },
+         [](int n) {
+             return n >= 40 && n <= 43 ? Torstand{2, 0} : Torstand{0, 3};
+         },
          {40, 41, 42, 43, 1, 2, 3}},
         {"Differenz 4 zählt nie, Liste kürzer",
-         [](int n) { return n == 7 ? Torstand{1, 1} : n == 9 ? Torstand{2, 0} : Torstand{5, 0}; },
+         [](int n) {
+             return n == 7 ? Torstand{1, 1} : n == 9 ? Torstand{2, 0} : Torstand{5, 0};
+         },
          {7, 9}},
     };
     for (const auto& f : faelle) EXPECT_EQ(Rangliste(mitTore(f.tore)), f.rangliste) << f.name;
@@ -169,8 +186,10 @@ TEST(Spieltag, Zeitzustand) {
         double jetzt;
         Spielzustand zustand;
     } faelle[] = {
-        {anpfiff - 16 * minute, Spielzustand::Vor},     {anpfiff - 14 * minute, Spielzustand::Gleich},
-        {anpfiff, Spielzustand::Laeuft},                {anpfiff + 114 * minute, Spielzustand::Laeuft},
+        {anpfiff - 16 * minute, Spielzustand::Vor},
+        {anpfiff - 14 * minute, Spielzustand::Gleich},
+        {anpfiff, Spielzustand::Laeuft},
+        {anpfiff + 114 * minute, Spielzustand::Laeuft},
         {anpfiff + 116 * minute, Spielzustand::Vorbei},
     };
     for (const auto& f : faelle) {
@@ -186,7 +205,8 @@ TEST(Spieltag, Zeitzustand) {
 TEST(SpielplanDatei, LesenSchreiben) {
     Sp45 erster(45000.0), zweiter(45367.0);
     zweiter.setTore(7, 10, 10).setTore(8, 2, 2).setZu(8, true).setAnpfiff(9, 1.0).setAnpfiff(10, 0.0);
-    textAn(zweiter.b, 368 + 62 * 0, std::string("M\xfcnchen") + std::string(33, 'x')); // runs into the away slot
+    textAn(zweiter.b, 368 + 62 * 0,
+           std::string("M\xfcnchen") + std::string(33, 'x')); // runs into the away slot
     zweiter.b[368] = static_cast<char>(200);
 
     // Two records and a partial tail: the second record counts.
@@ -232,7 +252,8 @@ TEST(SpielplanDatei, LesenSchreiben) {
 TEST(SpielplanDatei, AltdateiWirdUmgeschrieben) {
     TempOrdner ordner("altdatei");
     std::string alt;
-    for (int n = 1; n <= 45; ++n) alt += altSatz("0 - 1 -2", "Heim " + std::to_string(n), "Gast " + std::to_string(n));
+    for (int n = 1; n <= 45; ++n)
+        alt += altSatz("0 - 1 -2", "Heim " + std::to_string(n), "Gast " + std::to_string(n));
     ASSERT_EQ(alt.size(), 3285u);
     const auto pfad = ordner / "alt.sp45";
     schreiben(pfad, alt);

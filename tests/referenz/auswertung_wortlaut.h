@@ -35,12 +35,18 @@ inline Ergebnis auswerten(const std::vector<std::array<std::uint8_t, 6>>& ar, co
             if (inReihe[n] && lage.gewinnzahl[n]) ++hits;
         const bool z = lage.zusatzzahl >= 1 && lage.zusatzzahl <= 45 && inReihe[lage.zusatzzahl];
         int c = 0;
-        if (hits == 6) c = 1;
-        else if (hits == 5) c = z ? 2 : 3;
-        else if (hits == 4) c = 4;
-        else if (hits == 3) c = z ? 5 : 6;
-        else if (hits == 2) c = 7;
-        else if (hits == 1) c = 8;
+        if (hits == 6)
+            c = 1;
+        else if (hits == 5)
+            c = z ? 2 : 3;
+        else if (hits == 4)
+            c = 4;
+        else if (hits == 3)
+            c = z ? 5 : 6;
+        else if (hits == 2)
+            c = 7;
+        else if (hits == 1)
+            c = 8;
         if (c >= 1 && c <= 8) ++e.treffer[c - 1];
         e.klasse[r] = c == 7 || c == 8 ? 0 : c;
     }
@@ -77,10 +83,14 @@ inline Ergebnis auswerten(const std::vector<std::array<std::uint8_t, 6>>& ar, co
         if (rr < 0) rr = 0;
         if (rr != 3 && rr != 5) flag = false;
         int k = 0;
-        if (rr == 3) k = flag ? 5 : 6;
-        else if (rr == 4) k = 4;
-        else if (rr == 5) k = flag ? 2 : 3;
-        else if (rr == 6) k = 1;
+        if (rr == 3)
+            k = flag ? 5 : 6;
+        else if (rr == 4)
+            k = 4;
+        else if (rr == 5)
+            k = flag ? 2 : 3;
+        else if (rr == 6)
+            k = 1;
         e.klasse[r] = k;
         if (k != 0) ++e.chancen[k - 1];
     }

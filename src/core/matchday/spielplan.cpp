@@ -21,13 +21,15 @@ constexpr std::size_t kTendenzSlot = 11;
 
 double leseDouble(std::string_view b, std::size_t off) {
     std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(b[off + static_cast<std::size_t>(i)]);
+    for (int i = 7; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(b[off + static_cast<std::size_t>(i)]);
     return std::bit_cast<double>(v);
 }
 
 void schreibeDouble(std::string& b, std::size_t off, double d) {
     const auto v = std::bit_cast<std::uint64_t>(d);
-    for (std::size_t i = 0; i < 8; ++i) b[off + i] = static_cast<char>(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (std::size_t i = 0; i < 8; ++i)
+        b[off + i] = static_cast<char>(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
 // Length-prefixed Windows-1252 string in a slot of `slot` bytes; a length beyond the slot
@@ -86,9 +88,12 @@ std::string spielplanBytes(const Spielplan& p) {
     return b;
 }
 
-bool istAltdatei(std::uintmax_t groesse) { return groesse < kAltGrenze; }
+bool istAltdatei(std::uintmax_t groesse) {
+    return groesse < kAltGrenze;
+}
 
-SpielplanLesen altSpielplanAusBytes(std::string_view bytes, const Spielplan& basis, const std::string& dateiname) {
+SpielplanLesen altSpielplanAusBytes(std::string_view bytes, const Spielplan& basis,
+                                    const std::string& dateiname) {
     std::size_t saetze = bytes.size() / kAltSatz;
     if (saetze == 0) return {std::nullopt, keineDaten(dateiname)};
     if (saetze > static_cast<std::size_t>(kSpiele)) saetze = kSpiele;

@@ -13,10 +13,10 @@
 namespace remis {
 
 inline constexpr int kSpiele = 45;
-inline constexpr std::size_t kSpielplanSatz = 3792;   // one ".sp45" record
-inline constexpr std::size_t kAltSatz = 73;           // one legacy record (one match)
-inline constexpr std::size_t kAltGrenze = 3500;       // smaller files are legacy files
-inline constexpr std::int8_t kKeinTor = 10;           // 10:10 = no score entered
+inline constexpr std::size_t kSpielplanSatz = 3792; // one ".sp45" record
+inline constexpr std::size_t kAltSatz = 73;         // one legacy record (one match)
+inline constexpr std::size_t kAltGrenze = 3500;     // smaller files are legacy files
+inline constexpr std::int8_t kKeinTor = 10;         // 10:10 = no score entered
 inline constexpr double kAnpfiffVerlegt = 0.0;
 inline constexpr double kAnpfiffUnbekannt = 1.0;
 

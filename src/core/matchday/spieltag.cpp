@@ -9,18 +9,26 @@ namespace remis {
 
 const char* SpielzustandText(Spielzustand z) {
     switch (z) {
-    case Spielzustand::Verlegt: return "verlegt";
-    case Spielzustand::KeineAngabe: return "keine Angabe";
-    case Spielzustand::Vor: return "vor";
-    case Spielzustand::Gleich: return "gleich";
-    case Spielzustand::Laeuft: return "laeuft";
-    case Spielzustand::Vorbei: return "vorbei";
+    case Spielzustand::Verlegt:
+        return "verlegt";
+    case Spielzustand::KeineAngabe:
+        return "keine Angabe";
+    case Spielzustand::Vor:
+        return "vor";
+    case Spielzustand::Gleich:
+        return "gleich";
+    case Spielzustand::Laeuft:
+        return "laeuft";
+    case Spielzustand::Vorbei:
+        return "vorbei";
     }
     return "";
 }
 
 namespace {
-bool gueltigesSpiel(int n) { return n >= 1 && n <= kSpiele; }
+bool gueltigesSpiel(int n) {
+    return n >= 1 && n <= kSpiele;
+}
 constexpr double kMinute = 1.0 / (24 * 60);
 } // namespace
 
@@ -46,10 +54,13 @@ Spielzustand Spieltag::Zustand(int n) const {
 }
 
 void Spieltag::Beobachten(SpieltagBeobachter* b) {
-    if (std::find(m_beobachter.begin(), m_beobachter.end(), b) == m_beobachter.end()) m_beobachter.push_back(b);
+    if (std::find(m_beobachter.begin(), m_beobachter.end(), b) == m_beobachter.end())
+        m_beobachter.push_back(b);
 }
 
-void Spieltag::NichtMehrBeobachten(SpieltagBeobachter* b) { std::erase(m_beobachter, b); }
+void Spieltag::NichtMehrBeobachten(SpieltagBeobachter* b) {
+    std::erase(m_beobachter, b);
+}
 
 void Spieltag::setNamenszuordnung(const Namenszuordnung* z) {
     m_zuordnung = z ? z : &m_identisch;
@@ -68,8 +79,10 @@ void Spieltag::Uebernehmen(const Spielplan& plan, const std::filesystem::path& d
     // A new match day brings its own scores: a direct entry of the previous one ends.
     m_direkteingabe = false;
     Farbenspiel();
-    if (m_aktiv) Ergebnisauswertung();
-    else neuZaehlen();
+    if (m_aktiv)
+        Ergebnisauswertung();
+    else
+        neuZaehlen();
 }
 
 bool Spieltag::setzeTore(int n, int heim, int gast) {
@@ -77,8 +90,10 @@ bool Spieltag::setzeTore(int n, int heim, int gast) {
     m_plan.Tore[n] = {static_cast<std::int8_t>(heim), static_cast<std::int8_t>(gast)};
     m_rangWert[n] = RangWert(n, m_plan.Tore[n]);
     m_direkteingabe = false;
-    if (m_aktiv) Ergebnisauswertung();
-    else neuZaehlen();
+    if (m_aktiv)
+        Ergebnisauswertung();
+    else
+        neuZaehlen();
     return true;
 }
 
@@ -86,8 +101,10 @@ bool Spieltag::setzeZu(int n, bool zu) {
     if (!gueltigesSpiel(n)) return false;
     m_plan.Zu[n] = zu;
     zustandAnwenden(n);
-    if (m_aktiv) Ergebnisauswertung();
-    else neuZaehlen();
+    if (m_aktiv)
+        Ergebnisauswertung();
+    else
+        neuZaehlen();
     return true;
 }
 
@@ -100,8 +117,10 @@ bool Spieltag::markiereVerlegt(int n) {
 void Spieltag::setzeAlles(bool zu) {
     m_alles = zu;
     for (int n = 1; n <= kSpiele; ++n) m_plan.Zu[n] = zu;
-    if (m_aktiv) Ergebnisauswertung();
-    else neuZaehlen();
+    if (m_aktiv)
+        Ergebnisauswertung();
+    else
+        neuZaehlen();
 }
 
 void Spieltag::Nullsetzen() {
@@ -112,8 +131,10 @@ void Spieltag::Nullsetzen() {
     m_rangWert = RangWerteAus(m_plan);
     m_direkteingabe = false;
     m_alles = false;
-    if (m_aktiv) Ergebnisauswertung();
-    else neuZaehlen();
+    if (m_aktiv)
+        Ergebnisauswertung();
+    else
+        neuZaehlen();
 }
 
 std::string Spieltag::Direkteingeben(const std::vector<int>& zahlen, int zusatzzahl) {
@@ -125,7 +146,8 @@ std::string Spieltag::Direkteingeben(const std::vector<int>& zahlen, int zusatzz
         if (menge.enthaelt(z)) return "Die Gewinnzahl " + std::to_string(z) + " wurde doppelt eingegeben.";
         menge.einfuegen(z);
     }
-    if (zusatzzahl != 0 && !gueltigesSpiel(zusatzzahl)) return "Die Zusatzzahl muss zwischen 1 und 45 liegen.";
+    if (zusatzzahl != 0 && !gueltigesSpiel(zusatzzahl))
+        return "Die Zusatzzahl muss zwischen 1 und 45 liegen.";
     if (menge.enthaelt(zusatzzahl)) return "Die Zusatzzahl darf keine der Gewinnzahlen sein.";
     m_gewinnzahlen = menge;
     m_zusatzzahl = zusatzzahl;
@@ -159,12 +181,18 @@ void Spieltag::neuZaehlen() {
     m_remis = {};
     for (int n = 1; n <= kSpiele; ++n) {
         const int v = m_rangWert[n];
-        if (v > 500) ++m_remis[5];
-        else if (v > 400) ++m_remis[4];
-        else if (v > 300) ++m_remis[3];
-        else if (v > 200) ++m_remis[2];
-        else if (v > 100) ++m_remis[1];
-        else if (v > 0) ++m_remis[0];
+        if (v > 500)
+            ++m_remis[5];
+        else if (v > 400)
+            ++m_remis[4];
+        else if (v > 300)
+            ++m_remis[3];
+        else if (v > 200)
+            ++m_remis[2];
+        else if (v > 100)
+            ++m_remis[1];
+        else if (v > 0)
+            ++m_remis[0];
     }
 }
 
@@ -172,7 +200,8 @@ void Spieltag::Ergebnisauswertung() {
     if (!m_direkteingabe) {
         m_rangliste = remis::Rangliste(m_plan);
         m_gewinnzahlen = {};
-        for (std::size_t i = 0; i < m_rangliste.size() && i < 6; ++i) m_gewinnzahlen.einfuegen(m_rangliste[i]);
+        for (std::size_t i = 0; i < m_rangliste.size() && i < 6; ++i)
+            m_gewinnzahlen.einfuegen(m_rangliste[i]);
         m_zusatzzahl = m_rangliste.size() > 6 ? m_rangliste[6] : 0;
     }
     // Counted before the tickets, so that each grid is evaluated once with the display
@@ -187,7 +216,8 @@ std::string SpeichernBeimSchliessen(const Spieltag& tag, const std::filesystem::
     std::error_code ec;
     std::filesystem::create_directories(spielstaendeOrdner, ec);
     if (ec) return "Der Ordner " + spielstaendeOrdner.string() + " kann nicht angelegt werden.";
-    if (std::string f = atomarSchreiben(spielstaendeOrdner / kSpielstaendeDatei, spielstaendeBytes(tag.rangWert()));
+    if (std::string f =
+            atomarSchreiben(spielstaendeOrdner / kSpielstaendeDatei, spielstaendeBytes(tag.rangWert()));
         !f.empty())
         return f;
     if (!tag.SpielplanDatei().empty()) return spielplanSchreiben(tag.SpielplanDatei(), tag.plan());

@@ -81,7 +81,10 @@ public:
     bool markiereVerlegt(int n);
     // "Alles": sets every match closed (true) or open (false) and remembers the toggle value.
     void setzeAlles(bool zu);
-    bool AllesUmschalten() { setzeAlles(!m_alles); return m_alles; }
+    bool AllesUmschalten() {
+        setzeAlles(!m_alles);
+        return m_alles;
+    }
     // Reset: every score 0:0, every match open, toggle off.
     void Nullsetzen();
     // Direct entry of up to six winning numbers and an optional additional number (0 = none).

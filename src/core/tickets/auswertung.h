@@ -23,7 +23,7 @@ struct Auswertungslage {
     std::uint64_t zu = 0;           // closed matches
     RangWerte rangWert{};
     bool direkteingabe = false;
-    bool ergebnisanzeige = false;   // all 45 closed or direct entry
+    bool ergebnisanzeige = false; // all 45 closed or direct entry
 };
 Auswertungslage LageVon(const Spieltag& tag);
 
@@ -45,12 +45,12 @@ struct Remiszahlen {
 };
 
 struct Rasterergebnis {
-    std::vector<std::uint8_t> klasse;  // per row in loading order: 1..6, 0 = none
-    std::array<int, 8> treffer{};       // hit summary: rows in Gewinnklasse 1..8
-    std::array<int, 6> chancen{};       // rows whose chance is in class 1..6
+    std::vector<std::uint8_t> klasse; // per row in loading order: 1..6, 0 = none
+    std::array<int, 8> treffer{};     // hit summary: rows in Gewinnklasse 1..8
+    std::array<int, 6> chancen{};     // rows whose chance is in class 1..6
     Remiszahlen remis;
-    int nonRemisOffen = 0;              // TNonRemis.offen: exclusions still open
-    bool ergebnisanzeige = false;       // "Ergebnis" (chance table hidden) or "Chance"
+    int nonRemisOffen = 0;        // TNonRemis.offen: exclusions still open
+    bool ergebnisanzeige = false; // "Ergebnis" (chance table hidden) or "Chance"
     bool operator==(const Rasterergebnis&) const = default;
 };
 

@@ -17,7 +17,9 @@ std::string klein(std::string s) {
     return s;
 }
 
-bool gueltigeZahl(int z) { return z >= 1 && z <= 45; }
+bool gueltigeZahl(int z) {
+    return z >= 1 && z <= 45;
+}
 
 // k distinct numbers 1..45 for a known slip system.
 bool feldVollstaendig(const TSySSchein& f) {
@@ -44,7 +46,9 @@ Scheinart ScheinartVon(const std::filesystem::path& pfad) {
     return Scheinart::Unbekannt;
 }
 
-int ScheinWahlzahlen(int sys) { return sys >= 1 && sys <= kScheinSysteme ? ScheinSystem(sys).wahlzahlen : 0; }
+int ScheinWahlzahlen(int sys) {
+    return sys >= 1 && sys <= kScheinSysteme ? ScheinSystem(sys).wahlzahlen : 0;
+}
 
 std::string keineDatenMeldung(const std::string& dateiname) {
     return "Die Datei " + dateiname + " enthält keine Daten.\n\nIch breche ab.";
@@ -59,7 +63,8 @@ NormalscheinLesen normalscheinAusBytes(std::string_view bytes, const std::string
     }
     r.reihen.resize(n);
     for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t p = 0; p < 6; ++p) r.reihen[i].WZ[p] = static_cast<std::uint8_t>(bytes[i * kNormalSatz + p]);
+        for (std::size_t p = 0; p < 6; ++p)
+            r.reihen[i].WZ[p] = static_cast<std::uint8_t>(bytes[i * kNormalSatz + p]);
     return r;
 }
 
@@ -79,7 +84,8 @@ SystemscheinLesen systemscheinAusBytes(std::string_view bytes, const std::string
         TSySSchein f;
         f.Sys = static_cast<std::uint8_t>(s[0]);
         const int k = ScheinWahlzahlen(f.Sys);
-        for (int p = 0; p < k; ++p) f.WZ.push_back(static_cast<std::uint8_t>(s[1 + static_cast<std::size_t>(p)]));
+        for (int p = 0; p < k; ++p)
+            f.WZ.push_back(static_cast<std::uint8_t>(s[1 + static_cast<std::size_t>(p)]));
         if (!feldVollstaendig(f)) {
             r.felder.clear();
             r.fehler = "Feld " + std::to_string(i + 1) + " der Datei " + dateiname +
@@ -103,7 +109,8 @@ SystemscheinLesen systemscheinLesen(const std::filesystem::path& pfad) {
     return systemscheinAusBytes(*b, pfad.filename().string());
 }
 
-std::string zellenZuReihen(const std::vector<std::array<std::string, 6>>& zellen, std::vector<TNormalSchein>& reihen) {
+std::string zellenZuReihen(const std::vector<std::array<std::string, 6>>& zellen,
+                           std::vector<TNormalSchein>& reihen) {
     std::vector<TNormalSchein> neu(zellen.size());
     for (std::size_t i = 0; i < zellen.size(); ++i) {
         for (std::size_t p = 0; p < 6; ++p) {
@@ -120,8 +127,10 @@ std::string zellenZuReihen(const std::vector<std::array<std::string, 6>>& zellen
     return {};
 }
 
-std::string normalscheinSchreiben(const std::filesystem::path& pfad, const std::vector<TNormalSchein>& reihen) {
-    if (reihen.empty()) return "Die Tabelle ist leer. Es gibt nichts zu speichern.\n\nIch breche erst einmal ab.";
+std::string normalscheinSchreiben(const std::filesystem::path& pfad,
+                                  const std::vector<TNormalSchein>& reihen) {
+    if (reihen.empty())
+        return "Die Tabelle ist leer. Es gibt nichts zu speichern.\n\nIch breche erst einmal ab.";
     std::string b;
     b.reserve(reihen.size() * kNormalSatz);
     for (const auto& r : reihen)
@@ -142,7 +151,8 @@ std::string systemscheinSchreiben(const std::filesystem::path& pfad, const std::
         b += satz;
         ++anzahl;
     }
-    if (anzahl == 0) return "Kein Feld enthält vollständige Angaben.\n\nDer Speichervorgang wird abgebrochen.";
+    if (anzahl == 0)
+        return "Kein Feld enthält vollständige Angaben.\n\nDer Speichervorgang wird abgebrochen.";
     return atomarSchreiben(pfad, b);
 }
 

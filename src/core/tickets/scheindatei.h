@@ -62,7 +62,8 @@ std::string zellenZuReihen(const std::vector<std::array<std::string, 6>>& zellen
                            std::vector<TNormalSchein>& reihen);
 
 // Writers: replace the file atomically. "" or a German message (the file is then untouched).
-std::string normalscheinSchreiben(const std::filesystem::path& pfad, const std::vector<TNormalSchein>& reihen);
+std::string normalscheinSchreiben(const std::filesystem::path& pfad,
+                                  const std::vector<TNormalSchein>& reihen);
 // Writes the complete fields (known system, exactly k distinct numbers 1..45) in their
 // order; no complete field: "Kein Feld enthält vollständige Angaben." and nothing written.
 std::string systemscheinSchreiben(const std::filesystem::path& pfad, const std::vector<TSySSchein>& felder);

@@ -74,12 +74,13 @@ std::string Scheinregister::Laden(const std::filesystem::path& pfad) {
                 for (int z : r) a[p++] = static_cast<std::uint8_t>(z);
                 reihen.push_back(a);
             }
-            neu.push_back(std::make_unique<Raster>(nummer++, static_cast<int>(f) + 1, ScheinSystem(feld.Sys).name,
-                                                   TippdatenAus(reihen)));
+            neu.push_back(std::make_unique<Raster>(nummer++, static_cast<int>(f) + 1,
+                                                   ScheinSystem(feld.Sys).name, TippdatenAus(reihen)));
         }
         schein->felder = std::move(l.felder);
     } else {
-        return "Die Datei " + name + " ist kein Spielschein (Normalschein *.n45 oder Systemschein *.s45).\n\n"
+        return "Die Datei " + name +
+               " ist kein Spielschein (Normalschein *.n45 oder Systemschein *.s45).\n\n"
                "Ich breche ab.";
     }
     m_naechsteNummer = nummer;
@@ -107,8 +108,10 @@ void Scheinregister::Schliessen(std::size_t tab) {
         return weg;
     });
     m_scheine.erase(m_scheine.begin() + static_cast<std::ptrdiff_t>(tab));
-    if (m_scheine.empty()) AlleSchliessen();
-    else if (aktivWeg) m_aktiv = -1;
+    if (m_scheine.empty())
+        AlleSchliessen();
+    else if (aktivWeg)
+        m_aktiv = -1;
 }
 
 void Scheinregister::AlleSchliessen() {
@@ -118,7 +121,9 @@ void Scheinregister::AlleSchliessen() {
     m_aktiv = -1;
 }
 
-void Scheinregister::Auswerten(const Spieltag& tag) { Auswerten(LageVon(tag)); }
+void Scheinregister::Auswerten(const Spieltag& tag) {
+    Auswerten(LageVon(tag));
+}
 
 void Scheinregister::Auswerten(const Auswertungslage& lage) {
     for (auto& r : m_raster) r->Auswerten(lage);

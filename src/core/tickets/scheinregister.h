@@ -19,9 +19,9 @@ namespace remis {
 
 // One displayed row of a result grid.
 struct Rasterzeile {
-    int nr = 0;                  // row number, loading order from 1
-    const Reihenzahlen* zahlen;  // column order as read (Zelle() maps empty cells to 0)
-    int klasse = 0;              // 1..6, 0 = none
+    int nr = 0;                 // row number, loading order from 1
+    const Reihenzahlen* zahlen; // column order as read (Zelle() maps empty cells to 0)
+    int klasse = 0;             // 1..6, 0 = none
     const char* text() const { return KlassenText(klasse); }
     char schluessel() const { return Klassenschluessel(klasse); }
 };
@@ -31,8 +31,8 @@ public:
     Raster(int nummer, int feld, std::string system, Tippdaten daten);
 
     int Nummer() const { return m_nummer; }
-    int Feld() const { return m_feld; }                      // 0 for a normal ticket
-    const std::string& System() const { return m_system; }   // "" for a normal ticket
+    int Feld() const { return m_feld; }                    // 0 for a normal ticket
+    const std::string& System() const { return m_system; } // "" for a normal ticket
     const Tippdaten& Daten() const { return m_daten; }
     const Rasterergebnis& Ergebnis() const { return m_ergebnis; }
 
@@ -67,8 +67,8 @@ private:
 struct GeladenerSchein {
     std::filesystem::path pfad;
     Scheinart art = Scheinart::Normal;
-    std::vector<TSySSchein> felder;  // system ticket only
-    std::vector<Raster*> raster;     // its grids in field order
+    std::vector<TSySSchein> felder; // system ticket only
+    std::vector<Raster*> raster;    // its grids in field order
     // Tab caption: file name without folder and extension.
     std::string Titel() const { return pfad.stem().string(); }
 };

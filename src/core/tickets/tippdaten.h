@@ -19,9 +19,9 @@ struct TTipps {
 };
 
 struct TNonRemis {
-    int anz = 0;    // matches in no row
-    int offen = 0;  // of these, still open (set by the evaluation)
-    Zahlenmenge m;  // the matches in no row
+    int anz = 0;   // matches in no row
+    int offen = 0; // of these, still open (set by the evaluation)
+    Zahlenmenge m; // the matches in no row
 };
 
 // Per-match row counts. 32 bits: a grid may hold far more than 65,535 rows.
@@ -36,6 +36,8 @@ struct Tippdaten {
 Tippdaten TippdatenAus(const std::vector<Reihenzahlen>& reihen);
 
 // 0 for a byte outside 1..45 (an empty cell).
-inline int Zelle(std::uint8_t z) { return z >= 1 && z <= 45 ? z : 0; }
+inline int Zelle(std::uint8_t z) {
+    return z >= 1 && z <= 45 ? z : 0;
+}
 
 } // namespace remis

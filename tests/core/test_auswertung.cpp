@@ -1,0 +1,239 @@
+// Evaluation of the result grids: prize classes, chances, draw exclusions, display switch,
+// class sort, and the program's evaluation against the plain one on random match days.
+#include "../referenz/auswertung_wortlaut.h"
+#include "spieltag_bytes.h"
+
+#include "common/seams.h"
+#include "matchday/spieltag.h"
+#include "tickets/auswertung.h"
+#include "tickets/scheinregister.h"
+
+#include <gtest/gtest.h>
+
+namespace remis {
+namespace {
+
+using namespace testbytes;
+
+struct Lauf {
+    FesteUhr uhr{45367.0};
+    Spieltag tag{uhr};
+};
+
+Rasterergebnis auswerten(const std::vector<Reihenzahlen>& reihen, const Spieltag& tag) {
+    Rasterergebnis e;
+    TrefferAuswertung(TippdatenAus(reihen), LageVon(tag), e);
+    return e;
+}
+
+TEST(Auswertung, Gewinnklassen) {
+    Lauf l; // every match 0:0: winning numbers 1..6, additional number 7
+    l.tag.setzeAlles(true);
+    const struct {
+        Reihenzahlen reihe;
+        int klasse;
+        const char* text;
+        char schluessel;
+        int summenSpalte; // 0-based column of the hit summary, -1 none
+    } faelle[] = {
+        {{1, 2, 3, 4, 5, 6}, 1, "6", '1', 0},    {{6, 5, 4, 3, 2, 7}, 2, "5 + ZZ", '2', 1},
+        {{1, 2, 3, 4, 5, 8}, 3, "5", '3', 2},    {{1, 2, 3, 4, 7, 8}, 4, "4", '4', 3},
+        {{1, 2, 3, 4, 8, 9}, 4, "4", '4', 3},    {{1, 2, 3, 7, 8, 9}, 5, "3 + ZZ", '5', 4},
+        {{1, 2, 3, 8, 9, 10}, 6, "3", '6', 5},   {{1, 2, 7, 8, 9, 10}, 0, "0", '7', 6},
+        {{1, 8, 9, 10, 11, 12}, 0, "0", '7', 7}, {{8, 9, 10, 11, 12, 13}, 0, "0", '7', -1},
+        {{0, 1, 2, 3, 4, 5}, 3, "5", '3', 2},
+    };
+    for (const auto& f : faelle) {
+        const Rasterergebnis e = auswerten({f.reihe}, l.tag);
+        EXPECT_EQ(e.klasse[0], f.klasse) << f.text;
+        EXPECT_STREQ(KlassenText(e.klasse[0]), f.text);
+        EXPECT_EQ(Klassenschluessel(e.klasse[0]), f.schluessel);
+        std::array<int, 8> summe{};
+        if (f.summenSpalte >= 0) summe[static_cast<std::size_t>(f.summenSpalte)] = 1;
+        EXPECT_EQ(e.treffer, summe) << f.text;
+    }
+}
+
+TEST(Auswertung, RemisAusschluesse) {
+    Lauf l;
+    l.tag.setzeTore(12, 3, 3); // 12 ranks first
+    l.tag.setzeTore(7, 1, 0);  // so 1..5 follow and 6 is the additional number
+    l.tag.setzeZu(20, true);   // an exclusion that came true
+    l.tag.setzeZu(6, true);
+    // The rows leave out 6 and 12 (winning and additional number) and 20..45.
+    std::vector<Reihenzahlen> reihen = {{1, 2, 3, 4, 5, 7}, {8, 9, 10, 11, 13, 14}, {15, 16, 17, 18, 19, 1}};
+    const Rasterergebnis e = auswerten(reihen, l.tag);
+    EXPECT_EQ(e.remis, (Remiszahlen{28, 26, 2, 1}));
+    EXPECT_EQ(e.nonRemisOffen, 26);
+}
+
+TEST(Auswertung, Chancen) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, Torstand>> tore;
+        std::vector<int> zu;
+        Reihenzahlen reihe;
+        const char* text;
+        char schluessel;
+    } faelle[] = {
+        {"alle sechs offen", {{1, {3, 0}}, {2, {0, 4}}}, {7, 8}, {1, 2, 3, 4, 5, 6}, "6", '1'},
+        {"drei offen, drei Nicht-Remis zu",
+         {{10, {1, 0}}, {11, {2, 0}}, {12, {0, 3}}},
+         {10, 11, 12},
+         {1, 2, 3, 10, 11, 12},
+         "3",
+         '6'},
+        {"drei offen, 2:2 mit genau sechs höheren",
+         {{10, {1, 0}},
+          {11, {2, 0}},
+          {12, {2, 2}},
+          {20, {3, 3}},
+          {21, {3, 3}},
+          {22, {3, 3}},
+          {23, {3, 3}},
+          {24, {3, 3}},
+          {25, {3, 3}}},
+         {10, 11, 12},
+         {1, 2, 3, 10, 11, 12},
+         "3 + ZZ",
+         '5'},
+        {"fünf offen, Remis mit genau sechs höheren",
+         {{12, {2, 2}}, {20, {3, 3}}, {21, {3, 3}}, {22, {3, 3}}, {23, {3, 3}}, {24, {3, 3}}, {25, {3, 3}}},
+         {12},
+         {1, 2, 3, 4, 5, 12},
+         "5 + ZZ",
+         '2'},
+        {"Beispiel: vier offen, 0:0 mit 20 und 1:1 mit 5 höheren",
+         {{11, {1, 1}}, {41, {2, 2}}, {42, {2, 2}}, {43, {2, 2}}, {44, {2, 2}}, {45, {2, 2}}},
+         {11, 20},
+         {1, 2, 3, 4, 11, 20},
+         "5",
+         '3'},
+        {"zwei offen, vier Nicht-Remis zu",
+         {{10, {1, 0}}, {11, {2, 0}}, {12, {0, 3}}, {13, {0, 1}}},
+         {10, 11, 12, 13},
+         {1, 2, 10, 11, 12, 13},
+         "0",
+         '7'},
+        {"Remis mit sieben höheren zählt nicht",
+         {{12, {2, 2}},
+          {20, {3, 3}},
+          {21, {3, 3}},
+          {22, {3, 3}},
+          {23, {3, 3}},
+          {24, {3, 3}},
+          {25, {3, 3}},
+          {26, {3, 3}}},
+         {12},
+         {1, 2, 3, 4, 5, 12},
+         "5",
+         '3'},
+    };
+    for (const auto& f : faelle) {
+        Lauf l;
+        for (const auto& [n, t] : f.tore) l.tag.setzeTore(n, t.heim, t.gast);
+        for (int n : f.zu) l.tag.setzeZu(n, true);
+        const Rasterergebnis e = auswerten({f.reihe}, l.tag);
+        EXPECT_STREQ(KlassenText(e.klasse[0]), f.text) << f.name;
+        EXPECT_EQ(Klassenschluessel(e.klasse[0]), f.schluessel) << f.name;
+        std::array<int, 6> chancen{};
+        if (e.klasse[0] != 0) chancen[e.klasse[0] - 1u] = 1;
+        EXPECT_EQ(e.chancen, chancen) << f.name;
+    }
+}
+
+TEST(Auswertung, AnzeigeUndSortierung) {
+    TempOrdner ordner("anzeige");
+    schreiben(ordner / "a.n45", n45({{8, 9, 10, 11, 12, 13},
+                                     {1, 2, 3, 4, 5, 6},
+                                     {1, 2, 3, 8, 9, 10},
+                                     {1, 2, 3, 4, 5, 6},
+                                     {20, 21, 22, 23, 24, 25},
+                                     {1, 2, 3, 4, 5, 40}}));
+    schreiben(ordner / "b.s45", s45Feld(1, {1, 2, 3, 4, 5, 6, 7}));
+    Lauf l;
+    Scheinregister reg;
+    ASSERT_EQ(reg.Laden(ordner / "a.n45"), "");
+    ASSERT_EQ(reg.Laden(ordner / "b.s45"), "");
+    l.tag.Beobachten(&reg);
+    l.tag.setzeAlles(true);
+    Raster& r = *reg.AlleRaster()[0];
+    EXPECT_TRUE(r.Ergebnis().ergebnisanzeige);
+    r.NachKlasseSortieren();
+    const auto nummern = [&] {
+        std::vector<int> v;
+        for (std::size_t i = 0; i < r.Zeilen(); ++i) v.push_back(r.zeile(i).nr);
+        return v;
+    };
+    EXPECT_EQ(nummern(), (std::vector<int>{2, 4, 6, 3, 1, 5})) << "equal classes keep their loading order";
+
+    // One score change evaluates every grid once and the sorted grid stays sorted.
+    const std::uint64_t stand0 = r.Stand(), stand1 = reg.AlleRaster()[1]->Stand();
+    l.tag.setzeTore(40, 4, 4); // 40 first: 1..5 remain winning numbers, 6 becomes the additional number
+    EXPECT_EQ(r.Stand(), stand0 + 1);
+    EXPECT_EQ(reg.AlleRaster()[1]->Stand(), stand1 + 1);
+    EXPECT_EQ(nummern(), (std::vector<int>{6, 2, 4, 3, 1, 5}));
+    EXPECT_STREQ(r.zeile(0).text(), "6");
+    EXPECT_STREQ(r.zeile(1).text(), "5 + ZZ");
+    r.Reihenfolge();
+    EXPECT_EQ(nummern(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+
+    // Reopening a match: chance display again; direct entry: results even with open matches.
+    l.tag.setzeZu(1, false);
+    EXPECT_FALSE(r.Ergebnis().ergebnisanzeige);
+    EXPECT_STREQ(r.zeile(1).text(), "6") << "match 1 is open again";
+    l.tag.setzeZu(1, true); // closing the last open match switches every grid to results at once
+    EXPECT_TRUE(r.Ergebnis().ergebnisanzeige);
+    EXPECT_EQ(r.Ergebnis().chancen, (std::array<int, 6>{}));
+    ASSERT_EQ(l.tag.Direkteingeben({8, 9, 10, 11, 12, 13}, 0), "");
+    EXPECT_TRUE(r.Ergebnis().ergebnisanzeige);
+    EXPECT_EQ(r.Ergebnis().chancen, (std::array<int, 6>{}));
+    EXPECT_STREQ(r.zeile(0).text(), "6");
+    EXPECT_STREQ(r.zeile(1).text(), "0");
+
+    reg.AlleSchliessen();
+    l.tag.setzeTore(2, 1, 1); // no grid left: nothing to evaluate, nothing breaks
+    EXPECT_EQ(reg.RasterAnzahl(), 0u);
+}
+
+// The program's evaluation against the plain one on random match days and tickets.
+TEST(Auswertung, GleichWieWortlaut) {
+    MtZufall zufall(20240316);
+    for (int runde = 0; runde < 300; ++runde) {
+        Lauf l;
+        const int torGrenze = 1 + static_cast<int>(zufall.zufall(5));
+        for (int n = 1; n <= kSpiele; ++n) {
+            l.tag.setzeTore(n, static_cast<int>(zufall.zufall(static_cast<std::uint32_t>(torGrenze))),
+                            static_cast<int>(zufall.zufall(static_cast<std::uint32_t>(torGrenze))));
+            if (zufall.zufall(100) < static_cast<std::uint32_t>(runde % 101)) l.tag.setzeZu(n, true);
+        }
+        if (runde % 10 == 9) {
+            std::vector<int> g;
+            for (int z = 1; z <= 45 && g.size() < 1 + zufall.zufall(6);
+                 z += 1 + static_cast<int>(zufall.zufall(8)))
+                g.push_back(z);
+            ASSERT_EQ(l.tag.Direkteingeben(g, runde % 20 == 9 ? 0 : 45), "");
+        }
+        std::vector<Reihenzahlen> reihen(500);
+        for (auto& r : reihen)
+            for (auto& z : r)
+                z = static_cast<std::uint8_t>(zufall.zufall(50) < 2 ? 0 : 1 + zufall.zufall(45));
+
+        const Rasterergebnis schnell = auswerten(reihen, l.tag);
+        wortlaut::Lage lage;
+        for (int n : l.tag.Gewinnzahlen()) lage.gewinnzahl[static_cast<std::size_t>(n)] = true;
+        lage.zusatzzahl = l.tag.Zusatzzahl();
+        for (int n = 1; n <= kSpiele; ++n) {
+            lage.zu[static_cast<std::size_t>(n)] = l.tag.plan().Zu[n];
+            lage.rangWert[static_cast<std::size_t>(n)] = l.tag.RangWertVon(n);
+        }
+        lage.direkteingabe = l.tag.Direkteingabe();
+        const wortlaut::Ergebnis plain = wortlaut::auswerten(reihen, lage);
+        ASSERT_EQ(std::vector<int>(schnell.klasse.begin(), schnell.klasse.end()), plain.klasse) << runde;
+        ASSERT_EQ(schnell.treffer, plain.treffer) << runde;
+        ASSERT_EQ(schnell.chancen, plain.chancen) << runde;
+    }
+}
+
+} // namespace
+} // namespace remis

@@ -1,0 +1,171 @@
+// Ticket files, the per-ticket working data and the registry of loaded tickets.
+#include "spieltag_bytes.h"
+
+#include "systems/scheinsysteme.h"
+#include "tickets/scheindatei.h"
+#include "tickets/scheinregister.h"
+#include "tickets/tippdaten.h"
+
+#include <gtest/gtest.h>
+
+namespace remis {
+namespace {
+
+using namespace testbytes;
+
+TEST(Scheindatei, ArtNurNachEndung) {
+    const struct {
+        const char* name;
+        Scheinart art;
+    } faelle[] = {
+        {"a.n45", Scheinart::Normal}, {"A.N45", Scheinart::Normal},    {"b.s45", Scheinart::System},
+        {"b.S45", Scheinart::System}, {"c.txt", Scheinart::Unbekannt}, {"n45", Scheinart::Unbekannt},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(ScheinartVon(f.name), f.art) << f.name;
+
+    // A small normal ticket stays a normal ticket: eight rows are 48 bytes.
+    TempOrdner ordner("art");
+    schreiben(ordner / "klein.n45", n45(std::vector<std::vector<int>>(8, {1, 2, 3, 4, 5, 6})));
+    Scheinregister reg;
+    ASSERT_EQ(reg.Laden(ordner / "klein.n45"), "");
+    ASSERT_EQ(reg.RasterAnzahl(), 1u);
+    EXPECT_EQ(reg.AlleRaster()[0]->Zeilen(), 8u);
+}
+
+TEST(Scheindatei, NormalscheinLesen) {
+    const NormalscheinLesen eins = normalscheinAusBytes(n45({{3, 1, 2, 45, 5, 6}}) + "xyz", "a.n45");
+    ASSERT_EQ(eins.fehler, "");
+    ASSERT_EQ(eins.reihen.size(), 1u);
+    EXPECT_EQ(eins.reihen[0].WZ, (Reihenzahlen{3, 1, 2, 45, 5, 6}));
+    for (const std::string& leer : {std::string(), std::string(5, '\1')})
+        EXPECT_EQ(normalscheinAusBytes(leer, "leer.n45").fehler,
+                  "Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab.");
+
+    // A 0 (or any byte outside 1..45) is an empty cell that counts nowhere.
+    const Tippdaten d = TippdatenAus({{0, 7, 8, 9, 10, 99}, {7, 8, 9, 10, 11, 12}});
+    EXPECT_EQ(d.Tipps.Reihe[0], (Zahlenmenge{7, 8, 9, 10}));
+    EXPECT_EQ(d.Tipps.ar[0][0], 0);
+    EXPECT_EQ(d.Oft[7], 2u);
+    EXPECT_EQ(d.Oft[11], 1u);
+    EXPECT_EQ(d.NonRemis.anz, 45 - 6);
+    EXPECT_FALSE(d.NonRemis.m.enthaelt(12));
+    EXPECT_TRUE(d.NonRemis.m.enthaelt(1));
+
+    // Rows that together use all 45 matches leave no draw exclusion.
+    std::vector<Reihenzahlen> alle;
+    for (std::uint8_t s = 1; s <= 45; s += 6)
+        alle.push_back(
+            {s, static_cast<std::uint8_t>(std::min(s + 1, 45)),
+             static_cast<std::uint8_t>(std::min(s + 2, 45)), static_cast<std::uint8_t>(std::min(s + 3, 45)),
+             static_cast<std::uint8_t>(std::min(s + 4, 45)), static_cast<std::uint8_t>(std::min(s + 5, 45))});
+    const Tippdaten voll = TippdatenAus(alle);
+    EXPECT_EQ(voll.NonRemis.anz, 0);
+    EXPECT_TRUE(voll.NonRemis.m.leer());
+}
+
+TEST(Scheindatei, SystemscheinLesen) {
+    // 92 bytes: two fields, numbered 1 and 2 whatever form fields they came from.
+    const std::vector<int> neun = {2, 5, 8, 11, 14, 17, 20, 23, 26};
+    const SystemscheinLesen l =
+        systemscheinAusBytes(s45Feld(1, {1, 2, 3, 4, 5, 6, 7}) + s45Feld(8, neun), "s.s45");
+    ASSERT_EQ(l.fehler, "");
+    ASSERT_EQ(l.felder.size(), 2u);
+    EXPECT_EQ(l.felder[1].Sys, 8);
+    EXPECT_EQ(l.felder[1].WZ.size(), 9u);
+
+    const struct {
+        std::string bytes;
+        const char* warum;
+    } kaputt[] = {
+        {"", "leer"},
+        {s45Feld(0, {1, 2, 3, 4, 5, 6, 7}), "System 0"},
+        {s45Feld(15, {1, 2, 3, 4, 5, 6, 7}), "System 15"},
+        {s45Feld(1, {1, 2, 3, 4, 5, 6}), "eine Zahl zu wenig"},
+        {s45Feld(1, {1, 2, 3, 4, 5, 6, 6}), "doppelt"},
+        {s45Feld(1, {1, 2, 3, 4, 5, 6, 46}), "46"},
+        {std::string(7 * 46, '\0'), "sieben Felder"},
+    };
+    for (const auto& k : kaputt) {
+        const SystemscheinLesen f = systemscheinAusBytes(k.bytes, "s.s45");
+        EXPECT_NE(f.fehler, "") << k.warum;
+        EXPECT_TRUE(f.felder.empty()) << k.warum;
+    }
+
+    TempOrdner ordner("system");
+    schreiben(ordner / "s.s45", s45Feld(1, {1, 2, 3, 4, 5, 6, 7}) + s45Feld(8, neun));
+    Scheinregister reg;
+    ASSERT_EQ(reg.Laden(ordner / "s.s45"), "");
+    ASSERT_EQ(reg.RasterAnzahl(), 2u);
+    const Raster& f2 = *reg.AlleRaster()[1];
+    EXPECT_EQ(f2.Nummer(), 2);
+    EXPECT_EQ(f2.Feld(), 2);
+    EXPECT_EQ(f2.System(), "9/12");
+    EXPECT_EQ(f2.Zeilen(), 12u);
+    EXPECT_EQ(reg.AlleRaster()[0]->Zeilen(), 7u);
+    Zahlenmenge gekreuzt;
+    for (int z : neun) gekreuzt.einfuegen(z);
+    EXPECT_EQ(f2.Daten().Tipps.Reihe, ScheinSystemReihen(8, gekreuzt));
+}
+
+TEST(Scheindatei, SchreiberSindAtomar) {
+    TempOrdner ordner("schreiben");
+    const auto n = ordner / "n.n45";
+    std::vector<TNormalSchein> reihen;
+    ASSERT_EQ(zellenZuReihen({{"1", "2", "3", "4", "5", " 6"}, {"7", "0", "9", "10", "11", "45"}}, reihen),
+              "");
+    ASSERT_EQ(normalscheinSchreiben(n, reihen), "");
+    EXPECT_EQ(lesen(n), n45({{1, 2, 3, 4, 5, 6}, {7, 0, 9, 10, 11, 45}}));
+
+    // A cell that is not a number: no rows at all, so nothing is written and the file stays.
+    for (const char* falsch : {"x", "", "46", "-1", "1,5"}) {
+        std::vector<TNormalSchein> alt = reihen;
+        EXPECT_NE(zellenZuReihen({{"1", "2", "3", "4", "5", "6"}, {"7", "8", falsch, "10", "11", "12"}}, alt),
+                  "")
+            << falsch;
+        EXPECT_EQ(alt.size(), 2u);
+        EXPECT_EQ(alt[1].WZ[1], 0) << "the rows handed in stay as they were";
+    }
+    EXPECT_EQ(normalscheinSchreiben(n, {}),
+              "Die Tabelle ist leer. Es gibt nichts zu speichern.\n\nIch breche erst einmal ab.");
+    EXPECT_EQ(lesen(n), n45({{1, 2, 3, 4, 5, 6}, {7, 0, 9, 10, 11, 45}}));
+
+    // System ticket: only complete fields, numbers ascending.
+    const auto s = ordner / "s.s45";
+    ASSERT_EQ(systemscheinSchreiben(
+                  s, {{1, {7, 6, 5, 4, 3, 2, 1}}, {2, {1, 2, 3}}, {8, {1, 2, 3, 4, 5, 6, 7, 8, 9}}}),
+              "");
+    EXPECT_EQ(lesen(s), s45Feld(1, {1, 2, 3, 4, 5, 6, 7}) + s45Feld(8, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(systemscheinSchreiben(s, {{2, {1, 2, 3}}}),
+              "Kein Feld enthält vollständige Angaben.\n\nDer Speichervorgang wird abgebrochen.");
+    EXPECT_EQ(lesen(s).size(), 92u);
+}
+
+TEST(Scheinregister, NummernUndSchliessen) {
+    TempOrdner ordner("register");
+    schreiben(ordner / "a.n45", n45({{1, 2, 3, 4, 5, 6}}));
+    schreiben(ordner / "b.s45", s45Feld(1, {1, 2, 3, 4, 5, 6, 7}) + s45Feld(1, {8, 9, 10, 11, 12, 13, 14}));
+    schreiben(ordner / "leer.n45", "");
+    schreiben(ordner / "c.txt", "abcdef");
+    Scheinregister reg;
+    EXPECT_EQ(reg.Laden(ordner / "leer.n45"), "Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab.");
+    EXPECT_NE(reg.Laden(ordner / "c.txt"), "");
+    EXPECT_TRUE(reg.Scheine().empty());
+    ASSERT_EQ(reg.Laden(ordner / "a.n45"), "");
+    ASSERT_EQ(reg.Laden(ordner / "b.s45"), "");
+    ASSERT_EQ(reg.Laden(ordner / "a.n45"), "");
+    EXPECT_EQ(reg.Scheine()[1]->Titel(), "b");
+    EXPECT_EQ(reg.Scheine()[2]->raster[0]->Nummer(), 4);
+    reg.setAktivesRaster(3);
+    reg.Schliessen(1);
+    EXPECT_EQ(reg.RasterAnzahl(), 2u);
+    EXPECT_EQ(reg.AktivesRaster(), -1);
+    EXPECT_EQ(reg.RasterNr(4), reg.Scheine()[1]->raster[0]) << "numbers are not reused";
+    ASSERT_EQ(reg.Laden(ordner / "a.n45"), "");
+    EXPECT_EQ(reg.Scheine().back()->raster[0]->Nummer(), 5);
+    reg.AlleSchliessen();
+    ASSERT_EQ(reg.Laden(ordner / "a.n45"), "");
+    EXPECT_EQ(reg.AlleRaster()[0]->Nummer(), 1);
+}
+
+} // namespace
+} // namespace remis
