@@ -3,6 +3,7 @@
 #include "matchday/tfmain.h"
 #include "tools/tfabbild.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QPushButton>
 #include <QToolButton>
@@ -62,6 +63,17 @@ private slots:
         const QByteArray daten = jpg.readAll();
         QVERIFY(daten.startsWith("\xFF\xD8"));
         QVERIFY(daten.contains("\xFF\xC2")); // progressive frame header
+    }
+
+    void kopierenLegtBildInDieZwischenablage() {
+        QTest::mouseClick(m_main->findChild<QToolButton*>("BFoto"), Qt::LeftButton);
+        TFAbbild* abbild = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("FAbbild1")) abbild = qobject_cast<TFAbbild*>(w);
+        QVERIFY(abbild);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(abbild->findChild<QPushButton*>("BCopy"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), abbild->bild().size());
     }
 
     void ohneBildKeinSpeichern() {

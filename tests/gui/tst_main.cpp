@@ -7,6 +7,7 @@
 #include "tickets/tffrscheine.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -165,6 +166,24 @@ private slots:
         const IniDatei ini = m_u->zustand->einstellungen();
         QCOMPARE(ini.lesenZahl("Spielscheine", "Dateienanzahl", 0), 3);
         QCOMPARE(QString::fromStdString(ini.lesenText("Spielscheine", "Datei3")), dateien[2]);
+    }
+
+    void abbrechenVergisstUndLeereDateiWirdAbgelehnt() {
+        const QString leer = QString::fromStdString((m_u->zustand->ordner().spielscheine() / "leer.n45").string());
+        QFile datei(leer);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        m_main->show();
+        m_u->dialoge.oeffnenAntworten.enqueue({leer});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        QCOMPARE(m_u->dialoge.nimmMeldungen(), QStringList{"Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab."});
+        QCOMPARE(m_main->findChild<QTabWidget*>("PC1")->count(), 0);
+        QVERIFY(m_u->zustand->einstellungen().hatSchluessel("Spielscheine", "Datei1"));
+        // Cancelled while "merken" is ticked: the remembered files are forgotten.
+        m_u->dialoge.oeffnenAntworten.enqueue(QStringList{});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        QVERIFY(!m_u->zustand->einstellungen().hatSchluessel("Spielscheine", "Datei1"));
+        QVERIFY(!m_u->zustand->einstellungen().hatSchluessel("Spielscheine", "Dateienanzahl"));
     }
 
     void systemscheinMitZweiFeldern() {
