@@ -22,7 +22,8 @@
 
 namespace remis::testhilfe {
 
-inline QString normalschein(const TestUmgebung& u, const std::string& name, const std::vector<std::array<int, 6>>& reihen) {
+inline QString normalschein(const TestUmgebung& u, const std::string& name,
+                            const std::vector<std::array<int, 6>>& reihen) {
     std::vector<TNormalSchein> r;
     for (const auto& z : reihen) {
         TNormalSchein s;
@@ -35,7 +36,8 @@ inline QString normalschein(const TestUmgebung& u, const std::string& name, cons
     return QString::fromStdString(p.string());
 }
 
-inline QString systemschein(const TestUmgebung& u, const std::string& name, const std::vector<TSySSchein>& felder) {
+inline QString systemschein(const TestUmgebung& u, const std::string& name,
+                            const std::vector<TSySSchein>& felder) {
     const std::filesystem::path p = u.zustand->ordner().spielscheine() / name;
     std::filesystem::create_directories(p.parent_path());
     if (!systemscheinSchreiben(p, felder).empty()) qFatal("Systemschein nicht geschrieben");
@@ -55,8 +57,12 @@ inline void pfeil(QSpinBox* s, bool hoch) {
     QTest::mouseClick(s, Qt::LeftButton, {}, r.center());
 }
 
-inline QColor hintergrund(const QWidget* w) { return w->palette().color(QPalette::Window); }
-inline QColor textfarbe(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+inline QColor hintergrund(const QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
+inline QColor textfarbe(const QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
 
 // Deletes every top-level window left by a test (screenshot windows included).
 inline void fensterAufraeumen() {

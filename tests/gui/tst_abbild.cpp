@@ -32,7 +32,8 @@ private slots:
         QTest::mouseClick(m_main->findChild<QToolButton*>("BFoto"), Qt::LeftButton);
         QList<TFAbbild*> fenster;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* a = qobject_cast<TFAbbild*>(w); a && a->objectName() != QStringLiteral("FAbbild")) fenster << a;
+            if (auto* a = qobject_cast<TFAbbild*>(w); a && a->objectName() != QStringLiteral("FAbbild"))
+                fenster << a;
         QCOMPARE(fenster.size(), 2);
         QStringList namen{fenster[0]->objectName(), fenster[1]->objectName()};
         namen.sort();
@@ -51,7 +52,8 @@ private slots:
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == QStringLiteral("FAbbild1")) abbild = qobject_cast<TFAbbild*>(w);
         QVERIFY(abbild);
-        const QString ziel = QString::fromStdString((m_u->zustand->ordner().shots() / "spieltag.png").string());
+        const QString ziel =
+            QString::fromStdString((m_u->zustand->ordner().shots() / "spieltag.png").string());
         m_u->dialoge.speichernAntworten.enqueue(ziel);
         QTest::mouseClick(abbild->findChild<QPushButton*>("BSave"), Qt::LeftButton);
         const auto& wahl = m_u->dialoge.dateiDialoge.back();

@@ -21,9 +21,9 @@ private slots:
         fensterAnmelden(*m_u->kontext);
         m_main = qobject_cast<TFMain*>(m_u->fenster.holen("FMain"));
         m_main->show();
-        const QString a = normalschein(*m_u, "a.n45",
-                                       {{1, 2, 3, 4, 5, 6}, {7, 12, 20, 21, 22, 23}, {12, 30, 7, 31, 32, 33},
-                                        {7, 8, 9, 10, 11, 13}});
+        const QString a = normalschein(
+            *m_u, "a.n45",
+            {{1, 2, 3, 4, 5, 6}, {7, 12, 20, 21, 22, 23}, {12, 30, 7, 31, 32, 33}, {7, 8, 9, 10, 11, 13}});
         const QString b = normalschein(*m_u, "b.n45", {{40, 41, 42, 43, 44, 45}, {7, 12, 40, 1, 2, 3}});
         m_u->dialoge.oeffnenAntworten.enqueue({a, b});
         QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
@@ -63,11 +63,14 @@ private slots:
         QCOMPARE(reihen(), QStringList({"4"}));
         QCOMPARE(m_look->findChild<QLabel*>("LErg")->text(), QStringLiteral("1 Reihe"));
         suchen("1 2 3 4 5 6 7");
-        QCOMPARE(m_u->dialoge.nimmMeldungen(),
-                 QStringList{"Bitte geben Sie maximal sechs Zahlen als Kombination ein.\n\nIch breche erst einmal ab."});
+        QCOMPARE(
+            m_u->dialoge.nimmMeldungen(),
+            QStringList{
+                "Bitte geben Sie maximal sechs Zahlen als Kombination ein.\n\nIch breche erst einmal ab."});
         suchen("");
         QCOMPARE(m_u->dialoge.nimmMeldungen(),
-                 QStringList{"Das Textfeld ist leer. Bitte eine Zahlenkombination eintragen.\n\nIch breche erst einmal ab."});
+                 QStringList{"Das Textfeld ist leer. Bitte eine Zahlenkombination eintragen.\n\nIch breche "
+                             "erst einmal ab."});
         suchen("44 45");
         QCOMPARE(m_look->findChild<QLabel*>("LErg")->text(), QStringLiteral("Keine Reihe"));
         QCOMPARE(reihen(), QStringList({"4"})); // the previous result stays
@@ -76,7 +79,8 @@ private slots:
     }
 
     void zweiterScheinZeigtNurSeineReihen() {
-        QTest::mouseClick(m_main->findChild<QPushButton*>("BAlles"), Qt::LeftButton); // results instead of chances
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BAlles"),
+                          Qt::LeftButton); // results instead of chances
         sucheOeffnen(1);
         QCOMPARE(reihen(), QStringList({"1", "2"}));
         suchen("7 12");

@@ -123,11 +123,13 @@ private slots:
         QWidget* gz = m_u->fenster.fenster("FGZEingabe");
         QVERIFY(gz && gz->isVisible());
         // Six numbers, a seventh becomes the additional number, then one of the six is taken back.
-        for (int a : {3, 9, 17, 22, 40, 44, 11, 44}) QTest::mouseClick(gz->findChild<QPushButton*>(QStringLiteral("BGZ%1").arg(a)), Qt::LeftButton);
+        for (int a : {3, 9, 17, 22, 40, 44, 11, 44})
+            QTest::mouseClick(gz->findChild<QPushButton*>(QStringLiteral("BGZ%1").arg(a)), Qt::LeftButton);
         QTest::mouseClick(gz->findChild<QPushButton*>("BOK"), Qt::LeftButton);
         QCOMPARE(panelTexte(), QStringList({"3", "9", "17", "22", "40", "", "11"}));
         for (int n : {3, 9, 17, 22, 40})
-            QCOMPARE(hintergrund(m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(n))), QColor(0xB3FFB3));
+            QCOMPARE(hintergrund(m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(n))),
+                     QColor(0xB3FFB3));
         QCOMPARE(hintergrund(m_main->findChild<QWidget*>("frSpiel11")), QColor(0xB0FFFF));
         QCOMPARE(hintergrund(m_main->findChild<QWidget*>("frSpiel1")), QColor(Qt::white));
         QVERIFY(m_main->findChild<QWidget*>("PUE")->isHidden());
@@ -161,7 +163,8 @@ private slots:
             QCOMPARE(summe->item(0, 0)->text().toInt(), erwartet[i]);
         }
         auto* summeB = pc1->widget(1)->findChild<QTableWidget*>("G3a");
-        QCOMPARE(summeB->item(0, 1)->text(), QStringLiteral("1")); // "5 + ZZ": 1 2 3 4 5 and the additional number 7
+        QCOMPARE(summeB->item(0, 1)->text(),
+                 QStringLiteral("1")); // "5 + ZZ": 1 2 3 4 5 and the additional number 7
         // Remembered (cbMerken is ticked initially).
         const IniDatei ini = m_u->zustand->einstellungen();
         QCOMPARE(ini.lesenZahl("Spielscheine", "Dateienanzahl", 0), 3);
@@ -169,14 +172,16 @@ private slots:
     }
 
     void abbrechenVergisstUndLeereDateiWirdAbgelehnt() {
-        const QString leer = QString::fromStdString((m_u->zustand->ordner().spielscheine() / "leer.n45").string());
+        const QString leer =
+            QString::fromStdString((m_u->zustand->ordner().spielscheine() / "leer.n45").string());
         QFile datei(leer);
         QVERIFY(datei.open(QIODevice::WriteOnly));
         datei.close();
         m_main->show();
         m_u->dialoge.oeffnenAntworten.enqueue({leer});
         QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
-        QCOMPARE(m_u->dialoge.nimmMeldungen(), QStringList{"Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab."});
+        QCOMPARE(m_u->dialoge.nimmMeldungen(),
+                 QStringList{"Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab."});
         QCOMPARE(m_main->findChild<QTabWidget*>("PC1")->count(), 0);
         QVERIFY(m_u->zustand->einstellungen().hatSchluessel("Spielscheine", "Datei1"));
         // Cancelled while "merken" is ticked: the remembered files are forgotten.
@@ -187,7 +192,8 @@ private slots:
     }
 
     void systemscheinMitZweiFeldern() {
-        const QString datei = systemschein(*m_u, "sys.s45", {{1, {1, 2, 3, 4, 5, 6, 7}}, {2, {10, 11, 12, 13, 14, 15, 16, 17}}});
+        const QString datei = systemschein(
+            *m_u, "sys.s45", {{1, {1, 2, 3, 4, 5, 6, 7}}, {2, {10, 11, 12, 13, 14, 15, 16, 17}}});
         m_main->show();
         m_u->dialoge.oeffnenAntworten.enqueue({datei});
         QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
@@ -204,26 +210,33 @@ private slots:
         QCOMPARE(rahmen->findChild<QWidget*>("frView2")->findChild<QLabel*>("LZahlen")->text(),
                  QStringLiteral("10 11 12 13 14 15 16 17"));
         // "Reihen zeigen" of field 2 opens its page: 28 rows of 8 numbers, its pattern on the tiles.
-        QTest::mouseClick(rahmen->findChild<QWidget*>("frView2")->findChild<QPushButton*>("BReihen"), Qt::LeftButton);
+        QTest::mouseClick(rahmen->findChild<QWidget*>("frView2")->findChild<QPushButton*>("BReihen"),
+                          Qt::LeftButton);
         QCOMPARE(seiten->currentIndex(), 2);
         auto* g1 = seiten->currentWidget()->findChild<QTableView*>("G1");
         QCOMPARE(g1->model()->rowCount(), 28);
         QCOMPARE(seiten->currentWidget()->objectName(), QStringLiteral("frGrid1002"));
         QCOMPARE(m_u->zustand->scheine().AktivesRaster(), 2);
-        QCOMPARE(m_main->findChild<QWidget*>("frSpiel10")->findChild<QLabel*>("POft")->text(), QStringLiteral("21"));
-        QCOMPARE(hintergrund(m_main->findChild<QWidget*>("frSpiel1")->findChild<QWidget*>("POben")), QColor(0xFF0000));
+        QCOMPARE(m_main->findChild<QWidget*>("frSpiel10")->findChild<QLabel*>("POft")->text(),
+                 QStringLiteral("21"));
+        QCOMPARE(hintergrund(m_main->findChild<QWidget*>("frSpiel1")->findChild<QWidget*>("POben")),
+                 QColor(0xFF0000));
     }
 
     void kachelmusterUndSchliessen() {
-        const QString datei = normalschein(*m_u, "sieben.n45", {{7, 1, 2, 3, 4, 5}, {7, 8, 9, 10, 11, 12}, {13, 7, 14, 15, 16, 1}});
+        const QString datei = normalschein(
+            *m_u, "sieben.n45", {{7, 1, 2, 3, 4, 5}, {7, 8, 9, 10, 11, 12}, {13, 7, 14, 15, 16, 1}});
         m_main->show();
         m_u->dialoge.oeffnenAntworten.enqueue({datei});
         QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
         const auto oben = [this](int n) {
-            return hintergrund(m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(n))->findChild<QWidget*>("POben"));
+            return hintergrund(m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(n))
+                                   ->findChild<QWidget*>("POben"));
         };
         const auto oft = [this](int n) {
-            return m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(n))->findChild<QLabel*>("POft")->text();
+            return m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(n))
+                ->findChild<QLabel*>("POft")
+                ->text();
         };
         QCOMPARE(oben(7), QColor(0x008000));
         QCOMPARE(oft(7), QStringLiteral("3"));
@@ -247,8 +260,11 @@ private slots:
     void klassensortierungUeberlebtToraenderung() {
         // Winning numbers start as 1..6 with additional number 7.
         const QString datei = normalschein(*m_u, "sort.n45",
-                                           {{20, 21, 22, 23, 24, 25}, {1, 2, 3, 30, 31, 32}, {1, 2, 3, 4, 5, 6},
-                                            {1, 2, 3, 7, 33, 34}, {1, 2, 3, 4, 40, 41}});
+                                           {{20, 21, 22, 23, 24, 25},
+                                            {1, 2, 3, 30, 31, 32},
+                                            {1, 2, 3, 4, 5, 6},
+                                            {1, 2, 3, 7, 33, 34},
+                                            {1, 2, 3, 4, 40, 41}});
         m_main->show();
         m_u->dialoge.oeffnenAntworten.enqueue({datei});
         QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
@@ -283,14 +299,16 @@ private slots:
         m_main->show();
         m_u->dialoge.oeffnenAntworten.enqueue({datei});
         QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
-        QTest::mouseClick(m_main->findChild<QWidget*>("frSpiel1")->findChild<QToolButton*>("BRun"), Qt::LeftButton);
-        QTest::mouseClick(m_main->findChild<QWidget*>("frSpiel12")->findChild<QToolButton*>("BRun"), Qt::LeftButton);
+        QTest::mouseClick(m_main->findChild<QWidget*>("frSpiel1")->findChild<QToolButton*>("BRun"),
+                          Qt::LeftButton);
+        QTest::mouseClick(m_main->findChild<QWidget*>("frSpiel12")->findChild<QToolButton*>("BRun"),
+                          Qt::LeftButton);
         setzeTore(2, 1, 0); // 2 leaves the winning numbers: 1 3 4 5 6 7, additional number 8
         auto* m = m_main->findChild<QTableView*>("G3")->model();
         const auto farbe = [m](int c) { return m->index(0, c).data(Qt::BackgroundRole).value<QColor>(); };
-        QCOMPARE(farbe(1), QColor(0x00D900)); // winning number, closed
-        QCOMPARE(farbe(2), QColor(0xB3FFB3)); // winning number
-        QCOMPARE(farbe(3), QColor(0xFFE6E6)); // closed
+        QCOMPARE(farbe(1), QColor(0x00D900));                  // winning number, closed
+        QCOMPARE(farbe(2), QColor(0xB3FFB3));                  // winning number
+        QCOMPARE(farbe(3), QColor(0xFFE6E6));                  // closed
         QCOMPARE(m->index(0, 4).data().toString(), QString()); // empty cell
         QCOMPARE(farbe(5), QColor(Qt::white));
         // Chance display while matches are open: 7, 20, 21 open, closed draw 1 still ranks top -> "4".
@@ -336,10 +354,12 @@ private slots:
 
     void kachelfilter() {
         m_main->show();
-        QTest::mouseClick(m_main->findChild<QWidget*>("frSpiel4")->findChild<QToolButton*>("BRun"), Qt::LeftButton);
+        QTest::mouseClick(m_main->findChild<QWidget*>("frSpiel4")->findChild<QToolButton*>("BRun"),
+                          Qt::LeftButton);
         const auto sichtbar = [this] {
             int n = 0;
-            for (int a = 1; a <= 45; ++a) n += m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(a))->isVisible();
+            for (int a = 1; a <= 45; ++a)
+                n += m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(a))->isVisible();
             return n;
         };
         QTest::mouseClick(m_main->findChild<QToolButton*>("bsSkinSpeedButton2"), Qt::LeftButton);
@@ -353,11 +373,16 @@ private slots:
     void einstellungenBeimSchliessenUndZeigen() {
         const QString datei = normalschein(*m_u, "merk.n45", {{1, 2, 3, 4, 5, 6}});
         IniDatei ini = m_u->zustand->einstellungen();
-        ini.schreibenMehrere({{"Fenster", "Haupt-Left", "40"}, {"Fenster", "Haupt-Top", "30"},
-                              {"Spieltag", "Ton", "0"}, {"Spieltag", "AbfrageIntervall", "4"},
-                              {"Spieltag", "Merken2", "0"}, {"Spielscheine", "Merken", "1"},
-                              {"Spielscheine", "Dateienanzahl", "2"}, {"Spielscheine", "Datei1", datei.toStdString()},
-                              {"Spielscheine", "Datei2", "/fehlt/weg.n45"}, {"Spieltag", "Ende", "1"}});
+        ini.schreibenMehrere({{"Fenster", "Haupt-Left", "40"},
+                              {"Fenster", "Haupt-Top", "30"},
+                              {"Spieltag", "Ton", "0"},
+                              {"Spieltag", "AbfrageIntervall", "4"},
+                              {"Spieltag", "Merken2", "0"},
+                              {"Spielscheine", "Merken", "1"},
+                              {"Spielscheine", "Dateienanzahl", "2"},
+                              {"Spielscheine", "Datei1", datei.toStdString()},
+                              {"Spielscheine", "Datei2", "/fehlt/weg.n45"},
+                              {"Spieltag", "Ende", "1"}});
         m_main->show();
         QCOMPARE(m_main->pos(), QPoint(40, 30));
         QVERIFY(!m_main->findChild<QCheckBox*>("cbTon")->isChecked());
@@ -366,7 +391,8 @@ private slots:
         QVERIFY(!m_main->findChild<QCheckBox*>("cbMerkenSp2")->isChecked());
         QCOMPARE(m_main->findChild<QTabWidget*>("PC1")->count(), 1);
         QCOMPARE(m_u->dialoge.nimmMeldungen(),
-                 QStringList{"Die mit dem Programmstart zu ladende Datei /fehlt/weg.n45\r\r wurde nicht gefunden."});
+                 QStringList{
+                     "Die mit dem Programmstart zu ladende Datei /fehlt/weg.n45\r\r wurde nicht gefunden."});
         QCOMPARE(m_main->findChild<QLabel*>("LZu")->text(), QStringLiteral("45")); // "Alles" restored
 
         m_main->findChild<QCheckBox*>("cbTon")->setChecked(true);
@@ -387,7 +413,8 @@ private slots:
     void ohneEinstellungenAnfangszustand() {
         m_main->show();
         QCOMPARE(m_main->pos(), QPoint(0, 0));
-        for (const char* cb : {"cbMerken", "cbMerkenSp", "cbMerkenSp2"}) QVERIFY(m_main->findChild<QCheckBox*>(cb)->isChecked());
+        for (const char* cb : {"cbMerken", "cbMerkenSp", "cbMerkenSp2"})
+            QVERIFY(m_main->findChild<QCheckBox*>(cb)->isChecked());
         QVERIFY(!m_main->findChild<QCheckBox*>("cbAuto")->isChecked());
         QCOMPARE(m_main->findChild<QSpinBox*>("upInt")->value(), 2);
         // "nicht automatisch speichern" is ticked: closing writes no snapshot.
@@ -398,7 +425,8 @@ private slots:
     void blinkenNurBeiEinzelnenAenderungen() {
         m_main->show();
         const auto nummer = [this](int n) {
-            return hintergrund(m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(n))->findChild<QLabel*>("LNr"));
+            return hintergrund(
+                m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(n))->findChild<QLabel*>("LNr"));
         };
         Zahlenmenge alle;
         for (int n = 1; n <= 45; ++n) alle.einfuegen(n);
@@ -421,7 +449,8 @@ private:
     }
     QStringList panelTexte() const {
         QStringList t;
-        for (int i = 1; i <= 7; ++i) t << m_main->findChild<QLabel*>(QStringLiteral("PGewZ%1").arg(i))->text();
+        for (int i = 1; i <= 7; ++i)
+            t << m_main->findChild<QLabel*>(QStringLiteral("PGewZ%1").arg(i))->text();
         return t;
     }
     static QStringList spalte(QTableView* g, int c) {

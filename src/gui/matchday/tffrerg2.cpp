@@ -35,7 +35,9 @@ TTorEdit::TTorEdit(QWidget* eltern) : QSpinBox(eltern) {
     setFont(f);
 }
 
-void TTorEdit::wheelEvent(QWheelEvent* e) { e->ignore(); }
+void TTorEdit::wheelEvent(QWheelEvent* e) {
+    e->ignore();
+}
 
 void TTorEdit::stepBy(int schritte) {
     QSpinBox::stepBy(schritte);
@@ -143,7 +145,8 @@ void TFfrErg2::Farbe(int h, int a) {
         weiss = d > 3;
     }
     const QColor text = weiss ? QColor(Qt::white) : QColor(Qt::black);
-    for (QWidget* w : {static_cast<QWidget*>(m_panel1), static_cast<QWidget*>(m_up1), static_cast<QWidget*>(m_up2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_panel1), static_cast<QWidget*>(m_up1), static_cast<QWidget*>(m_up2)})
         faerben(w, farbe, text);
 }
 
@@ -180,10 +183,18 @@ void TFfrErg2::zeitFarbe(Spielzustand zustand) {
         m_status->setText(QStringLiteral("keine Angabe"));
         faerben(m_status, QColor(0x646464), Qt::white);
         break;
-    case Spielzustand::Vor: faerben(m_status, QColor(0x1686BC), Qt::white); break;
-    case Spielzustand::Gleich: faerben(m_status, QColor(0x16BC8E), Qt::white); break;
-    case Spielzustand::Laeuft: faerben(m_status, QColor(0xFFFF80), Qt::black); break;
-    case Spielzustand::Vorbei: faerben(m_status, QColor(0x063957), Qt::white); break;
+    case Spielzustand::Vor:
+        faerben(m_status, QColor(0x1686BC), Qt::white);
+        break;
+    case Spielzustand::Gleich:
+        faerben(m_status, QColor(0x16BC8E), Qt::white);
+        break;
+    case Spielzustand::Laeuft:
+        faerben(m_status, QColor(0xFFFF80), Qt::black);
+        break;
+    case Spielzustand::Vorbei:
+        faerben(m_status, QColor(0x063957), Qt::white);
+        break;
     }
 }
 
@@ -192,8 +203,12 @@ void TFfrErg2::anstossZeigen() {
     faerben(m_status, QColor(0x063957), Qt::white);
 }
 
-void TFfrErg2::setStatustext(const QString& text) { m_status->setText(text); }
-QString TFfrErg2::statustext() const { return m_status->text(); }
+void TFfrErg2::setStatustext(const QString& text) {
+    m_status->setText(text);
+}
+QString TFfrErg2::statustext() const {
+    return m_status->text();
+}
 
 void TFfrErg2::setHintergrund(QColor farbe) {
     if (farbe == m_hintergrund) return;
@@ -206,6 +221,8 @@ void TFfrErg2::setMuster(QColor streifen, const QString& anzahl) {
     m_oft->setText(anzahl);
 }
 
-void TFfrErg2::setNummerFarbe(QColor farbe) { faerben(m_lnr, farbe); }
+void TFfrErg2::setNummerFarbe(QColor farbe) {
+    faerben(m_lnr, farbe);
+}
 
 } // namespace remis

@@ -70,9 +70,12 @@ TFGZEingabe::TFGZEingabe(Kontext& kontext, QWidget* eltern)
 
 void TFGZEingabe::aussehen(int a) {
     QPushButton* b = m_knoepfe[static_cast<std::size_t>(a)];
-    if (m_gewaehlt[static_cast<std::size_t>(a)]) faerben(b, QColor(0x00B900), Qt::white);
-    else if (a == m_zusatzzahl) faerben(b, QColor(0x00B0B0), Qt::white);
-    else faerben(b, QApplication::palette().color(QPalette::Button), Qt::black);
+    if (m_gewaehlt[static_cast<std::size_t>(a)])
+        faerben(b, QColor(0x00B900), Qt::white);
+    else if (a == m_zusatzzahl)
+        faerben(b, QColor(0x00B0B0), Qt::white);
+    else
+        faerben(b, QApplication::palette().color(QPalette::Button), Qt::black);
 }
 
 void TFGZEingabe::ZahlKlick(int a) {
@@ -100,7 +103,8 @@ void TFGZEingabe::Uebertragen() {
     for (int a = 1; a <= kSpiele; ++a)
         if (m_gewaehlt[static_cast<std::size_t>(a)]) zahlen.push_back(a);
     const std::string fehler = m_kontext.zustand.spieltag().Direkteingeben(zahlen, m_zusatzzahl);
-    if (!fehler.empty()) m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(fehler));
+    if (!fehler.empty())
+        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(fehler));
 }
 
 void TFGZEingabe::Loeschen() {
@@ -113,8 +117,9 @@ void TFGZEingabe::Loeschen() {
 void TFGZEingabe::showEvent(QShowEvent* e) {
     if (!m_platziert) {
         m_platziert = true;
-        const QPoint p = fensterposition::lesen(m_kontext.zustand.einstellungen(), QStringLiteral("GZEingabe"),
-                                                fensterposition::kMitte2, fensterposition::kMitte2);
+        const QPoint p =
+            fensterposition::lesen(m_kontext.zustand.einstellungen(), QStringLiteral("GZEingabe"),
+                                   fensterposition::kMitte2, fensterposition::kMitte2);
         if (p.x() == fensterposition::kMitte2 || p.y() == fensterposition::kMitte2) {
             // Beside the main window's left edge, at its top.
             const QWidget* haupt = m_kontext.fenster.fenster(QStringLiteral("FMain"));

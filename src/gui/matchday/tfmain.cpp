@@ -42,8 +42,12 @@ constexpr int kPTopHoehe = 50;
 constexpr int kMinuten[5] = {1, 3, 5, 10, 15};
 const QColor kMusterNeutral(0x9DFF9D);
 
-fs::path pfadVon(const QString& s) { return fs::path(s.toStdString()); }
-QString text(const fs::path& p) { return QString::fromStdString(p.string()); }
+fs::path pfadVon(const QString& s) {
+    return fs::path(s.toStdString());
+}
+QString text(const fs::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 QLabel* wrapLabel(QWidget* eltern, const char* t) {
     auto* l = new QLabel(QString::fromUtf8(t), eltern);
@@ -57,7 +61,9 @@ QPushButton* knopf(QWidget* eltern, const char* name, const char* t) {
     return b;
 }
 
-QString nichtEnthalten() { return QStringLiteral(" (in dieser Version noch nicht enthalten)"); }
+QString nichtEnthalten() {
+    return QStringLiteral(" (in dieser Version noch nicht enthalten)");
+}
 
 } // namespace
 
@@ -100,7 +106,9 @@ TFMain::TFMain(Kontext& kontext, QWidget* eltern)
     anzeigen();
 }
 
-TFMain::~TFMain() { m_tag.NichtMehrBeobachten(this); }
+TFMain::~TFMain() {
+    m_tag.NichtMehrBeobachten(this);
+}
 
 // ---------------------------------------------------------------------------------------
 // Building the window
@@ -121,8 +129,9 @@ void TFMain::bauen() {
     speichern->setFixedHeight(38);
     connect(speichern, &QPushButton::clicked, this, &TFMain::Spielstndegesondertspeichern1Click);
     menuZeile->addWidget(speichern);
-    auto* label3 = wrapLabel(pMenu, "Ein eingelesener Spielplan wird mit dem Schließen des Programms automatisch "
-                                    "gespeichert.");
+    auto* label3 =
+        wrapLabel(pMenu, "Ein eingelesener Spielplan wird mit dem Schließen des Programms automatisch "
+                         "gespeichert.");
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setFixedWidth(210);
     menuZeile->addWidget(label3);
@@ -168,7 +177,8 @@ QWidget* TFMain::bauePTop() {
     m_lDatei->setStyleSheet(QStringLiteral("font-weight: bold;"));
     m_lDatei->setMinimumWidth(160);
     g->addWidget(m_lDatei, 0, 3);
-    m_cbMerkenSp2 = new QCheckBox(QStringLiteral("Spielplan mit dem Schließen des Programms nicht automatisch speichern"), p);
+    m_cbMerkenSp2 = new QCheckBox(
+        QStringLiteral("Spielplan mit dem Schließen des Programms nicht automatisch speichern"), p);
     m_cbMerkenSp2->setObjectName(QStringLiteral("cbMerkenSp2"));
     m_cbMerkenSp2->setChecked(true);
     g->addWidget(m_cbMerkenSp2, 1, 0, 1, 4);
@@ -198,7 +208,8 @@ QWidget* TFMain::bauePTop() {
     m_pZeit->setObjectName(QStringLiteral("PZeit"));
     m_pZeit->setAlignment(Qt::AlignCenter);
     m_pZeit->setMinimumWidth(70);
-    m_pZeit->setStyleSheet(QStringLiteral("background: black; color: #00FF00; font-weight: bold; font-size: 10pt;"));
+    m_pZeit->setStyleSheet(
+        QStringLiteral("background: black; color: #00FF00; font-weight: bold; font-size: 10pt;"));
     uz->addWidget(m_pZeit);
     g->addWidget(uhr, 0, 4, 2, 1);
     g->setColumnStretch(3, 1);
@@ -461,12 +472,16 @@ void TFMain::baueMenue() {
     fensterEintrag(hilfe, "Programm-&Info", "FInfo");
 }
 
-void TFMain::fensterZeigen(const char* name) { m_kontext.fenster.zeigen(QString::fromLatin1(name)); }
+void TFMain::fensterZeigen(const char* name) {
+    m_kontext.fenster.zeigen(QString::fromLatin1(name));
+}
 
 // ---------------------------------------------------------------------------------------
 // Rendering the match day
 
-void TFMain::Auswerten(const Spieltag&) { anzeigen(); }
+void TFMain::Auswerten(const Spieltag&) {
+    anzeigen();
+}
 
 void TFMain::anzeigen() {
     const Zahlenmenge gewinn = m_tag.Gewinnzahlen();
@@ -480,7 +495,9 @@ void TFMain::anzeigen() {
     const Spielplan& plan = m_tag.plan();
     for (int n = 1; n <= kSpiele; ++n) {
         TFfrErg2* t = kachel(n);
-        t->setHintergrund(gewinn.enthaelt(n) ? QColor(0xB3FFB3) : n == zz ? QColor(0xB0FFFF) : QColor(Qt::white));
+        t->setHintergrund(gewinn.enthaelt(n) ? QColor(0xB3FFB3)
+                          : n == zz          ? QColor(0xB0FFFF)
+                                             : QColor(Qt::white));
         t->zeigeZu(plan.Zu[static_cast<std::size_t>(n)]);
     }
     m_lOffen->setText(QString::number(m_tag.Offen()));
@@ -532,7 +549,9 @@ void TFMain::Blinken(Zahlenmenge geaendert) {
 // ---------------------------------------------------------------------------------------
 // Commands of the match day
 
-void TFMain::BAuswertenClick() { m_tag.Ergebnisauswertung(); }
+void TFMain::BAuswertenClick() {
+    m_tag.Ergebnisauswertung();
+}
 
 void TFMain::BAllesClick() {
     m_tag.AllesUmschalten();
@@ -552,16 +571,25 @@ void TFMain::TabFilter(int modus) {
         const bool zu = plan.Zu[static_cast<std::size_t>(n)];
         bool sichtbar = true;
         switch (modus) {
-        case 1: sichtbar = !zu && plan.Anpfiff[static_cast<std::size_t>(n)] < jetzt; break;
-        case 3: sichtbar = zu; break;
-        case 4: sichtbar = !zu; break;
-        default: break;
+        case 1:
+            sichtbar = !zu && plan.Anpfiff[static_cast<std::size_t>(n)] < jetzt;
+            break;
+        case 3:
+            sichtbar = zu;
+            break;
+        case 4:
+            sichtbar = !zu;
+            break;
+        default:
+            break;
         }
         kachel(n)->setVisible(sichtbar);
     }
 }
 
-void TFMain::BFotoClick() { TFAbbild::Aufnehmen(m_kontext, m_pBase, QString(), 0, 59, 270); }
+void TFMain::BFotoClick() {
+    TFAbbild::Aufnehmen(m_kontext, m_pBase, QString(), 0, 59, 270);
+}
 
 void TFMain::BOpen1Click() {
     const fs::path ordner = m_kontext.zustand.ordner().spielplaene();
@@ -586,7 +614,8 @@ void TFMain::SpielplanLaden(const QString& pfad, bool oeffnen) {
     std::error_code ec;
     if (pfad.isEmpty() || !fs::is_regular_file(p, ec)) return;
     // The open command converts a legacy file on disk; the start-up read converts in memory.
-    const SpielplanLesen gelesen = oeffnen ? spielplanOeffnen(p, m_tag.plan()) : spielplanLesen(p, m_tag.plan());
+    const SpielplanLesen gelesen =
+        oeffnen ? spielplanOeffnen(p, m_tag.plan()) : spielplanLesen(p, m_tag.plan());
     if (!gelesen.plan) {
         m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(gelesen.fehler));
         return;
@@ -634,7 +663,8 @@ void TFMain::SpielscheineOeffnen() {
     Dialoge::DateiWahl wahl;
     wahl.titel = QStringLiteral("Spielschein-Datei einlesen");
     wahl.ordner = text(ordner);
-    wahl.filter = QStringLiteral("Normalschein|*.n45|Systemschein|*.s45|Normal- und Systemschein|*.n45; *.s45");
+    wahl.filter =
+        QStringLiteral("Normalschein|*.n45|Systemschein|*.s45|Normal- und Systemschein|*.n45; *.s45");
     wahl.filterIndex = m_filterIndex;
     wahl.standardEndung = QStringLiteral("n45");
     const QStringList dateien = m_kontext.dialoge.dateienOeffnen(this, wahl, true);
@@ -699,8 +729,10 @@ bool TFMain::ScheinLaden(const QString& pfad) {
 void TFMain::tabGewechselt() {
     QWidget* seite = m_pc1->currentWidget();
     int raster = 0;
-    if (auto* s = qobject_cast<TFFrScheineS*>(seite)) raster = s->aktivesRaster();
-    else if (seite) raster = seite->property("Raster").toInt();
+    if (auto* s = qobject_cast<TFFrScheineS*>(seite))
+        raster = s->aktivesRaster();
+    else if (seite)
+        raster = seite->property("Raster").toInt();
     musterZeigen(raster);
 }
 
@@ -716,7 +748,9 @@ void TFMain::musterZeigen(int nummer) {
     const OftZaehler& oft = raster->Daten().Oft;
     for (int n = 1; n <= kSpiele; ++n) {
         const std::uint32_t o = oft[static_cast<std::size_t>(n)];
-        const QColor farbe = o == raster->Zeilen() ? QColor(0x008000) : o > 0 ? QColor(0x9DFF9D) : QColor(0xFF0000);
+        const QColor farbe = o == raster->Zeilen() ? QColor(0x008000)
+                             : o > 0               ? QColor(0x9DFF9D)
+                                                   : QColor(0xFF0000);
         kachel(n)->setMuster(farbe, QString::number(o));
     }
     register_.setAktivesRaster(nummer);
@@ -772,8 +806,8 @@ void TFMain::sucheOeffnen(TFFrScheineN* rahmen) {
 void TFMain::einstellungenLesen() {
     const IniDatei ini = m_kontext.zustand.einstellungen();
     if (!ini.existiert()) return;
-    fensterposition::anwenden(this, fensterposition::lesen(ini, QStringLiteral("Haupt"), fensterposition::kMitte,
-                                                           fensterposition::kMitte));
+    fensterposition::anwenden(this, fensterposition::lesen(ini, QStringLiteral("Haupt"),
+                                                           fensterposition::kMitte, fensterposition::kMitte));
     m_cbTon->setChecked(ini.lesenBool("Spieltag", "Ton", true));
     m_upInt->setValue(std::clamp(ini.lesenZahl("Spieltag", "AbfrageIntervall", 2), 1, 5));
     m_filterIndex = ini.lesenZahl("Spielscheine", "Filterindex", 3);
@@ -789,7 +823,8 @@ void TFMain::einstellungenLesen() {
         if (!fs::is_regular_file(pfadVon(QString::fromStdString(datei)), ec)) {
             m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information,
                                       QStringLiteral("Die mit dem Programmstart zu ladende Datei ") +
-                                          QString::fromStdString(datei) + QStringLiteral("\r\r wurde nicht gefunden."));
+                                          QString::fromStdString(datei) +
+                                          QStringLiteral("\r\r wurde nicht gefunden."));
             continue;
         }
         ScheinLaden(QString::fromStdString(datei));
@@ -811,7 +846,8 @@ void TFMain::showEvent(QShowEvent* e) {
     } else {
         const IniDatei ini = m_kontext.zustand.einstellungen();
         if (ini.existiert())
-            fensterposition::anwenden(this, fensterposition::lesen(ini, QStringLiteral("Haupt"), fensterposition::kMitte,
+            fensterposition::anwenden(this, fensterposition::lesen(ini, QStringLiteral("Haupt"),
+                                                                   fensterposition::kMitte,
                                                                    fensterposition::kMitte));
     }
     m_tag.setAuswertungAktiv(true);
@@ -839,9 +875,10 @@ void TFMain::closeEvent(QCloseEvent* e) {
     // only overwrite the stored settings with the initial ones.
     if (m_gezeigt) {
         einstellungenSchreiben();
-        const std::string fehler =
-            SpeichernBeimSchliessen(m_tag, m_kontext.zustand.ordner().spielstaende(), m_cbMerkenSp2->isChecked());
-        if (!fehler.empty()) m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(fehler));
+        const std::string fehler = SpeichernBeimSchliessen(m_tag, m_kontext.zustand.ordner().spielstaende(),
+                                                           m_cbMerkenSp2->isChecked());
+        if (!fehler.empty())
+            m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(fehler));
     }
     e->accept();
 }

@@ -17,6 +17,8 @@ TPGewZ::TPGewZ(int platz, QWidget* eltern) : QLabel(eltern) {
     faerben(this, QColor(platz == 7 ? 0xB0FFFF : 0xB3FFB3), QColor(0x003333));
 }
 
-void TPGewZ::setZahl(int n) { setText(n > 0 ? QString::number(n) : QString()); }
+void TPGewZ::setZahl(int n) {
+    setText(n > 0 ? QString::number(n) : QString());
+}
 
 } // namespace remis

@@ -29,7 +29,9 @@ QColor klassenFarbe(char schluessel, bool ergebnis) {
 ErgebnisModellBasis::ErgebnisModellBasis(const Spieltag& tag, QObject* eltern)
     : QAbstractTableModel(eltern), m_tag(tag) {}
 
-int ErgebnisModellBasis::columnCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : 9; }
+int ErgebnisModellBasis::columnCount(const QModelIndex& eltern) const {
+    return eltern.isValid() ? 0 : 9;
+}
 
 QVariant ErgebnisModellBasis::data(const QModelIndex& index, int rolle) const {
     if (!index.isValid()) return {};
@@ -64,16 +66,20 @@ QVariant ErgebnisModellBasis::data(const QModelIndex& index, int rolle) const {
         f.setBold(true);
         return f;
     }
-    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
-    default: return {};
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
+    default:
+        return {};
     }
 }
 
 QVariant ErgebnisModellBasis::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
-    if (richtung != Qt::Horizontal || rolle != Qt::DisplayRole) return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
+    if (richtung != Qt::Horizontal || rolle != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
     if (abschnitt == 0) return QStringLiteral("Reihe");
     if (abschnitt <= 6) return QStringLiteral(" Z%1").arg(abschnitt);
-    if (abschnitt == kSpalteKlasse) return ergebnisanzeige() ? QStringLiteral("Ergebnis") : QStringLiteral("Chance");
+    if (abschnitt == kSpalteKlasse)
+        return ergebnisanzeige() ? QStringLiteral("Ergebnis") : QStringLiteral("Chance");
     return QString();
 }
 
@@ -95,7 +101,9 @@ ErgebnisModellBasis::Zeile RasterModell::zeileAn(int i) const {
     return {z.nr, z.zahlen, z.klasse};
 }
 
-bool RasterModell::ergebnisanzeige() const { return m_raster.Ergebnis().ergebnisanzeige; }
+bool RasterModell::ergebnisanzeige() const {
+    return m_raster.Ergebnis().ergebnisanzeige;
+}
 
 void ergebnisGitterEinrichten(QTableView* gitter) {
     gitter->verticalHeader()->hide();

@@ -13,7 +13,8 @@
 
 namespace remis {
 
-QTableWidget* zaehlTabelle(QWidget* eltern, const QString& name, const QStringList& kopf, const QList<int>& breiten) {
+QTableWidget* zaehlTabelle(QWidget* eltern, const QString& name, const QStringList& kopf,
+                           const QList<int>& breiten) {
     auto* t = new QTableWidget(1, static_cast<int>(kopf.size()), eltern);
     t->setObjectName(name);
     t->setHorizontalHeaderLabels(kopf);
@@ -44,7 +45,8 @@ QTableWidget* zaehlTabelle(QWidget* eltern, const QString& name, const QStringLi
     return t;
 }
 
-void zaehlTabelleFuellen(QTableWidget* t, const QList<int>& breiten, const std::vector<int>& werte, int hoechstens) {
+void zaehlTabelleFuellen(QTableWidget* t, const QList<int>& breiten, const std::vector<int>& werte,
+                         int hoechstens) {
     QFont f = t->font();
     f.setBold(true);
     QList<int> spalten;
@@ -54,7 +56,9 @@ void zaehlTabelleFuellen(QTableWidget* t, const QList<int>& breiten, const std::
         spalten.clear();
         int summe = 2;
         for (int s = 0; s < t->columnCount(); ++s) {
-            const int w = std::max(breiten.value(s, 36), fm.horizontalAdvance(QString::number(werte[static_cast<std::size_t>(s)])) + 6);
+            const int w =
+                std::max(breiten.value(s, 36),
+                         fm.horizontalAdvance(QString::number(werte[static_cast<std::size_t>(s)])) + 6);
             spalten << w;
             summe += w;
         }
@@ -155,9 +159,10 @@ TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, 
     platzSpalte->setContentsMargins(0, 0, 0, 0);
     m_chancenBox = platz;
     m_chancen = zaehlTabelle(platz, QStringLiteral("G5"), liste(kChancenUeberschriften), kChancenBreiten);
-    m_hinweis = new QLabel(QStringLiteral("Die Chancentabelle wurde ausgeblendet, da entweder alle Spiele beendet oder "
-                                          "Gewinnzahlen eingegeben wurden."),
-                           platz);
+    m_hinweis = new QLabel(
+        QStringLiteral("Die Chancentabelle wurde ausgeblendet, da entweder alle Spiele beendet oder "
+                       "Gewinnzahlen eingegeben wurden."),
+        platz);
     m_hinweis->setObjectName(QStringLiteral("Label2"));
     m_hinweis->setWordWrap(true);
     m_hinweis->setFixedSize(m_chancen->size());

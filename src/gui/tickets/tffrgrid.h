@@ -57,9 +57,11 @@ private:
 };
 
 // A one-row table with a caption row: the hit summary and the chance table.
-QTableWidget* zaehlTabelle(QWidget* eltern, const QString& name, const QStringList& kopf, const QList<int>& breiten);
+QTableWidget* zaehlTabelle(QWidget* eltern, const QString& name, const QStringList& kopf,
+                           const QList<int>& breiten);
 // Writes the counts; columns widen for long numbers (the given widths are the least), and
 // the font gets smaller when the table would grow wider than `hoechstens`.
-void zaehlTabelleFuellen(QTableWidget* t, const QList<int>& breiten, const std::vector<int>& werte, int hoechstens);
+void zaehlTabelleFuellen(QTableWidget* t, const QList<int>& breiten, const std::vector<int>& werte,
+                         int hoechstens);
 
 } // namespace remis

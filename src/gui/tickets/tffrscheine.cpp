@@ -117,7 +117,8 @@ TFFrScheineS::TFFrScheineS(Kontext& kontext, const GeladenerSchein& schein, int 
     liste->setSpacing(2);
     for (int i = 1; i <= static_cast<int>(kMaxFelder); ++i) {
         auto* view = new TFfrView(i, ueberblick);
-        if (i <= static_cast<int>(schein.felder.size())) view->zeigeFeld(schein.felder[static_cast<std::size_t>(i - 1)]);
+        if (i <= static_cast<int>(schein.felder.size()))
+            view->zeigeFeld(schein.felder[static_cast<std::size_t>(i - 1)]);
         connect(view, &TFfrView::reihenZeigen, m_seiten, &QTabWidget::setCurrentIndex);
         liste->addWidget(view);
     }
@@ -127,7 +128,8 @@ TFFrScheineS::TFFrScheineS(Kontext& kontext, const GeladenerSchein& schein, int 
         Raster& raster = *schein.raster[f];
         auto* grid = new TFfrGrid(kontext, raster, QStringLiteral("G1"), QStringLiteral("G4a"));
         grid->setObjectName(QStringLiteral("frGrid%1").arg(tabZaehler * 1000 + raster.Feld()));
-        connect(grid, &TFfrGrid::fotoGewuenscht, this, [this, grid] { emit fotoGewuenscht(grid, QString()); });
+        connect(grid, &TFfrGrid::fotoGewuenscht, this,
+                [this, grid] { emit fotoGewuenscht(grid, QString()); });
         m_grids.push_back(grid);
         m_seiten->addTab(grid, QString::fromStdString(raster.System()));
     }

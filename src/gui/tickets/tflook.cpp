@@ -53,9 +53,10 @@ TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
     auto* titel = new QLabel(QStringLiteral("Zahlenkombi-Suche"), this);
     titel->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold;"));
     spalte->addWidget(titel);
-    auto* anleitung = new QLabel(QStringLiteral("Zahlenkombination, nach der gesucht werden soll, durch Komma oder "
-                                                "Leer- zeichen getrennt eintragen. "),
-                                 this);
+    auto* anleitung =
+        new QLabel(QStringLiteral("Zahlenkombination, nach der gesucht werden soll, durch Komma oder "
+                                  "Leer- zeichen getrennt eintragen. "),
+                   this);
     anleitung->setWordWrap(true);
     spalte->addWidget(anleitung);
     spalte->addWidget(new QLabel(QStringLiteral("Reihenfolge beliebig"), this));
@@ -161,7 +162,9 @@ void TFLook::Suchen() {
     m_modell->setZeilen(std::move(treffer), m_ergebnis);
 }
 
-void TFLook::AlleReihen() { m_modell->setZeilen(m_liste, m_ergebnis); }
+void TFLook::AlleReihen() {
+    m_modell->setZeilen(m_liste, m_ergebnis);
+}
 
 void TFLook::Foto() {
     const QString eingabe = m_kombi->text();
@@ -171,7 +174,9 @@ void TFLook::Foto() {
     m_sucheNach->show();
     QApplication::processEvents();
     const int weniger = std::max(0, 252 - 18 * m_modell->rowCount());
-    TFAbbild::Aufnehmen(m_kontext, m_gitterFlaeche, QStringLiteral("Kombi-") + QString(eingabe).replace(QLatin1Char(','), QLatin1Char('-')),
+    TFAbbild::Aufnehmen(m_kontext, m_gitterFlaeche,
+                        QStringLiteral("Kombi-") +
+                            QString(eingabe).replace(QLatin1Char(','), QLatin1Char('-')),
                         weniger, 267, 130);
     m_sucheNach->hide();
     m_klasse->show();
@@ -187,7 +192,8 @@ bool TFLook::eventFilter(QObject* objekt, QEvent* ereignis) {
         }
         if (taste->key() == Qt::Key_Backspace) return false;
         const QString t = taste->text();
-        const bool erlaubt = t.size() == 1 && (t[0].isDigit() || t[0] == QLatin1Char(',') || t[0] == QLatin1Char(' '));
+        const bool erlaubt =
+            t.size() == 1 && (t[0].isDigit() || t[0] == QLatin1Char(',') || t[0] == QLatin1Char(' '));
         return !erlaubt;
     }
     return QWidget::eventFilter(objekt, ereignis);

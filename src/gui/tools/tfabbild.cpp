@@ -8,8 +8,8 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFontMetrics>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -101,8 +101,8 @@ TFAbbild::TFAbbild(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Wind
     fensterposition::linksNichtNegativ(this);
 }
 
-TFAbbild* TFAbbild::Aufnehmen(Kontext& kontext, QWidget* panel, const QString& titel, int hoeheWeniger, int unten,
-                              int rechts) {
+TFAbbild* TFAbbild::Aufnehmen(Kontext& kontext, QWidget* panel, const QString& titel, int hoeheWeniger,
+                              int unten, int rechts) {
     const QSize groesse(panel->width(), std::max(1, panel->height() - hoeheWeniger));
     QImage bild = panel->grab(QRect(QPoint(0, 0), groesse)).toImage().convertToFormat(QImage::Format_RGB32);
     {
@@ -115,7 +115,8 @@ TFAbbild* TFAbbild::Aufnehmen(Kontext& kontext, QWidget* panel, const QString& t
         // Offsets measured from the bottom right; a small capture keeps the mark inside the picture.
         const QFontMetrics fm(f);
         const int x = std::max(2, bild.width() - rechts);
-        const int y = std::clamp(bild.height() - unten, fm.ascent() + 2, std::max(fm.ascent() + 2, bild.height() - 4));
+        const int y =
+            std::clamp(bild.height() - unten, fm.ascent() + 2, std::max(fm.ascent() + 2, bild.height() - 4));
         p.drawText(QPoint(x, y), QStringLiteral("© Remisfuchs"));
     }
     // The counter lives with the window registry: it grows for the whole run.

@@ -13,9 +13,9 @@ namespace remis {
 
 void aufHauptfensterZentrieren(Kontext& kontext, QWidget* fenster) {
     const QWidget* haupt = kontext.fenster.fenster(QStringLiteral("FMain"));
-    const QRect bezug = haupt && haupt->isVisible() ? haupt->frameGeometry()
-                        : QGuiApplication::primaryScreen()  ? QGuiApplication::primaryScreen()->geometry()
-                                                            : QRect(0, 0, 1024, 768);
+    const QRect bezug = haupt && haupt->isVisible()        ? haupt->frameGeometry()
+                        : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
+                                                           : QRect(0, 0, 1024, 768);
     fenster->move(bezug.center() - fenster->rect().center());
 }
 
