@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace remis {
 
@@ -49,21 +50,30 @@ TFGZEingabe::TFGZEingabe(Kontext& kontext, QWidget* eltern)
         aussehen(a);
     }
 
-    text(this, "Geben Sie hier die Gewinnzahlen ein. ", QRect(325, 6, 190, 34), true);
-    text(this, "Klicken Sie zunächst die sechs Richtigen an, dann die Zusatzzahl.", QRect(325, 40, 190, 46));
-    text(this, "Es müssen nicht alle Gewinnzahlen ein- gegeben werden.", QRect(325, 86, 190, 36));
-    auto* uebertragen = new QPushButton(QStringLiteral("Gewinnzahlen übertragen"), this);
+    auto* rechts = new QWidget(this);
+    rechts->setGeometry(322, 4, 192, 212);
+    auto* spalte = new QVBoxLayout(rechts);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(3);
+    for (const char* t : {"Geben Sie hier die Gewinnzahlen ein. ",
+                          "Klicken Sie zunächst die sechs Richtigen an, dann die Zusatzzahl.",
+                          "Es müssen nicht alle Gewinnzahlen ein- gegeben werden."}) {
+        auto* l = new QLabel(QString::fromUtf8(t), rechts);
+        l->setWordWrap(true);
+        if (spalte->count() == 0) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        spalte->addWidget(l);
+    }
+    spalte->addStretch(1);
+    auto* uebertragen = new QPushButton(QStringLiteral("Gewinnzahlen übertragen"), rechts);
     uebertragen->setObjectName(QStringLiteral("BOK"));
-    uebertragen->setGeometry(325, 126, 185, 28);
     connect(uebertragen, &QPushButton::clicked, this, &TFGZEingabe::Uebertragen);
-    auto* loeschen = new QPushButton(QStringLiteral("Auswahl löschen"), this);
+    auto* loeschen = new QPushButton(QStringLiteral("Auswahl löschen"), rechts);
     loeschen->setObjectName(QStringLiteral("BDel"));
-    loeschen->setGeometry(325, 157, 185, 26);
     connect(loeschen, &QPushButton::clicked, this, &TFGZEingabe::Loeschen);
-    auto* schliessen = new QPushButton(QStringLiteral("Sch&ließen"), this);
+    auto* schliessen = new QPushButton(QStringLiteral("Sch&ließen"), rechts);
     schliessen->setObjectName(QStringLiteral("BClose"));
-    schliessen->setGeometry(325, 187, 185, 26);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton* k : {uebertragen, loeschen, schliessen}) spalte->addWidget(k);
     auto* hinweis = text(this, "Fensterposition wird automatisch gespeichert", QRect(8, 222, 500, 20));
     hinweis->setStyleSheet(QStringLiteral("color: #606060; font-size: 8pt;"));
 }
