@@ -117,6 +117,46 @@ private slots:
         m_u->zustand->spieltag().NichtMehrBeobachten(&zaehler);
     }
 
+    void nullsetzenStelltAllesZurueck() {
+        m_main->show();
+        setzeTore(9, 3, 1);
+        QTest::mouseClick(m_main->findChild<QWidget*>("frSpiel9")->findChild<QToolButton*>("BRun"),
+                          Qt::LeftButton);
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BNull"), Qt::LeftButton);
+        QWidget* k9 = m_main->findChild<QWidget*>("frSpiel9");
+        QCOMPARE(k9->findChild<QSpinBox*>("Up1")->value(), 0);
+        QVERIFY(!k9->findChild<QWidget*>("Pups")->isHidden());
+        QCOMPARE(hintergrund(k9->findChild<QWidget*>("Panel1")), QColor(0xDFFFDF));
+        QCOMPARE(m_main->findChild<QLabel*>("LOffen")->text(), QStringLiteral("45"));
+        QCOMPARE(m_main->findChild<QLabel*>("PU0")->text(), QStringLiteral("45"));
+    }
+
+    void kopieSpeichernLenktDasSpeichernBeimSchliessenNichtUm() {
+        Spielplan plan;
+        plan.Heim[1] = "A";
+        plan.Gast[1] = "B";
+        const auto original = m_u->zustand->ordner().spielplaene() / "tag.sp45";
+        QCOMPARE(QString::fromStdString(spielplanSchreiben(original, plan)), QString());
+        m_main->show();
+        m_main->findChild<QCheckBox*>("cbMerkenSp2")->setChecked(false);
+        m_u->dialoge.oeffnenAntworten.enqueue({QString::fromStdString(original.string())});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen1"), Qt::LeftButton);
+        setzeTore(1, 2, 2);
+        const QString kopie =
+            QString::fromStdString((m_u->zustand->ordner().spielplaene() / "kopie.sp45").string());
+        m_u->dialoge.speichernAntworten.enqueue(kopie);
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BSave2"), Qt::LeftButton);
+        QCOMPARE(m_u->dialoge.dateiDialoge.back().titel, QStringLiteral("Spielplan gesondert speichern"));
+        QCOMPARE(m_main->findChild<QLabel*>("LDatei")->text(), QStringLiteral("kopie.sp45"));
+        setzeTore(1, 3, 3);
+        m_main->close();
+        const auto gelesen = spielplanLesen(original, Spielplan{});
+        QVERIFY(gelesen.plan);
+        QCOMPARE(gelesen.plan->Tore[1], (Torstand{3, 3})); // the file read last got the final score
+        const auto kopiert = spielplanLesen(kopie.toStdString(), Spielplan{});
+        QCOMPARE(kopiert.plan->Tore[1], (Torstand{2, 2}));
+    }
+
     void direkteingabeFuenfZahlenUndZusatzzahl() {
         m_main->show();
         QTest::mouseClick(m_main->findChild<QPushButton*>("BGZdirekt"), Qt::LeftButton);
