@@ -26,7 +26,7 @@ private slots:
     }
     void cleanup() {
         QCOMPARE(m_umgebung->dialoge.pruefen(), QString());
-        for (const char* n : {"FAuswertung", "FMenuleiste", "FNueberK"})
+        for (const char* n : {"FAuswertung", "FMain", "FMenuleiste", "FAbbild", "FGZEingabe", "FNueberK"})
             delete m_umgebung->fenster.fenster(QString::fromLatin1(n));
         m_umgebung.reset();
     }

@@ -135,6 +135,15 @@ std::string IniDatei::schreibenMehrere(const std::vector<Wert>& werte) {
     return atomarSchreiben(m_pfad, zusammensetzen(zeilen));
 }
 
+std::string IniDatei::sektionLoeschen(const std::string& sektion) {
+    auto zeilen = laden(m_pfad);
+    const std::string s = klein(sektion);
+    const auto vorher = zeilen.size();
+    std::erase_if(zeilen, [&](const Zeile& z) { return z.sektion == s; });
+    if (zeilen.size() == vorher) return {};
+    return atomarSchreiben(m_pfad, zusammensetzen(zeilen));
+}
+
 std::string IniDatei::schreibenText(const std::string& sektion, const std::string& schluessel,
                                     const std::string& wert) {
     return schreibenMehrere({{sektion, schluessel, wert}});

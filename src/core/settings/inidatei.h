@@ -33,6 +33,8 @@ public:
     };
     // Several values in one open/replace (used where a window stores its settings on close).
     std::string schreibenMehrere(const std::vector<Wert>& werte);
+    // Removes a whole section with its keys (nothing happens when it does not exist).
+    std::string sektionLoeschen(const std::string& sektion);
 
 private:
     std::filesystem::path m_pfad;

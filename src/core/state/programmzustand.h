@@ -3,9 +3,11 @@
 #pragma once
 
 #include "common/seams.h"
+#include "matchday/spieltag.h"
 #include "settings/datenordner.h"
 #include "settings/inidatei.h"
 #include "systems/katalog.h"
+#include "tickets/scheinregister.h"
 
 #include <memory>
 
@@ -14,7 +16,12 @@ namespace remis {
 class Programmzustand {
 public:
     Programmzustand(Datenordner ordner, std::unique_ptr<Uhr> uhr, std::unique_ptr<Zufallsquelle> zufall)
-        : m_ordner(std::move(ordner)), m_uhr(std::move(uhr)), m_zufall(std::move(zufall)) {}
+        : m_ordner(std::move(ordner)), m_uhr(std::move(uhr)), m_zufall(std::move(zufall)), m_spieltag(*m_uhr) {
+        // The loaded tickets are evaluated by every evaluation run of the match day.
+        m_spieltag.Beobachten(&m_scheine);
+    }
+    Programmzustand(const Programmzustand&) = delete;
+    Programmzustand& operator=(const Programmzustand&) = delete;
 
     const Datenordner& ordner() const { return m_ordner; }
     IniDatei einstellungen() const { return IniDatei(m_ordner.einstellungen()); }
@@ -23,11 +30,19 @@ public:
 
     const Systemkatalog& katalog() const { return m_katalog; }
 
+    // The one match day and the registry of loaded tickets with their result grids.
+    Spieltag& spieltag() { return m_spieltag; }
+    const Spieltag& spieltag() const { return m_spieltag; }
+    Scheinregister& scheine() { return m_scheine; }
+    const Scheinregister& scheine() const { return m_scheine; }
+
 private:
     Datenordner m_ordner;
     std::unique_ptr<Uhr> m_uhr;
     std::unique_ptr<Zufallsquelle> m_zufall;
     Systemkatalog m_katalog;
+    Spieltag m_spieltag;
+    Scheinregister m_scheine;
 };
 
 } // namespace remis

@@ -1,10 +1,15 @@
 // Every window of the program, registered with its factory. Start-up windows are created in
 // this order; the others when first requested. A window that is not listed here does not
 // exist in this build, and the buttons that would open it are disabled.
+#include "matchday/tfgzeingabe.h"
+#include "matchday/tfmain.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/programmstart.h"
 #include "shell/tfauswertung.h"
 #include "shell/tfmenuleiste.h"
+#include "tickets/tflook.h"
+#include "tools/tfabbild.h"
+#include "tools/tfkal.h"
 #include "tools/tfnueberk.h"
 
 namespace remis {
@@ -13,9 +18,16 @@ void fensterAnmelden(Kontext& k) {
     Fensterverwaltung& f = k.fenster;
     // Start-up windows, in creation order.
     f.anmelden(QStringLiteral("FAuswertung"), [&k] { return new TFAuswertung(k); }, true);
+    f.anmelden(QStringLiteral("FMain"), [&k] { return new TFMain(k); }, true);
     f.anmelden(QStringLiteral("FMenuleiste"), [&k] { return new TFMenuleiste(k); }, true);
+    f.anmelden(QStringLiteral("FAbbild"), [&k] { return new TFAbbild(k); }, true);
+    // Created at start-up, but freed when closed and created anew on the next request.
+    f.anmelden(QStringLiteral("FGZEingabe"), [&k] { return new TFGZEingabe(k); }, true);
     // Windows created on request.
     f.anmelden(QStringLiteral("FNueberK"), [&k] { return new TFNueberK(k); }, false);
+    f.anmelden(QStringLiteral("FKal"), [&k] { return new TFKal(k); }, false);
+    // The row search stays once created: closing only hides it.
+    f.anmelden(QStringLiteral("FLook"), [&k] { return new TFLook(k); }, false);
 }
 
 } // namespace remis

@@ -1,0 +1,228 @@
+#include "matchday/tffrerg2.h"
+
+#include "shell/symbole.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace remis {
+
+void faerben(QWidget* w, QColor hintergrund, QColor text) {
+    QPalette p = w->palette();
+    if (p.color(QPalette::Window) == hintergrund && p.color(QPalette::WindowText) == text &&
+        p.color(QPalette::Base) == hintergrund && w->autoFillBackground())
+        return;
+    p.setColor(QPalette::Window, hintergrund);
+    p.setColor(QPalette::Base, hintergrund);
+    p.setColor(QPalette::Button, hintergrund);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::ButtonText, text);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+TTorEdit::TTorEdit(QWidget* eltern) : QSpinBox(eltern) {
+    setRange(0, 12);
+    setSingleStep(1);
+    setAlignment(Qt::AlignCenter);
+    lineEdit()->setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+    QFont f = font();
+    f.setBold(true);
+    setFont(f);
+}
+
+void TTorEdit::wheelEvent(QWheelEvent* e) {
+    e->ignore();
+}
+
+void TTorEdit::stepBy(int schritte) {
+    QSpinBox::stepBy(schritte);
+    lineEdit()->deselect(); // nothing to type into: no selection after a step
+}
+
+namespace {
+
+QIcon laufSymbol(bool zu) {
+    // Picture 1 (closed) and 0 (open).
+    static const QIcon offen = symbol(QStringLiteral("▶"), QColor(0x2E7D32));
+    static const QIcon geschlossen = symbol(QStringLiteral("■"), QColor(0xC62828));
+    return zu ? geschlossen : offen;
+}
+
+QLabel* label(QWidget* eltern, const char* name, QRect geo, Qt::Alignment ausrichtung) {
+    auto* l = new QLabel(eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geo);
+    l->setAlignment(ausrichtung);
+    return l;
+}
+
+} // namespace
+
+TFfrErg2::TFfrErg2(int nr, QWidget* eltern) : QFrame(eltern), m_nr(nr) {
+    setObjectName(QStringLiteral("frSpiel%1").arg(nr));
+    setProperty("Spiel", nr);
+    setFixedSize(kBreite, kHoehe);
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    QFont klein = font();
+    klein.setPointSize(7);
+
+    m_oben = new QWidget(this);
+    m_oben->setObjectName(QStringLiteral("POben"));
+    m_oben->setGeometry(1, 1, 98, 17);
+    faerben(m_oben, QColor(0xDFFFDF));
+    m_lnr = label(m_oben, "LNr", QRect(1, 1, 22, 15), Qt::AlignCenter);
+    QFont fett = font();
+    fett.setBold(true);
+    m_lnr->setFont(fett);
+    m_lnr->setText(QString::number(nr));
+    faerben(m_lnr, QColor(0xFFFF00));
+    m_run = new QToolButton(m_oben);
+    m_run->setObjectName(QStringLiteral("BRun"));
+    m_run->setGeometry(26, 0, 17, 17);
+    m_run->setIconSize(QSize(13, 13));
+    m_run->setAutoRaise(true);
+    m_run->setIcon(laufSymbol(false));
+    m_run->setToolTip(QStringLiteral("Spiel schließen oder wieder öffnen"));
+    connect(m_run, &QToolButton::clicked, this, [this] { emit zuUmschalten(m_nr); });
+    m_oft = label(m_oben, "POft", QRect(56, 1, 41, 15), Qt::AlignCenter); // room for six digits
+    m_oft->setFont(fett);
+    m_oft->setText(QStringLiteral("0"));
+    faerben(m_oft, QColor(0x004040), QColor(0xFFFF00));
+
+    QFont team = font();
+    team.setPointSize(9);
+    m_heim = label(this, "LHeim", QRect(3, 19, 95, 14), Qt::AlignLeft | Qt::AlignTop);
+    m_gast = label(this, "LGast", QRect(2, 33, 95, 14), Qt::AlignRight | Qt::AlignBottom);
+    m_heim->setFont(team);
+    m_gast->setFont(team);
+
+    m_status = label(this, "LAnpfiff", QRect(1, 48, 98, 14), Qt::AlignCenter);
+    m_status->setFont(klein);
+    faerben(m_status, QColor(0xF0F0F0));
+
+    m_pups = new QWidget(this);
+    m_pups->setObjectName(QStringLiteral("Pups"));
+    m_pups->setGeometry(1, 62, 98, 19);
+    m_up1 = new TTorEdit(m_pups);
+    m_up1->setObjectName(QStringLiteral("Up1"));
+    m_up1->setGeometry(4, 0, 40, 19);
+    m_panel1 = label(m_pups, "Panel1", QRect(44, 0, 10, 19), Qt::AlignCenter);
+    m_panel1->setText(QStringLiteral(":"));
+    m_panel1->setFont(fett);
+    m_up2 = new TTorEdit(m_pups);
+    m_up2->setObjectName(QStringLiteral("Up2"));
+    m_up2->setGeometry(54, 0, 40, 19);
+    connect(m_up1, &QSpinBox::valueChanged, this, &TFfrErg2::torWechsel);
+    connect(m_up2, &QSpinBox::valueChanged, this, &TFfrErg2::torWechsel);
+
+    setHintergrund(Qt::white);
+    Farbe(0, 0);
+}
+
+void TFfrErg2::torWechsel() {
+    Farbe(m_up1->value(), m_up2->value());
+    emit torGeaendert(m_nr, m_up1->value(), m_up2->value());
+}
+
+void TFfrErg2::Farbe(int h, int a) {
+    QColor farbe;
+    bool weiss = false;
+    if (h == a) {
+        static const QRgb remis[5] = {0xDFFFDF, 0x6CFF6C, 0x00B900, 0x007700, 0x004600};
+        farbe = QColor(remis[std::min(h, 4)]);
+        // From 2:2 on the green is dark enough for white text.
+        weiss = h >= 2;
+    } else {
+        static const QRgb sieg[5] = {0xFFD2D2, 0xFF9393, 0xFF4848, 0xE80000, 0xBF0000};
+        const int d = std::abs(h - a);
+        farbe = QColor(sieg[std::min(d, 5) - 1]);
+        weiss = d > 3;
+    }
+    const QColor text = weiss ? QColor(Qt::white) : QColor(Qt::black);
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_panel1), static_cast<QWidget*>(m_up1), static_cast<QWidget*>(m_up2)})
+        faerben(w, farbe, text);
+}
+
+void TFfrErg2::zeigeTore(int heim, int gast) {
+    const QSignalBlocker b1(m_up1);
+    const QSignalBlocker b2(m_up2);
+    m_up1->setValue(heim);
+    m_up2->setValue(gast);
+    Farbe(m_up1->value(), m_up2->value());
+}
+
+void TFfrErg2::zeigeZu(bool zu) {
+    if (zu == m_zu && m_pups->isHidden() == zu) return;
+    m_zu = zu;
+    m_run->setIcon(laufSymbol(zu));
+    m_run->setProperty("zu", zu);
+    m_pups->setVisible(!zu);
+}
+
+void TFfrErg2::zeigeSpiel(const QString& heim, const QString& gast, const QString& anstoss) {
+    m_heim->setText(heim);
+    m_gast->setText(gast);
+    m_anstoss = anstoss;
+    m_status->setText(anstoss);
+}
+
+void TFfrErg2::zeitFarbe(Spielzustand zustand) {
+    switch (zustand) {
+    case Spielzustand::Verlegt:
+        m_status->setText(QStringLiteral("verlegt"));
+        faerben(m_status, QColor(0xFF0000), Qt::white);
+        break;
+    case Spielzustand::KeineAngabe:
+        m_status->setText(QStringLiteral("keine Angabe"));
+        faerben(m_status, QColor(0x646464), Qt::white);
+        break;
+    case Spielzustand::Vor:
+        faerben(m_status, QColor(0x1686BC), Qt::white);
+        break;
+    case Spielzustand::Gleich:
+        faerben(m_status, QColor(0x16BC8E), Qt::white);
+        break;
+    case Spielzustand::Laeuft:
+        faerben(m_status, QColor(0xFFFF80), Qt::black);
+        break;
+    case Spielzustand::Vorbei:
+        faerben(m_status, QColor(0x063957), Qt::white);
+        break;
+    }
+}
+
+void TFfrErg2::anstossZeigen() {
+    m_status->setText(m_anstoss);
+    faerben(m_status, QColor(0x063957), Qt::white);
+}
+
+void TFfrErg2::setStatustext(const QString& text) {
+    m_status->setText(text);
+}
+QString TFfrErg2::statustext() const {
+    return m_status->text();
+}
+
+void TFfrErg2::setHintergrund(QColor farbe) {
+    if (farbe == m_hintergrund) return;
+    m_hintergrund = farbe;
+    faerben(this, farbe);
+}
+
+void TFfrErg2::setMuster(QColor streifen, const QString& anzahl) {
+    faerben(m_oben, streifen);
+    m_oft->setText(anzahl);
+}
+
+void TFfrErg2::setNummerFarbe(QColor farbe) {
+    faerben(m_lnr, farbe);
+}
+
+} // namespace remis

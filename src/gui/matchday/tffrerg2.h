@@ -1,0 +1,90 @@
+// One match tile (frame "frSpiel" + match number): number, open/closed button, per-ticket
+// count, teams, status line and the score area with two spin edits that only their arrows
+// change. The tile renders the match day; a score change is handed on through torGeaendert,
+// a close/reopen through zuUmschalten, and the owner passes it to the match day.
+#pragma once
+
+#include "matchday/spieltag.h"
+
+#include <QFrame>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <cstdlib>
+
+class QLabel;
+class QToolButton;
+
+namespace remis {
+
+// A goal spin edit 0..12: arrows only, no typing, no wheel.
+class TTorEdit final : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit TTorEdit(QWidget* eltern = nullptr);
+    void stepBy(int schritte) override;
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
+};
+
+class TFfrErg2 final : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kBreite = 100;
+    static constexpr int kHoehe = 82;
+
+    TFfrErg2(int nr, QWidget* eltern = nullptr);
+
+    int nr() const { return m_nr; }
+
+    // Score-area colouring for h:a (panel and both spin edits).
+    void Farbe(int heim, int gast);
+    // Puts a score into the spin edits without reporting it as a change.
+    void zeigeTore(int heim, int gast);
+    // Closed state: button picture, score area hidden while closed.
+    void zeigeZu(bool zu);
+    // Teams and kick-off text of a newly read fixture list.
+    void zeigeSpiel(const QString& heim, const QString& gast, const QString& anstoss);
+    // Status-line colours by time state; postponed and no information bring their own text.
+    void zeitFarbe(Spielzustand zustand);
+    // Closing: kick-off text again, white on dark blue.
+    void anstossZeigen();
+    // Status text of the live query (minute mark, "Ende", ...).
+    void setStatustext(const QString& text);
+    QString statustext() const;
+    // Tile background by the evaluation: winning number, additional number, other.
+    void setHintergrund(QColor farbe);
+    // Tile pattern of the active ticket: strip colour and count.
+    void setMuster(QColor streifen, const QString& anzahl);
+    // Colour of the number panel (yellow; the live query blinks it).
+    void setNummerFarbe(QColor farbe);
+
+signals:
+    void torGeaendert(int nr, int heim, int gast);
+    void zuUmschalten(int nr);
+
+private:
+    void torWechsel();
+
+    int m_nr;
+    QString m_anstoss;
+    QColor m_hintergrund;
+    QWidget* m_oben;
+    QLabel* m_lnr;
+    QToolButton* m_run;
+    QLabel* m_oft;
+    QLabel* m_heim;
+    QLabel* m_gast;
+    QLabel* m_status;
+    QWidget* m_pups;
+    QLabel* m_panel1;
+    TTorEdit* m_up1;
+    TTorEdit* m_up2;
+    bool m_zu = false;
+};
+
+// Filled widget background through the palette (cheap to change on every evaluation).
+void faerben(QWidget* w, QColor hintergrund, QColor text = Qt::black);
+
+} // namespace remis

@@ -1,0 +1,151 @@
+#include "matchday/tfgzeingabe.h"
+
+#include "dialoge.h"
+#include "matchday/tffrerg2.h"
+#include "settings/inidatei.h"
+#include "shell/fensterposition.h"
+#include "shell/fensterverwaltung.h"
+#include "state/programmzustand.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace remis {
+
+namespace {
+
+QLabel* text(QWidget* eltern, const char* t, QRect geo, bool fett = false) {
+    auto* l = new QLabel(QString::fromUtf8(t), eltern);
+    l->setGeometry(geo);
+    l->setWordWrap(true);
+    if (fett) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+
+} // namespace
+
+TFGZEingabe::TFGZEingabe(Kontext& kontext, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint), m_kontext(kontext) {
+    setObjectName(QStringLiteral("FGZEingabe"));
+    setWindowTitle(QString::fromUtf8(kProgrammTitel));
+    // Freed when closed and created anew on the next request: a new window starts empty.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(520, 250);
+
+    auto* feld = new QWidget(this);
+    feld->setGeometry(8, 8, 305, 205);
+    QFont fett = font();
+    fett.setBold(true);
+    for (int a = 1; a <= kSpiele; ++a) {
+        auto* b = new QPushButton(QString::number(a), feld);
+        b->setObjectName(QStringLiteral("BGZ%1").arg(a));
+        b->setGeometry(1 + 43 * ((a - 1) % 7), 5 + 28 * ((a - 1) / 7), 42, 28);
+        b->setFont(fett);
+        b->setAutoFillBackground(true);
+        connect(b, &QPushButton::clicked, this, [this, a] { ZahlKlick(a); });
+        m_knoepfe[static_cast<std::size_t>(a)] = b;
+        aussehen(a);
+    }
+
+    auto* rechts = new QWidget(this);
+    rechts->setGeometry(322, 4, 192, 212);
+    auto* spalte = new QVBoxLayout(rechts);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(3);
+    for (const char* t : {"Geben Sie hier die Gewinnzahlen ein. ",
+                          "Klicken Sie zunächst die sechs Richtigen an, dann die Zusatzzahl.",
+                          "Es müssen nicht alle Gewinnzahlen ein- gegeben werden."}) {
+        auto* l = new QLabel(QString::fromUtf8(t), rechts);
+        l->setWordWrap(true);
+        if (spalte->count() == 0) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        spalte->addWidget(l);
+    }
+    spalte->addStretch(1);
+    auto* uebertragen = new QPushButton(QStringLiteral("Gewinnzahlen übertragen"), rechts);
+    uebertragen->setObjectName(QStringLiteral("BOK"));
+    connect(uebertragen, &QPushButton::clicked, this, &TFGZEingabe::Uebertragen);
+    auto* loeschen = new QPushButton(QStringLiteral("Auswahl löschen"), rechts);
+    loeschen->setObjectName(QStringLiteral("BDel"));
+    connect(loeschen, &QPushButton::clicked, this, &TFGZEingabe::Loeschen);
+    auto* schliessen = new QPushButton(QStringLiteral("Sch&ließen"), rechts);
+    schliessen->setObjectName(QStringLiteral("BClose"));
+    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton* k : {uebertragen, loeschen, schliessen}) spalte->addWidget(k);
+    auto* hinweis = text(this, "Fensterposition wird automatisch gespeichert", QRect(8, 222, 500, 20));
+    hinweis->setStyleSheet(QStringLiteral("color: #606060; font-size: 8pt;"));
+}
+
+void TFGZEingabe::aussehen(int a) {
+    QPushButton* b = m_knoepfe[static_cast<std::size_t>(a)];
+    if (m_gewaehlt[static_cast<std::size_t>(a)])
+        faerben(b, QColor(0x00B900), Qt::white);
+    else if (a == m_zusatzzahl)
+        faerben(b, QColor(0x00B0B0), Qt::white);
+    else
+        faerben(b, QApplication::palette().color(QPalette::Button), Qt::black);
+}
+
+void TFGZEingabe::ZahlKlick(int a) {
+    if (a < 1 || a > kSpiele) return;
+    const auto i = static_cast<std::size_t>(a);
+    if (m_gewaehlt[i]) {
+        m_gewaehlt[i] = false;
+        --m_anzahl;
+    } else if (a == m_zusatzzahl) {
+        m_zusatzzahl = 0;
+    } else if (m_anzahl == 6) {
+        const int vorher = m_zusatzzahl;
+        m_zusatzzahl = a;
+        if (vorher != 0) aussehen(vorher);
+    } else {
+        m_gewaehlt[i] = true;
+        ++m_anzahl;
+    }
+    aussehen(a);
+}
+
+void TFGZEingabe::Uebertragen() {
+    if (m_anzahl == 0) return;
+    std::vector<int> zahlen;
+    for (int a = 1; a <= kSpiele; ++a)
+        if (m_gewaehlt[static_cast<std::size_t>(a)]) zahlen.push_back(a);
+    const std::string fehler = m_kontext.zustand.spieltag().Direkteingeben(zahlen, m_zusatzzahl);
+    if (!fehler.empty())
+        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(fehler));
+}
+
+void TFGZEingabe::Loeschen() {
+    m_gewaehlt.fill(false);
+    m_anzahl = 0;
+    m_zusatzzahl = 0;
+    for (int a = 1; a <= kSpiele; ++a) aussehen(a);
+}
+
+void TFGZEingabe::showEvent(QShowEvent* e) {
+    if (!m_platziert) {
+        m_platziert = true;
+        const QPoint p =
+            fensterposition::lesen(m_kontext.zustand.einstellungen(), QStringLiteral("GZEingabe"),
+                                   fensterposition::kMitte2, fensterposition::kMitte2);
+        if (p.x() == fensterposition::kMitte2 || p.y() == fensterposition::kMitte2) {
+            // Beside the main window's left edge, at its top.
+            const QWidget* haupt = m_kontext.fenster.fenster(QStringLiteral("FMain"));
+            const QPoint bezug = haupt ? haupt->pos() : QPoint(0, 0);
+            move(bezug.x() + width(), bezug.y());
+        } else {
+            move(p);
+        }
+    }
+    QWidget::showEvent(e);
+}
+
+void TFGZEingabe::closeEvent(QCloseEvent* e) {
+    IniDatei ini = m_kontext.zustand.einstellungen();
+    fensterposition::speichern(this, ini, QStringLiteral("GZEingabe"));
+    QWidget::closeEvent(e);
+}
+
+} // namespace remis

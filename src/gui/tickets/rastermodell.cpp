@@ -1,0 +1,125 @@
+#include "tickets/rastermodell.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QHeaderView>
+#include <QPalette>
+#include <QTableView>
+
+namespace remis {
+
+QColor zahlFarbe(int n, const Spieltag& tag) {
+    if (n < 1 || n > kSpiele) return Qt::white;
+    const bool gewinn = tag.Gewinnzahlen().enthaelt(n);
+    const bool zu = tag.ZuMenge().enthaelt(n);
+    if (gewinn && zu) return QColor(0x00D900);
+    if (gewinn) return QColor(0xB3FFB3);
+    if (n == tag.Zusatzzahl()) return QColor(0xB0FFFF);
+    if (zu) return QColor(0xFFE6E6);
+    return Qt::white;
+}
+
+QColor klassenFarbe(char schluessel, bool ergebnis) {
+    static const QRgb gelb[6] = {0xE7BA0A, 0xF8D752, 0xFAE287, 0xF5FC03, 0xE3E903, 0xFFFFB9};
+    static const QRgb blau[6] = {0x0066CC, 0x3399FF, 0x42A0FF, 0xB0D8FF, 0xD2E8FF, 0xE1EFFF};
+    if (schluessel >= '1' && schluessel <= '6') return QColor((ergebnis ? gelb : blau)[schluessel - '1']);
+    return QApplication::palette().color(QPalette::Window);
+}
+
+ErgebnisModellBasis::ErgebnisModellBasis(const Spieltag& tag, QObject* eltern)
+    : QAbstractTableModel(eltern), m_tag(tag) {}
+
+int ErgebnisModellBasis::columnCount(const QModelIndex& eltern) const {
+    return eltern.isValid() ? 0 : 9;
+}
+
+QVariant ErgebnisModellBasis::data(const QModelIndex& index, int rolle) const {
+    if (!index.isValid()) return {};
+    const int spalte = index.column();
+    switch (rolle) {
+    case Qt::DisplayRole: {
+        const Zeile z = zeileAn(index.row());
+        if (spalte == 0) return z.nr;
+        if (spalte <= 6) {
+            const int n = Zelle((*z.zahlen)[static_cast<std::size_t>(spalte - 1)]);
+            return n == 0 ? QVariant(QString()) : QVariant(n);
+        }
+        if (spalte == kSpalteKlasse) return QString::fromLatin1(KlassenText(z.klasse));
+        return QString(QChar::fromLatin1(Klassenschluessel(z.klasse)));
+    }
+    case Qt::BackgroundRole: {
+        if (spalte == 0) return {};
+        const Zeile z = zeileAn(index.row());
+        if (spalte <= 6) return zahlFarbe(Zelle((*z.zahlen)[static_cast<std::size_t>(spalte - 1)]), m_tag);
+        return klassenFarbe(Klassenschluessel(z.klasse), ergebnisanzeige());
+    }
+    case Qt::ForegroundRole: {
+        if (spalte == kSpalteKlasse) {
+            const Zeile z = zeileAn(index.row());
+            // A row without prize shows no label: text in the colour of its background.
+            if (z.klasse == 0) return klassenFarbe('7', ergebnisanzeige());
+        }
+        return QColor(Qt::black);
+    }
+    case Qt::FontRole: {
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant ErgebnisModellBasis::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
+    if (richtung != Qt::Horizontal || rolle != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
+    if (abschnitt == 0) return QStringLiteral("Reihe");
+    if (abschnitt <= 6) return QStringLiteral(" Z%1").arg(abschnitt);
+    if (abschnitt == kSpalteKlasse)
+        return ergebnisanzeige() ? QStringLiteral("Ergebnis") : QStringLiteral("Chance");
+    return QString();
+}
+
+void ErgebnisModellBasis::aktualisieren() {
+    const int zeilen = rowCount();
+    if (zeilen > 0) emit dataChanged(index(0, 0), index(zeilen - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, kSpalteKlasse, kSpalteKlasse);
+}
+
+RasterModell::RasterModell(const Raster& raster, const Spieltag& tag, QObject* eltern)
+    : ErgebnisModellBasis(tag, eltern), m_raster(raster) {}
+
+int RasterModell::rowCount(const QModelIndex& eltern) const {
+    return eltern.isValid() ? 0 : static_cast<int>(m_raster.Zeilen());
+}
+
+ErgebnisModellBasis::Zeile RasterModell::zeileAn(int i) const {
+    const Rasterzeile z = m_raster.zeile(static_cast<std::size_t>(i));
+    return {z.nr, z.zahlen, z.klasse};
+}
+
+bool RasterModell::ergebnisanzeige() const {
+    return m_raster.Ergebnis().ergebnisanzeige;
+}
+
+void ergebnisGitterEinrichten(QTableView* gitter) {
+    gitter->verticalHeader()->hide();
+    gitter->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gitter->verticalHeader()->setDefaultSectionSize(18);
+    gitter->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gitter->horizontalHeader()->setMinimumSectionSize(0);
+    gitter->setColumnWidth(0, 41);
+    for (int s = 1; s <= 6; ++s) gitter->setColumnWidth(s, 27);
+    gitter->setColumnWidth(kSpalteKlasse, 55);
+    gitter->setColumnHidden(kSpalteSchluessel, true);
+    gitter->setSelectionMode(QAbstractItemView::NoSelection);
+    gitter->setFocusPolicy(Qt::NoFocus);
+    gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gitter->setWordWrap(false);
+    gitter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace remis

@@ -1,0 +1,210 @@
+#include "tickets/tflook.h"
+
+#include "dialoge.h"
+#include "settings/inidatei.h"
+#include "shell/fensterposition.h"
+#include "state/programmzustand.h"
+#include "tickets/reihensuche.h"
+#include "tools/tfabbild.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace remis {
+
+LookModell::LookModell(const Spieltag& tag, QObject* eltern) : ErgebnisModellBasis(tag, eltern) {}
+
+int LookModell::rowCount(const QModelIndex& eltern) const {
+    return eltern.isValid() ? 0 : static_cast<int>(m_zeilen.size());
+}
+
+void LookModell::setZeilen(std::vector<Eintrag> zeilen, bool ergebnis) {
+    beginResetModel();
+    m_zeilen = std::move(zeilen);
+    m_ergebnis = ergebnis;
+    endResetModel();
+}
+
+void LookModell::NachKlasseSortieren() {
+    std::stable_sort(m_zeilen.begin(), m_zeilen.end(), [](const Eintrag& a, const Eintrag& b) {
+        return Klassenschluessel(a.klasse) < Klassenschluessel(b.klasse);
+    });
+    aktualisieren();
+}
+
+ErgebnisModellBasis::Zeile LookModell::zeileAn(int i) const {
+    const Eintrag& e = m_zeilen[static_cast<std::size_t>(i)];
+    return {e.nr, &e.zahlen, e.klasse};
+}
+
+TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window), m_kontext(kontext) {
+    setObjectName(QStringLiteral("FLook"));
+    setWindowTitle(QString::fromUtf8(kProgrammTitel));
+    auto* spalte = new QVBoxLayout(this);
+    auto* titel = new QLabel(QStringLiteral("Zahlenkombi-Suche"), this);
+    titel->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold;"));
+    spalte->addWidget(titel);
+    auto* anleitung =
+        new QLabel(QStringLiteral("Zahlenkombination, nach der gesucht werden soll, durch Komma oder "
+                                  "Leer- zeichen getrennt eintragen. "),
+                   this);
+    anleitung->setWordWrap(true);
+    spalte->addWidget(anleitung);
+    spalte->addWidget(new QLabel(QStringLiteral("Reihenfolge beliebig"), this));
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(new QLabel(QStringLiteral("Zahlenkombination"), this));
+    m_kombi = new QLineEdit(this);
+    m_kombi->setObjectName(QStringLiteral("eKombi"));
+    m_kombi->installEventFilter(this);
+    zeile->addWidget(m_kombi, 1);
+    spalte->addLayout(zeile);
+    auto* eingabe = new QHBoxLayout;
+    auto* suchen = new QPushButton(QStringLiteral("Suchen"), this);
+    suchen->setObjectName(QStringLiteral("BSuche"));
+    connect(suchen, &QPushButton::clicked, this, &TFLook::Suchen);
+    eingabe->addWidget(suchen);
+    auto* alle = new QPushButton(QStringLiteral("Alle Reihen"), this);
+    alle->setObjectName(QStringLiteral("BAlle"));
+    connect(alle, &QPushButton::clicked, this, &TFLook::AlleReihen);
+    eingabe->addWidget(alle);
+    eingabe->addStretch(1);
+    spalte->addLayout(eingabe);
+    auto* ergebnis = new QHBoxLayout;
+    ergebnis->addWidget(new QLabel(QStringLiteral("Suchergebnis"), this));
+    m_erg = new QLabel(this);
+    m_erg->setObjectName(QStringLiteral("LErg"));
+    m_erg->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    ergebnis->addWidget(m_erg, 1);
+    spalte->addLayout(ergebnis);
+
+    // The grid area: what the screenshot captures.
+    m_gitterFlaeche = new QWidget(this);
+    m_gitterFlaeche->setObjectName(QStringLiteral("PGrid"));
+    m_gitterFlaeche->setAutoFillBackground(true);
+    auto* flaeche = new QVBoxLayout(m_gitterFlaeche);
+    flaeche->setContentsMargins(2, 2, 2, 2);
+    auto* knoepfe = new QHBoxLayout;
+    m_klasse = new QPushButton(QStringLiteral("Nach Klasse"), m_gitterFlaeche);
+    m_klasse->setObjectName(QStringLiteral("BKlasse"));
+    m_foto = new QPushButton(QStringLiteral("Foto"), m_gitterFlaeche);
+    m_foto->setObjectName(QStringLiteral("BFoto"));
+    m_foto->setToolTip(QStringLiteral("Screenshot"));
+    m_sucheNach = new QLabel(m_gitterFlaeche);
+    m_sucheNach->setObjectName(QStringLiteral("LSucheNach"));
+    m_sucheNach->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    m_sucheNach->hide();
+    knoepfe->addWidget(m_klasse);
+    knoepfe->addWidget(m_foto);
+    knoepfe->addWidget(m_sucheNach);
+    knoepfe->addStretch(1);
+    flaeche->addLayout(knoepfe);
+    m_modell = new LookModell(kontext.zustand.spieltag(), this);
+    m_gitter = new QTableView(m_gitterFlaeche);
+    m_gitter->setObjectName(QStringLiteral("G3a"));
+    m_gitter->setModel(m_modell);
+    ergebnisGitterEinrichten(m_gitter);
+    m_gitter->setMinimumSize(41 + 6 * 27 + 55 + 22, 252);
+    flaeche->addWidget(m_gitter, 1);
+    spalte->addWidget(m_gitterFlaeche, 1);
+    connect(m_klasse, &QPushButton::clicked, this, [this] {
+        m_modell->NachKlasseSortieren();
+        m_gitter->scrollToTop();
+    });
+    connect(m_foto, &QPushButton::clicked, this, &TFLook::Foto);
+
+    auto* schliessen = new QPushButton(QStringLiteral("Sch&ließen"), this);
+    schliessen->setObjectName(QStringLiteral("BClose"));
+    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    spalte->addWidget(schliessen, 0, Qt::AlignRight);
+    resize(360, 560);
+}
+
+void TFLook::Oeffnen(const Raster& raster) {
+    m_liste.clear();
+    m_mengen.clear();
+    m_liste.reserve(raster.Zeilen());
+    m_mengen.reserve(raster.Zeilen());
+    for (std::size_t i = 0; i < raster.Zeilen(); ++i) {
+        const Rasterzeile z = raster.zeile(i);
+        m_liste.push_back({z.nr, *z.zahlen, z.klasse});
+        m_mengen.push_back(raster.Daten().Tipps.Reihe[static_cast<std::size_t>(z.nr - 1)]);
+    }
+    m_ergebnis = raster.Ergebnis().ergebnisanzeige;
+    m_modell->setZeilen(m_liste, m_ergebnis);
+    m_erg->clear();
+    if (!m_positioniert) {
+        m_positioniert = true;
+        fensterposition::laden(this, m_kontext.zustand.einstellungen(), QStringLiteral("Look"),
+                               fensterposition::kMitte2);
+    }
+}
+
+void TFLook::Suchen() {
+    const Suchergebnis e = Reihensuche(m_mengen, m_kombi->text().toStdString());
+    if (!e.fehler.empty()) {
+        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(e.fehler));
+        return;
+    }
+    m_erg->setText(QString::fromStdString(e.text));
+    if (e.reihen.empty()) return; // the previous result stays on screen
+    std::vector<LookModell::Eintrag> treffer;
+    treffer.reserve(e.reihen.size());
+    for (std::size_t i : e.reihen) treffer.push_back(m_liste[i]);
+    m_modell->setZeilen(std::move(treffer), m_ergebnis);
+}
+
+void TFLook::AlleReihen() {
+    m_modell->setZeilen(m_liste, m_ergebnis);
+}
+
+void TFLook::Foto() {
+    const QString eingabe = m_kombi->text();
+    m_klasse->hide();
+    m_foto->hide();
+    m_sucheNach->setText(QStringLiteral("Suche nach ") + eingabe);
+    m_sucheNach->show();
+    QApplication::processEvents();
+    const int weniger = std::max(0, 252 - 18 * m_modell->rowCount());
+    TFAbbild::Aufnehmen(m_kontext, m_gitterFlaeche,
+                        QStringLiteral("Kombi-") +
+                            QString(eingabe).replace(QLatin1Char(','), QLatin1Char('-')),
+                        weniger, 267, 130);
+    m_sucheNach->hide();
+    m_klasse->show();
+    m_foto->show();
+}
+
+bool TFLook::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == m_kombi && ereignis->type() == QEvent::KeyPress) {
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+            Suchen();
+            return true;
+        }
+        if (taste->key() == Qt::Key_Backspace) return false;
+        const QString t = taste->text();
+        const bool erlaubt =
+            t.size() == 1 && (t[0].isDigit() || t[0] == QLatin1Char(',') || t[0] == QLatin1Char(' '));
+        return !erlaubt;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void TFLook::closeEvent(QCloseEvent* e) {
+    // The search window stays for the rest of the run: closing hides it.
+    IniDatei ini = m_kontext.zustand.einstellungen();
+    fensterposition::speichern(this, ini, QStringLiteral("Look"));
+    hide();
+    e->ignore();
+}
+
+} // namespace remis

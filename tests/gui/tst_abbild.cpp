@@ -1,0 +1,93 @@
+// Screenshots: capture, counter-named windows, JPEG saving, the calendar.
+#include "hauptfenster_hilfe.h"
+#include "matchday/tfmain.h"
+#include "tools/tfabbild.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace remis;
+using namespace remis::testhilfe;
+
+class TestAbbild : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_u = std::make_unique<TestUmgebung>();
+        m_u->zustand->ordner().anlegen();
+        fensterAnmelden(*m_u->kontext);
+        m_main = qobject_cast<TFMain*>(m_u->fenster.holen("FMain"));
+        m_main->show();
+    }
+    void cleanup() {
+        QCOMPARE(m_u->dialoge.pruefen(), QString());
+        fensterAufraeumen();
+        m_u.reset();
+    }
+
+    void zweiAufnahmenZweiFenster() {
+        QTest::mouseClick(m_main->findChild<QToolButton*>("BFoto"), Qt::LeftButton);
+        QTest::mouseClick(m_main->findChild<QToolButton*>("BFoto"), Qt::LeftButton);
+        QList<TFAbbild*> fenster;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<TFAbbild*>(w); a && a->objectName() != QStringLiteral("FAbbild"))
+                fenster << a;
+        QCOMPARE(fenster.size(), 2);
+        QStringList namen{fenster[0]->objectName(), fenster[1]->objectName()};
+        namen.sort();
+        QCOMPARE(namen, QStringList({"FAbbild1", "FAbbild2"}));
+        // The match area: its width, its height, and the watermark on the picture.
+        const QWidget* pBase = m_main->findChild<QWidget*>("PBase");
+        QCOMPARE(fenster[0]->bild().size(), pBase->size());
+        QCOMPARE(fenster[0]->windowTitle(), QStringLiteral("Screenshot"));
+        QVERIFY(std::filesystem::is_directory(m_u->zustand->ordner().shots()));
+    }
+
+    void speichernErzwingtJpg() {
+        QTest::mouseClick(m_main->findChild<QToolButton*>("BFoto"), Qt::LeftButton);
+        auto* abbild = qobject_cast<TFAbbild*>(QApplication::activeWindow());
+        if (!abbild)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("FAbbild1")) abbild = qobject_cast<TFAbbild*>(w);
+        QVERIFY(abbild);
+        const QString ziel =
+            QString::fromStdString((m_u->zustand->ordner().shots() / "spieltag.png").string());
+        m_u->dialoge.speichernAntworten.enqueue(ziel);
+        QTest::mouseClick(abbild->findChild<QPushButton*>("BSave"), Qt::LeftButton);
+        const auto& wahl = m_u->dialoge.dateiDialoge.back();
+        QCOMPARE(wahl.titel, QStringLiteral("Abbildung speichern"));
+        QCOMPARE(wahl.vorschlag, QStringLiteral("Screenshot"));
+        QVERIFY(!QFile::exists(ziel));
+        QFile jpg(QString::fromStdString((m_u->zustand->ordner().shots() / "spieltag.jpg").string()));
+        QVERIFY(jpg.open(QIODevice::ReadOnly));
+        const QByteArray daten = jpg.readAll();
+        QVERIFY(daten.startsWith("\xFF\xD8"));
+        QVERIFY(daten.contains("\xFF\xC2")); // progressive frame header
+    }
+
+    void kopierenLegtBildInDieZwischenablage() {
+        QTest::mouseClick(m_main->findChild<QToolButton*>("BFoto"), Qt::LeftButton);
+        TFAbbild* abbild = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("FAbbild1")) abbild = qobject_cast<TFAbbild*>(w);
+        QVERIFY(abbild);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(abbild->findChild<QPushButton*>("BCopy"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), abbild->bild().size());
+    }
+
+    void ohneBildKeinSpeichern() {
+        TFAbbild leer(*m_u->kontext);
+        QTest::mouseClick(leer.findChild<QPushButton*>("BSave"), Qt::LeftButton);
+        QCOMPARE(m_u->dialoge.nimmMeldungen(), QStringList{"Kein Bild im Speicher"});
+    }
+
+private:
+    std::unique_ptr<TestUmgebung> m_u;
+    TFMain* m_main = nullptr;
+};
+
+QTEST_MAIN(TestAbbild)
+#include "tst_abbild.moc"
