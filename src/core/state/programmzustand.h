@@ -7,6 +7,7 @@
 #include "settings/datenordner.h"
 #include "settings/inidatei.h"
 #include "systems/katalog.h"
+#include "systems/kopfreihen.h"
 #include "tickets/scheinregister.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ public:
         // The loaded tickets are evaluated by every evaluation run of the match day.
         m_spieltag.Beobachten(&m_scheine);
     }
+    ~Programmzustand() { m_spieltag.NichtMehrBeobachten(&m_scheine); }
     Programmzustand(const Programmzustand&) = delete;
     Programmzustand& operator=(const Programmzustand&) = delete;
 
@@ -36,6 +38,9 @@ public:
     Scheinregister& scheine() { return m_scheine; }
     const Scheinregister& scheine() const { return m_scheine; }
 
+    // The shared row list written by full systems and read by the system tests and the filter.
+    KopfReihen& kopfReihen() { return m_kopfReihen; }
+
 private:
     Datenordner m_ordner;
     std::unique_ptr<Uhr> m_uhr;
@@ -43,6 +48,7 @@ private:
     Systemkatalog m_katalog;
     Spieltag m_spieltag;
     Scheinregister m_scheine;
+    KopfReihen m_kopfReihen;
 };
 
 } // namespace remis
