@@ -28,5 +28,7 @@ inline constexpr int kFehlerEingabe = 2;
 int befehlBinom(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSysteme(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystem(const Argumente& args, std::ostream& out, std::ostream& err); // system <unterbefehl>
+int befehlSystemTabelle(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlSystemPruefen(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli

@@ -14,6 +14,8 @@ struct Unterbefehl {
 // "system" subcommands; each lives in its own file (system_<name>.cpp).
 const Unterbefehl kUnterbefehle[] = {
     {"", nullptr}, // placeholder so the table is never empty
+    {"tabelle", befehlSystemTabelle},
+    {"pruefen", befehlSystemPruefen},
 };
 
 } // namespace
