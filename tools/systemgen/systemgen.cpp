@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <numeric>
@@ -480,6 +481,132 @@ struct Annealer {
     }
 };
 
+Tabelle zufaellig(const Param& p, int b, std::mt19937_64& rng);
+
+// Annealing over rows that are invariant under the cyclic shift x -> x + 1 (mod n) of the
+// points 0..n-1 (points n..v-1 stay fixed): the table consists of `m` orbits of n rows each
+// (developed from a base row) and `frei` single rows. A move changes one point of one row and
+// with it its whole orbit; the cost change is found by applying the change.
+struct OrbitAnnealer {
+    const Param& p;
+    int n, m, frei;
+    Abdeckung a;
+    std::vector<Block> basis; // m orbit bases then `frei` single rows
+    std::vector<std::uint64_t> masks;
+    std::vector<int> einheit, shift; // per developed row
+    std::vector<std::int32_t> wo;
+    std::vector<std::uint32_t> liste;
+    std::mt19937_64& rng;
+
+    OrbitAnnealer(const Param& p_, int n_, int b, std::mt19937_64& r)
+        : p(p_), n(n_), m(b / n_), frei(b - (b / n_) * n_), a(p_.v, p_.k, p_.t), rng(r) {
+        basis = zufaellig(p, m + frei, rng);
+        wo.assign(a.cov.size(), -1);
+        for (std::uint32_t i = 0; i < a.cov.size(); ++i) wo[i] = (std::int32_t)liste.size(), liste.push_back(i);
+        for (int u = 0; u < m + frei; ++u) {
+            auto z = entwickle(u, basis[u]);
+            for (int s = 0; s < (int)z.size(); ++s) {
+                masks.push_back(maske(z[s], p.k));
+                einheit.push_back(u);
+                shift.push_back(s);
+                addBlock(z[s]);
+            }
+        }
+    }
+    Block verschiebe(const Block& b, int s) const {
+        Block c = b;
+        for (int i = 0; i < p.k; ++i)
+            if (c[i] < n) c[i] = (std::uint8_t)((c[i] + s) % n);
+        std::sort(c.begin(), c.begin() + p.k);
+        return c;
+    }
+    std::vector<Block> entwickle(int u, const Block& b) const {
+        std::vector<Block> z;
+        const int anz = u < m ? n : 1;
+        for (int s = 0; s < anz; ++s) z.push_back(verschiebe(b, s));
+        return z;
+    }
+    void addBlock(const Block& b) {
+        a.fuerTeilmengen(b, [&](std::uint32_t r) {
+            if (a.cov[r]++ == 0) {
+                std::int32_t i = wo[r];
+                liste[i] = liste.back();
+                wo[liste[i]] = i;
+                liste.pop_back();
+                wo[r] = -1;
+            }
+        });
+    }
+    void removeBlock(const Block& b) {
+        a.fuerTeilmengen(b, [&](std::uint32_t r) {
+            if (--a.cov[r] == 0) wo[r] = (std::int32_t)liste.size(), liste.push_back(r);
+        });
+    }
+    int start(int u) const { return u < m ? u * n : m * n + (u - m); }
+    void setze(int u, const Block& neu) {
+        const auto alt = entwickle(u, basis[u]);
+        for (const auto& b : alt) removeBlock(b);
+        basis[u] = neu;
+        const auto z = entwickle(u, neu);
+        for (int s = 0; s < (int)z.size(); ++s) {
+            addBlock(z[s]);
+            masks[start(u) + s] = maske(z[s], p.k);
+        }
+    }
+    Tabelle tabelle() const {
+        Tabelle t;
+        for (int u = 0; u < m + frei; ++u)
+            for (const auto& b : entwickle(u, basis[u])) t.push_back(b);
+        return t;
+    }
+    bool lauf(Clock::time_point ende) {
+        std::uniform_real_distribution<double> u01(0, 1);
+        const double T0 = 1.0;
+        double T = T0;
+        const std::int64_t L = std::max<std::int64_t>(500, (std::int64_t)(m + frei) * p.k * 8);
+        std::vector<int> kand;
+        for (std::int64_t schritt = 1;; ++schritt) {
+            if (liste.empty()) return true;
+            if ((schritt & 255) == 0 && Clock::now() > ende) return false;
+            if (schritt % L == 0) {
+                T *= 0.96;
+                if (T < 0.02) T = T0 * 0.6;
+            }
+            const std::uint32_t r = liste[rng() % liste.size()];
+            std::uint8_t s[6];
+            unrank(r, p.t, s);
+            std::uint64_t sm = 0;
+            for (int i = 0; i < p.t; ++i) sm |= 1ull << s[i];
+            kand.clear();
+            for (int i = 0; i < (int)masks.size(); ++i)
+                if (__builtin_popcountll(masks[i] & sm) == p.t - 1) kand.push_back(i);
+            if (kand.empty()) continue;
+            const int bi = kand[rng() % kand.size()];
+            const std::uint64_t weg = masks[bi] & ~sm;
+            const int q = __builtin_ctzll(sm & ~masks[bi]);
+            int z = (int)(rng() % __builtin_popcountll(weg)), x = 0;
+            for (x = 0; x < p.v; ++x)
+                if (weg >> x & 1 && z-- == 0) break;
+            const int u = einheit[bi], sh = shift[bi];
+            // back to base coordinates
+            auto zurueck = [&](int y) { return y < n ? (y - sh % n + n) % n : y; };
+            Block nb = basis[u];
+            const int xb = zurueck(x), qb = zurueck(q);
+            bool ok = false;
+            for (int i = 0; i < p.k; ++i)
+                if (nb[i] == xb) nb[i] = (std::uint8_t)qb, ok = true;
+            if (!ok) continue;
+            std::sort(nb.begin(), nb.begin() + p.k);
+            const Block alt = basis[u];
+            const std::int64_t vorher = (std::int64_t)liste.size();
+            setze(u, nb);
+            const std::int64_t d = (std::int64_t)liste.size() - vorher;
+            const double skal = u < m ? n : 1;
+            if (d > 0 && u01(rng) >= std::exp(-(double)d / (T * skal))) setze(u, alt);
+        }
+    }
+};
+
 // Drops the row whose removal uncovers the fewest t-sets.
 Tabelle ohneSchwaechste(const Param& p, Tabelle tab) {
     Abdeckung a(p.v, p.k, p.t);
@@ -616,6 +743,130 @@ Tabelle auffuellen(const Param& p, Tabelle tab, int b) {
     return tab;
 }
 
+// ---------------------------------------------------------------- PSL(2,q) orbits
+
+// The Steiner system S(5,6,q+1) from orbits of PSL(2,q), q prime, on the projective line
+// {0..q-1, inf = q}: the group's orbits on 6-sets are chosen so that every orbit on 5-sets is
+// met exactly once (Kramer-Mesner with lambda 1, solved by backtracking). Empty when no
+// choice exists.
+Tabelle steinerAusPSL(int q) {
+    const int v = q + 1, inf = q;
+    auto inv = [&](int x) {
+        for (int y = 1; y < q; ++y)
+            if (x * y % q == 1) return y;
+        return 0;
+    };
+    int w = 2; // a generator of the nonzero squares
+    auto istQuadrat = [&](int x) {
+        for (int y = 1; y < q; ++y)
+            if (y * y % q == x) return true;
+        return false;
+    };
+    while (!istQuadrat(w)) ++w;
+    auto abb = [&](int g, int x) -> int {
+        if (g == 0) return x == inf ? inf : (x + 1) % q;
+        if (g == 1) return x == inf ? inf : x * w % q;
+        if (x == inf) return 0;
+        if (x == 0) return inf;
+        return (q - inv(x)) % q; // x -> -1/x
+    };
+    auto bild = [&](int g, std::uint64_t m) {
+        std::uint64_t r = 0;
+        for (int x = 0; x < v; ++x)
+            if (m >> x & 1) r |= 1ull << abb(g, x);
+        return r;
+    };
+    auto rangVon = [&](std::uint64_t m, int t) {
+        std::uint8_t a[6];
+        int j = 0;
+        for (int x = 0; x < v; ++x)
+            if (m >> x & 1) a[j++] = (std::uint8_t)x;
+        return rankOf(a, t);
+    };
+    auto maskeVon = [&](std::uint32_t r, int t) {
+        std::uint8_t a[6];
+        unrank(r, t, a);
+        std::uint64_t m = 0;
+        for (int i = 0; i < t; ++i) m |= 1ull << a[i];
+        return m;
+    };
+    // orbits on t-sets: id per rank
+    auto bahnen = [&](int t, std::vector<int>& id, std::vector<std::vector<std::uint32_t>>& mitglieder) {
+        id.assign(B[v][t], -1);
+        for (std::uint32_t r = 0; r < id.size(); ++r) {
+            if (id[r] >= 0) continue;
+            const int nr = (int)mitglieder.size();
+            mitglieder.emplace_back();
+            std::vector<std::uint32_t> stapel = {r};
+            id[r] = nr;
+            while (!stapel.empty()) {
+                std::uint32_t x = stapel.back();
+                stapel.pop_back();
+                mitglieder[nr].push_back(x);
+                for (int g = 0; g < 3; ++g) {
+                    std::uint32_t y = rangVon(bild(g, maskeVon(x, t)), t);
+                    if (id[y] < 0) id[y] = nr, stapel.push_back(y);
+                }
+            }
+        }
+    };
+    std::vector<int> id5, id6;
+    std::vector<std::vector<std::uint32_t>> o5, o6;
+    bahnen(5, id5, o5);
+    bahnen(6, id6, o6);
+    // column j (a 6-orbit) may be used when each 5-orbit is met at most once per 5-set
+    std::vector<std::vector<int>> spalten;
+    std::vector<int> spalteBahn;
+    for (int j = 0; j < (int)o6.size(); ++j) {
+        std::vector<long> zaehl(o5.size(), 0);
+        std::uint64_t m = maskeVon(o6[j][0], 6);
+        for (int x = 0; x < v; ++x)
+            if (m >> x & 1) zaehl[id5[rangVon(m & ~(1ull << x), 5)]]++;
+        std::vector<int> zeilen;
+        bool gut = true;
+        for (int i = 0; i < (int)o5.size(); ++i) {
+            if (!zaehl[i]) continue;
+            const long a = (long)o6[j].size() * zaehl[i];
+            if (a % (long)o5[i].size() || a / (long)o5[i].size() != 1) gut = false;
+            zeilen.push_back(i);
+        }
+        if (gut) spalten.push_back(zeilen), spalteBahn.push_back(j);
+    }
+    std::vector<int> gewaehlt;
+    std::vector<int> gedeckt(o5.size(), 0);
+    std::function<bool(void)> suche = [&]() -> bool {
+        int frei = -1;
+        for (int i = 0; i < (int)o5.size(); ++i)
+            if (!gedeckt[i]) {
+                frei = i;
+                break;
+            }
+        if (frei < 0) return true;
+        for (int c = 0; c < (int)spalten.size(); ++c) {
+            const auto& z = spalten[c];
+            if (std::find(z.begin(), z.end(), frei) == z.end()) continue;
+            bool passt = true;
+            for (int i : z) passt = passt && !gedeckt[i];
+            if (!passt) continue;
+            for (int i : z) gedeckt[i] = 1;
+            gewaehlt.push_back(c);
+            if (suche()) return true;
+            gewaehlt.pop_back();
+            for (int i : z) gedeckt[i] = 0;
+        }
+        return false;
+    };
+    Tabelle tab;
+    if (!suche()) return tab;
+    for (int c : gewaehlt)
+        for (std::uint32_t r : o6[spalteBahn[c]]) {
+            Block b{};
+            unrank(r, 6, b.data());
+            tab.push_back(b);
+        }
+    return tab;
+}
+
 // ---------------------------------------------------------------- driver
 
 std::string status(const Param& p) {
@@ -638,6 +889,10 @@ void ersteTabellen(const std::vector<Param>& ps) {
             continue;
         }
         Tabelle best = eindeutig(p, gierig(p, {}, rng));
+        if (p.k == 6 && p.t == 5 && p.v == 24) { // S(5,6,24)
+            Tabelle s = steinerAusPSL(23);
+            if (!s.empty() && s.size() < best.size()) best = s;
+        }
         if (p.t == p.k - 1) {
             for (int j = 0; j < std::min(p.v, 3); ++j) {
                 Tabelle s = eindeutig(p, summenKonstruktion(p, j, rng));
@@ -729,10 +984,32 @@ void run(double gesamt) {
         for (const auto& p : o) {
             if (rest() <= 0) break;
             const double zeit = std::min(budget, rest());
-            if (annealeBei(p, p.b, zeit / 2, rng, nullptr)) continue;
+            const bool orbits = p.v >= 13 && p.b >= 3 * p.v;
+            if (annealeBei(p, p.b, orbits ? zeit / 4 : zeit / 2, rng, nullptr)) continue;
+            if (orbits) {
+                Tabelle t;
+                lade(p, t);
+                const int ziele[2] = {p.b, (p.b + (int)t.size()) / 2};
+                bool geloest = false;
+                for (int z = 0; z < 2 && !geloest; ++z) {
+                    if (ziele[z] >= (int)t.size()) continue;
+                    const int n = (runde + z) % 2 == 0 ? p.v : p.v - 1;
+                    OrbitAnnealer oa(p, n, ziele[z], rng);
+                    const auto ende = Clock::now() + std::chrono::milliseconds((long)(zeit * 1000 / 4));
+                    if (oa.lauf(ende)) geloest = speichere(p, eindeutig(p, oa.tabelle()), "cyclic orbits") && z == 0;
+                }
+                if (geloest) continue;
+            }
             abstieg(p, zeit / 2, rng);
         }
     }
+}
+
+// Schönheim lower bound L(v,k,t) = ceil(v/k * L(v-1,k-1,t-1)), L(v,k,1) = ceil(v/k)
+long schoenheim(int v, int k, int t) {
+    if (t == 0) return 1;
+    const long innen = t == 1 ? 1 : schoenheim(v - 1, k - 1, t - 1);
+    return (v * innen + k - 1) / k;
 }
 
 void schreibeDaten(const std::vector<Param>& ps) {
@@ -790,6 +1067,20 @@ void schreibeDaten(const std::vector<Param>& ps) {
     }
     fs::rename(g_root + "/src/core/systems/systemreihen_abweichungen.inc.tmp",
                g_root + "/src/core/systems/systemreihen_abweichungen.inc");
+    // the deviation table of docs/systems.md
+    {
+        std::ofstream md(g_root + "/tools/out/abweichungen.md");
+        md << "| position | RG | WZ | GA | stated | shipped | Schönheim bound | why |\n|---|---|---|---|---|---|---|---|\n";
+        for (const auto& a : abw) {
+            const Param& p = ps[a.position];
+            md << "| " << a.position << " | " << p.k << " | " << p.v << " | " << p.t << " | " << a.angegeben << " | "
+               << a.geliefert << " | " << schoenheim(p.v, p.k, p.t) << " | "
+               << (a.angegeben < schoenheim(p.v, p.k, p.t) ? "impossible: below the Schönheim bound"
+                   : a.position == 106 ? "below the best covering published (99 rows); none known"
+                                       : "stated count not reached by the generator; smallest verified table")
+               << " |\n";
+        }
+    }
     std::printf("%zu bytes, %zu deviations\n", datei.size(), abw.size());
     for (const auto& a : abw) std::printf("  pos %d: stated %d, shipped %d\n", a.position, a.angegeben, a.geliefert);
 }
@@ -803,6 +1094,20 @@ int main(int argc, char** argv) {
     const auto ps = parameter();
     if (cmd == "run") {
         run(argc > 2 ? std::atof(argv[2]) : 3600);
+    } else if (cmd == "orbit" && argc > 4) { // orbit POS ROWS SECONDS: one orbit annealing run
+        const Param& p = ps.at(std::atoi(argv[2]));
+        std::mt19937_64 rng(std::random_device{}());
+        for (int n : {p.v, p.v - 1}) {
+            OrbitAnnealer oa(p, n, std::atoi(argv[3]), rng);
+            const bool ok = oa.lauf(Clock::now() + std::chrono::milliseconds((long)(std::atof(argv[4]) * 1000)));
+            std::printf("n %d: %s, %zu uncovered\n", n, ok ? "solved" : "not solved", oa.liste.size());
+            if (ok) speichere(p, eindeutig(p, oa.tabelle()), "cyclic orbits");
+        }
+    } else if (cmd == "psl") { // psl POS: S(5,6,q+1) for a position with k 6, t 5
+        const Param& p = ps.at(std::atoi(argv[2]));
+        Tabelle s = steinerAusPSL(p.v - 1);
+        std::printf("%zu rows\n", s.size());
+        if (!s.empty()) speichere(p, s, "PSL(2,q) orbits");
     } else if (cmd == "share") {
         uebertrage(ps);
     } else if (cmd == "pack") {
