@@ -43,7 +43,12 @@ int befehlSystemTabelle(const Argumente& args, std::ostream& out, std::ostream& 
         return 0;
     }
     Json j(out);
-    j.objekt().feld("pos", pos).feld("RG", int{s.RG}).feld("WZ", int{s.WZ}).feld("GA", int{s.GA}).feld("TR", int{s.TR});
+    j.objekt()
+        .feld("pos", pos)
+        .feld("RG", int{s.RG})
+        .feld("WZ", int{s.WZ})
+        .feld("GA", int{s.GA})
+        .feld("TR", int{s.TR});
     j.feld_("reihen").liste();
     for (std::size_t i = 0; i + rg <= reihen.size(); i += rg) {
         j.liste();
@@ -72,13 +77,13 @@ int befehlSystemPruefen(const Argumente& args, std::ostream& out, std::ostream& 
     const auto abweichungen = SystemreihenAbweichungen();
     for (const auto& a : abweichungen) {
         const TSysteme& s = parameter[static_cast<std::size_t>(a.position)];
-        out << "Position " << a.position << " (RG " << int{s.RG} << ", WZ " << int{s.WZ} << ", GA " << int{s.GA}
-            << "): " << a.geliefert << " statt " << a.angegeben << " Reihen\n";
+        out << "Position " << a.position << " (RG " << int{s.RG} << ", WZ " << int{s.WZ} << ", GA "
+            << int{s.GA} << "): " << a.geliefert << " statt " << a.angegeben << " Reihen\n";
     }
     out << kEingebauteSysteme << " Tabellen geprüft: "
-        << (fehler == 0 ? std::string("alle Garantien erfüllt") : std::to_string(fehler) + " fehlerhaft") << "; "
-        << kEingebauteSysteme - static_cast<int>(abweichungen.size()) << " mit der angegebenen Reihenzahl, "
-        << abweichungen.size() << " mit abweichender Reihenzahl.\n";
+        << (fehler == 0 ? std::string("alle Garantien erfüllt") : std::to_string(fehler) + " fehlerhaft")
+        << "; " << kEingebauteSysteme - static_cast<int>(abweichungen.size())
+        << " mit der angegebenen Reihenzahl, " << abweichungen.size() << " mit abweichender Reihenzahl.\n";
     return fehler == 0 ? 0 : 1;
 }
 

@@ -46,7 +46,8 @@ TEST(Systemreihen, GedruckteTabellenUnveraendert) {
     };
     for (const auto& f : faelle) {
         const auto geliefert = Systemreihen(f.pos);
-        EXPECT_TRUE(std::equal(f.reihen.begin(), f.reihen.end(), geliefert.begin(), geliefert.end())) << f.pos;
+        EXPECT_TRUE(std::equal(f.reihen.begin(), f.reihen.end(), geliefert.begin(), geliefert.end()))
+            << f.pos;
     }
     EXPECT_EQ(SystemreihenWert(0, 3, 2), 3);
     EXPECT_EQ(SystemreihenWert(353, 132, 6), 12);
@@ -101,8 +102,9 @@ TEST(Systemreihen, KommandozeileTabelleUndPruefen) {
     EXPECT_EQ(starte({"system", "tabelle", "0", "--json"}).out,
               "{\"pos\":0,\"RG\":3,\"WZ\":4,\"GA\":2,\"TR\":3,\"reihen\":[[1,2,3],[1,2,4],[1,3,4]]}\n");
     EXPECT_EQ(starte({"system", "tabelle", "220"}).out, "1 2 3 4\n1 2 3 5\n1 2 4 5\n");
-    for (const cli::Argumente& args : {cli::Argumente{"system", "tabelle", "421", "--json"},
-                                       cli::Argumente{"system", "tabelle", "x"}, cli::Argumente{"system", "tabelle"}}) {
+    for (const cli::Argumente& args :
+         {cli::Argumente{"system", "tabelle", "421", "--json"}, cli::Argumente{"system", "tabelle", "x"},
+          cli::Argumente{"system", "tabelle"}}) {
         const Lauf l = starte(args);
         EXPECT_EQ(l.status, cli::kFehlerEingabe);
         EXPECT_EQ(l.out, "");

@@ -498,9 +498,25 @@ struct OrbitAnnealer {
     std::vector<std::uint32_t> liste;
     std::mt19937_64& rng;
 
+    int kurz = 0; // length of the frozen short orbit (unit m), 0 = none
+
     OrbitAnnealer(const Param& p_, int n_, int b, std::mt19937_64& r)
         : p(p_), n(n_), m(b / n_), frei(b - (b / n_) * n_), a(p_.v, p_.k, p_.t), rng(r) {
         basis = zufaellig(p, m + frei, rng);
+        // A short orbit {0, n/k, 2n/k, ..} (or {inf, 0, n/(k-1), ..} with a fixed point) when the
+        // rows beyond the full orbits allow it.
+        const int fix = p.v - n;
+        const int teiler = fix == 0 ? p.k : (fix == 1 ? p.k - 1 : 0);
+        if (teiler > 0 && n % teiler == 0 && frei >= n / teiler) {
+            kurz = n / teiler;
+            Block b0{};
+            for (int i = 0; i < teiler; ++i) b0[i] = (std::uint8_t)(i * kurz);
+            if (fix == 1) b0[teiler] = (std::uint8_t)n;
+            std::sort(b0.begin(), b0.begin() + p.k);
+            frei -= kurz - 1;
+            basis.resize(m + frei);
+            basis[m] = b0;
+        }
         wo.assign(a.cov.size(), -1);
         for (std::uint32_t i = 0; i < a.cov.size(); ++i) wo[i] = (std::int32_t)liste.size(), liste.push_back(i);
         for (int u = 0; u < m + frei; ++u) {
@@ -522,7 +538,7 @@ struct OrbitAnnealer {
     }
     std::vector<Block> entwickle(int u, const Block& b) const {
         std::vector<Block> z;
-        const int anz = u < m ? n : 1;
+        const int anz = u < m ? n : (u == m && kurz > 0 ? kurz : 1);
         for (int s = 0; s < anz; ++s) z.push_back(verschiebe(b, s));
         return z;
     }
@@ -542,7 +558,10 @@ struct OrbitAnnealer {
             if (--a.cov[r] == 0) wo[r] = (std::int32_t)liste.size(), liste.push_back(r);
         });
     }
-    int start(int u) const { return u < m ? u * n : m * n + (u - m); }
+    int start(int u) const {
+        if (u <= m) return u * n;
+        return m * n + (kurz > 0 ? kurz - 1 : 0) + (u - m);
+    }
     void setze(int u, const Block& neu) {
         const auto alt = entwickle(u, basis[u]);
         for (const auto& b : alt) removeBlock(b);
@@ -588,6 +607,7 @@ struct OrbitAnnealer {
             for (x = 0; x < p.v; ++x)
                 if (weg >> x & 1 && z-- == 0) break;
             const int u = einheit[bi], sh = shift[bi];
+            if (u == m && kurz > 0) continue; // the short orbit stays
             // back to base coordinates
             auto zurueck = [&](int y) { return y < n ? (y - sh % n + n) % n : y; };
             Block nb = basis[u];
@@ -955,7 +975,7 @@ void uebertrage(const std::vector<Param>& ps) {
     }
 }
 
-void run(double gesamt) {
+void run(double gesamt, int ersteRunde) {
     auto ps = parameter();
     const auto start = Clock::now();
     ersteTabellen(ps);
@@ -974,7 +994,7 @@ void run(double gesamt) {
         return o;
     };
     std::mt19937_64 rng(20261212);
-    for (int runde = 0; rest() > 0; ++runde) {
+    for (int runde = ersteRunde; rest() > 0; ++runde) {
         const double budget = 5.0 * std::pow(2.0, runde);
         uebertrage(ps);
         auto o = offen();
@@ -984,7 +1004,7 @@ void run(double gesamt) {
         for (const auto& p : o) {
             if (rest() <= 0) break;
             const double zeit = std::min(budget, rest());
-            const bool orbits = p.v >= 13 && p.b >= 3 * p.v;
+            const bool orbits = p.v >= 13 && p.b >= 2 * (p.v - 1);
             if (annealeBei(p, p.b, orbits ? zeit / 4 : zeit / 2, rng, nullptr)) continue;
             if (orbits) {
                 Tabelle t;
@@ -1093,7 +1113,7 @@ int main(int argc, char** argv) {
     const std::string cmd = argc > 1 ? argv[1] : "status";
     const auto ps = parameter();
     if (cmd == "run") {
-        run(argc > 2 ? std::atof(argv[2]) : 3600);
+        run(argc > 2 ? std::atof(argv[2]) : 3600, argc > 3 ? std::atoi(argv[3]) : 0);
     } else if (cmd == "orbit" && argc > 4) { // orbit POS ROWS SECONDS: one orbit annealing run
         const Param& p = ps.at(std::atoi(argv[2]));
         std::mt19937_64 rng(std::random_device{}());

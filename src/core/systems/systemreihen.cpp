@@ -23,7 +23,8 @@ constexpr SystemreihenAbweichung kAbweichungen[] = {
 };
 
 std::span<const std::uint8_t> datei() {
-    return {remis_systemreihen_daten, static_cast<std::size_t>(remis_systemreihen_ende - remis_systemreihen_daten)};
+    return {remis_systemreihen_daten,
+            static_cast<std::size_t>(remis_systemreihen_ende - remis_systemreihen_daten)};
 }
 
 std::uint32_t u32(std::span<const std::uint8_t> d, std::size_t at) {
@@ -47,7 +48,8 @@ Eintrag eintrag(int position) {
     const std::size_t at = kKopf + kEintrag * static_cast<std::size_t>(position);
     if (at + kEintrag > d.size()) return {};
     Eintrag e{d[at], u32(d, at + 4), u32(d, at + 8)};
-    const std::uint64_t ende = e.offset + static_cast<std::uint64_t>(e.reihen) * static_cast<std::uint64_t>(e.rg);
+    const std::uint64_t ende =
+        e.offset + static_cast<std::uint64_t>(e.reihen) * static_cast<std::uint64_t>(e.rg);
     if (ende > d.size()) return {};
     return e;
 }
@@ -65,22 +67,26 @@ std::span<const std::uint8_t> Systemreihen(int position) {
     return datei().subspan(e.offset, static_cast<std::size_t>(e.reihen) * static_cast<std::size_t>(e.rg));
 }
 
-int SystemreihenAnzahl(int position) { return static_cast<int>(eintrag(position).reihen); }
+int SystemreihenAnzahl(int position) {
+    return static_cast<int>(eintrag(position).reihen);
+}
 
 std::uint8_t SystemreihenWert(int position, int reihe, int platz) {
     const int rg = eingebauteSystemParameter().at(static_cast<std::size_t>(position)).RG;
     return Systemreihen(position)[static_cast<std::size_t>(rg * (reihe - 1) + (platz - 1))];
 }
 
-std::span<const SystemreihenAbweichung> SystemreihenAbweichungen() { return kAbweichungen; }
+std::span<const SystemreihenAbweichung> SystemreihenAbweichungen() {
+    return kAbweichungen;
+}
 
 std::string SystemtabellePruefen(const TSysteme& s, std::span<const std::uint8_t> reihen) {
     const int rg = s.RG, wz = s.WZ, ga = s.GA;
     if (rg < 1 || rg > 6 || wz < rg || wz > 63 || ga > rg) return "Ungültige Systemparameter.";
     const std::size_t soll = static_cast<std::size_t>(s.TR) * static_cast<std::size_t>(rg);
     if (s.TR < 1 || reihen.size() != soll)
-        return "Die Tabelle hat " + std::to_string(reihen.size()) + " Einträge statt " + std::to_string(soll) + " (" +
-               std::to_string(s.TR) + " Reihen zu " + std::to_string(rg) + ").";
+        return "Die Tabelle hat " + std::to_string(reihen.size()) + " Einträge statt " +
+               std::to_string(soll) + " (" + std::to_string(s.TR) + " Reihen zu " + std::to_string(rg) + ").";
 
     // Rows as bit masks: range, repeated positions, repeated rows.
     std::vector<std::pair<std::uint64_t, int>> masken;
@@ -92,7 +98,8 @@ std::string SystemtabellePruefen(const TSysteme& s, std::span<const std::uint8_t
                 return "Reihe " + std::to_string(r + 1) + " enthält die Position " + std::to_string(x) +
                        " außerhalb von 1.." + std::to_string(wz) + ".";
             if (m >> x & 1)
-                return "Reihe " + std::to_string(r + 1) + " enthält die Position " + std::to_string(x) + " doppelt.";
+                return "Reihe " + std::to_string(r + 1) + " enthält die Position " + std::to_string(x) +
+                       " doppelt.";
             m |= std::uint64_t{1} << x;
         }
         masken.emplace_back(m, r + 1);
@@ -100,8 +107,9 @@ std::string SystemtabellePruefen(const TSysteme& s, std::span<const std::uint8_t
     std::sort(masken.begin(), masken.end());
     for (std::size_t i = 1; i < masken.size(); ++i)
         if (masken[i].first == masken[i - 1].first)
-            return "Reihe " + std::to_string(std::max(masken[i].second, masken[i - 1].second)) + " wiederholt Reihe " +
-                   std::to_string(std::min(masken[i].second, masken[i - 1].second)) + ".";
+            return "Reihe " + std::to_string(std::max(masken[i].second, masken[i - 1].second)) +
+                   " wiederholt Reihe " + std::to_string(std::min(masken[i].second, masken[i - 1].second)) +
+                   ".";
     if (ga == 0) return "";
 
     // Guarantee: mark every GA-subset of every row by its colex rank sum C(a_i, i) over the
