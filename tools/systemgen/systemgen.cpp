@@ -676,7 +676,8 @@ Tabelle ohneGarantie(const Param& p, std::mt19937_64& rng) {
     std::set<std::uint64_t> masken;
     for (int r = 0; r < p.b; ++r) {
         Block best{};
-        long bestScore = -1;
+        long bestScore = 0;
+        bool gefunden = false;
         for (int versuch = 0; versuch < 400; ++versuch) {
             std::vector<int> pts(p.v);
             std::iota(pts.begin(), pts.end(), 0);
@@ -695,9 +696,9 @@ Tabelle ohneGarantie(const Param& p, std::mt19937_64& rng) {
                 for (int j = i + 1; j < p.k; ++j) neu += paar[b[i] * p.v + b[j]] == 0;
             }
             long score = neu * 1000 - last;
-            if (score > bestScore) bestScore = score, best = b;
+            if (!gefunden || score > bestScore) bestScore = score, best = b, gefunden = true;
         }
-        if (bestScore < 0) { // every sampled row taken: first unused row in order
+        if (!gefunden) { // every sampled row taken: first unused row in order
             std::array<int, 6> idx{};
             for (int i = 0; i < p.k; ++i) idx[i] = i;
             while (true) {
@@ -1128,6 +1129,8 @@ int main(int argc, char** argv) {
         Tabelle s = steinerAusPSL(p.v - 1);
         std::printf("%zu rows\n", s.size());
         if (!s.empty()) speichere(p, s, "PSL(2,q) orbits");
+    } else if (cmd == "first") { // build the missing tables only
+        ersteTabellen(ps);
     } else if (cmd == "share") {
         uebertrage(ps);
     } else if (cmd == "pack") {
