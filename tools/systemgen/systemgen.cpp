@@ -487,6 +487,16 @@ Tabelle zufaellig(const Param& p, int b, std::mt19937_64& rng);
 // points 0..n-1 (points n..v-1 stay fixed): the table consists of `m` orbits of n rows each
 // (developed from a base row) and `frei` single rows. A move changes one point of one row and
 // with it its whole orbit; the cost change is found by applying the change.
+// A second cyclic factor c for the group Z_(n/c) x Z_c (not isomorphic to Z_n, so c shares
+// a factor with n/c), chosen at random; 1 (the cyclic group) half of the time.
+int zweiteKomponente(int n, std::mt19937_64& rng) {
+    std::vector<int> c;
+    for (int d = 2; d * d <= n; ++d)
+        if (n % d == 0 && std::gcd(d, n / d) > 1) c.push_back(d);
+    if (c.empty() || rng() % 2) return 1;
+    return c[rng() % c.size()];
+}
+
 struct OrbitAnnealer {
     const Param& p;
     int n, m, frei;
@@ -500,14 +510,27 @@ struct OrbitAnnealer {
 
     int kurz = 0; // length of the frozen short orbit (unit m), 0 = none
 
-    OrbitAnnealer(const Param& p_, int n_, int b, std::mt19937_64& r)
-        : p(p_), n(n_), m(b / n_), frei(b - (b / n_) * n_), a(p_.v, p_.k, p_.t), rng(r) {
+    int c2 = 1; // group Z_(n/c2) x Z_c2 on the points x = i*c2 + j; 1 = cyclic
+
+    int plus(int x, int s) const { // x + s in the group
+        if (c2 == 1) return (x + s) % n;
+        const int g = n / c2;
+        return ((x / c2 + s / c2) % g) * c2 + (x % c2 + s % c2) % c2;
+    }
+    int minus(int s) const { // -s
+        if (c2 == 1) return (n - s) % n;
+        const int g = n / c2;
+        return ((g - s / c2) % g) * c2 + (c2 - s % c2) % c2;
+    }
+
+    OrbitAnnealer(const Param& p_, int n_, int b, std::mt19937_64& r, int c2_ = 1)
+        : p(p_), n(n_), m(b / n_), frei(b - (b / n_) * n_), a(p_.v, p_.k, p_.t), rng(r), c2(c2_) {
         basis = zufaellig(p, m + frei, rng);
         // A short orbit {0, n/k, 2n/k, ..} (or {inf, 0, n/(k-1), ..} with a fixed point) when the
         // rows beyond the full orbits allow it.
         const int fix = p.v - n;
         const int teiler = fix == 0 ? p.k : (fix == 1 ? p.k - 1 : 0);
-        if (teiler > 0 && n % teiler == 0 && frei >= n / teiler) {
+        if (c2 == 1 && teiler > 0 && n % teiler == 0 && frei >= n / teiler) {
             kurz = n / teiler;
             Block b0{};
             for (int i = 0; i < teiler; ++i) b0[i] = (std::uint8_t)(i * kurz);
@@ -532,7 +555,7 @@ struct OrbitAnnealer {
     Block verschiebe(const Block& b, int s) const {
         Block c = b;
         for (int i = 0; i < p.k; ++i)
-            if (c[i] < n) c[i] = (std::uint8_t)((c[i] + s) % n);
+            if (c[i] < n) c[i] = (std::uint8_t)plus(c[i], s);
         std::sort(c.begin(), c.begin() + p.k);
         return c;
     }
@@ -609,7 +632,7 @@ struct OrbitAnnealer {
             const int u = einheit[bi], sh = shift[bi];
             if (u == m && kurz > 0) continue; // the short orbit stays
             // back to base coordinates
-            auto zurueck = [&](int y) { return y < n ? (y - sh % n + n) % n : y; };
+            auto zurueck = [&](int y) { return y < n ? plus(y, minus(sh)) : y; };
             Block nb = basis[u];
             const int xb = zurueck(x), qb = zurueck(q);
             bool ok = false;
@@ -973,6 +996,28 @@ void uebertrage(const std::vector<Param>& ps) {
             if (t.size() < eigene.size() && speichere(p, t, q.v == p.v ? "same parameters" : "one point less"))
                 eigene = t;
         }
+        // Doubling (k 4, t 3): points (x, i), x of a covering on v/2 points, i in {0, 1}; for each
+        // row {a, b, c, d} the eight rows {(a,i), (b,j), (c,k), (d,l)} with i+j+k+l even, and
+        // {(a,0), (a,1), (b,0), (b,1)} for each pair {a, b}. From SQS(v/2) this is SQS(v).
+        if (p.k == 4 && p.t == 3 && p.v % 2 == 0)
+            for (const auto& q : ps) {
+                Tabelle h;
+                if (q.k != 4 || q.t != 3 || q.v * 2 != p.v || !lade(q, h)) continue;
+                Tabelle t;
+                for (const auto& b : h)
+                    for (int m = 0; m < 16; ++m) {
+                        if (__builtin_popcount(m) % 2) continue;
+                        Block c{};
+                        for (int i = 0; i < 4; ++i) c[i] = (std::uint8_t)(b[i] * 2 + (m >> i & 1));
+                        t.push_back(c);
+                    }
+                for (int x = 0; x < q.v; ++x)
+                    for (int y = x + 1; y < q.v; ++y)
+                        t.push_back(Block{(std::uint8_t)(2 * x), (std::uint8_t)(2 * x + 1), (std::uint8_t)(2 * y),
+                                          (std::uint8_t)(2 * y + 1)});
+                t = eindeutig(p, t);
+                if (t.size() < eigene.size() && speichere(p, t, "doubling")) eigene = t;
+            }
     }
 }
 
@@ -1015,7 +1060,7 @@ void run(double gesamt, int ersteRunde) {
                 for (int z = 0; z < 2 && !geloest; ++z) {
                     if (ziele[z] >= (int)t.size()) continue;
                     const int n = (runde + z) % 2 == 0 ? p.v : p.v - 1;
-                    OrbitAnnealer oa(p, n, ziele[z], rng);
+                    OrbitAnnealer oa(p, n, ziele[z], rng, zweiteKomponente(n, rng));
                     const auto ende = Clock::now() + std::chrono::milliseconds((long)(zeit * 1000 / 4));
                     if (oa.lauf(ende)) geloest = speichere(p, eindeutig(p, oa.tabelle()), "cyclic orbits") && z == 0;
                 }
@@ -1118,8 +1163,10 @@ int main(int argc, char** argv) {
     } else if (cmd == "orbit" && argc > 4) { // orbit POS ROWS SECONDS: one orbit annealing run
         const Param& p = ps.at(std::atoi(argv[2]));
         std::mt19937_64 rng(std::random_device{}());
+        const int c2 = argc > 5 ? std::atoi(argv[5]) : 1;
         for (int n : {p.v, p.v - 1}) {
-            OrbitAnnealer oa(p, n, std::atoi(argv[3]), rng);
+            if (n % c2) continue;
+            OrbitAnnealer oa(p, n, std::atoi(argv[3]), rng, c2);
             const bool ok = oa.lauf(Clock::now() + std::chrono::milliseconds((long)(std::atof(argv[4]) * 1000)));
             std::printf("n %d: %s, %zu uncovered\n", n, ok ? "solved" : "not solved", oa.liste.size());
             if (ok) speichere(p, eindeutig(p, oa.tabelle()), "cyclic orbits");
