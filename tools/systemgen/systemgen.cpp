@@ -40,6 +40,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 std::string g_root = ".";
+double g_abstiegT0 = 0.3; // start temperature of each descent step
 
 struct Abweichung {
     int position;
@@ -419,18 +420,25 @@ struct Annealer {
     }
 
     // Runs until no set is uncovered or the deadline passes. True when solved.
-    bool lauf(Clock::time_point ende) {
+    // T0: start temperature (1 from a random table, lower from a near-cover). The cooling
+    // period shrinks when the time budget would not allow one full cooling run.
+    bool lauf(Clock::time_point ende, double T0 = 1.0) {
         if (liste.empty()) return true;
-        const double T0 = 1.0;
         double T = T0;
-        const std::int64_t L = std::max<std::int64_t>(2000, (std::int64_t)blocks.size() * p.k * 4);
+        std::int64_t L = std::max<std::int64_t>(2000, (std::int64_t)blocks.size() * p.k * 4);
         std::int64_t schritt = 0;
         std::uint64_t bestOffen = liste.size();
         std::vector<int> kand;
         std::uniform_real_distribution<double> u01(0, 1);
+        const auto beginn = Clock::now();
         while (true) {
             if ((schritt & 1023) == 0 && Clock::now() > ende) return false;
             ++schritt;
+            if (schritt == 4096) {
+                const double proSchritt = std::chrono::duration<double>(Clock::now() - beginn).count() / 4096;
+                const double moeglich = std::chrono::duration<double>(ende - Clock::now()).count() / proSchritt;
+                L = std::max<std::int64_t>(1000, std::min<std::int64_t>(L, (std::int64_t)(moeglich / 130)));
+            }
             if (schritt % L == 0) {
                 T *= 0.97;
                 if (T < 0.02) T = T0 * 0.6;
@@ -966,7 +974,7 @@ void abstieg(const Param& p, double sekunden, std::mt19937_64& rng) {
     while ((int)t.size() > p.b && Clock::now() < ende) {
         Tabelle kleiner = ohneSchwaechste(p, t);
         Annealer an(p, kleiner, rng);
-        if (!an.lauf(ende)) break;
+        if (!an.lauf(ende, g_abstiegT0)) break;
         t = eindeutig(p, an.blocks);
         speichere(p, t, "descent");
     }
@@ -1178,6 +1186,10 @@ int main(int argc, char** argv) {
         if (!s.empty()) speichere(p, s, "PSL(2,q) orbits");
     } else if (cmd == "first") { // build the missing tables only
         ersteTabellen(ps);
+    } else if (cmd == "descend" && argc > 4) { // descend POS SECONDS T0
+        g_abstiegT0 = std::atof(argv[4]);
+        std::mt19937_64 rng(std::random_device{}());
+        abstieg(ps.at(std::atoi(argv[2])), std::atof(argv[3]), rng);
     } else if (cmd == "share") {
         uebertrage(ps);
     } else if (cmd == "pack") {
