@@ -319,6 +319,43 @@ Tabelle gierig(const Param& p, Tabelle start, std::mt19937_64& rng) {
     return start;
 }
 
+// Greedy with lazy evaluation: every uncovered t-set is extended to a row (point by point, as
+// above); the row covering the most uncovered sets is taken first. Gains only fall, so a popped
+// entry whose recomputed gain still beats the next one is taken.
+Tabelle gierigLazy(const Param& p, Tabelle start, std::mt19937_64& rng) {
+    Abdeckung a(p.v, p.k, p.t);
+    for (const auto& b : start) a.add(b);
+    auto zeile = [&](std::uint32_t r, Block& b) {
+        b = Block{};
+        unrank(r, p.t, b.data());
+        erweitere(a, b, p.t, rng);
+        int g = 0;
+        a.fuerTeilmengen(b, [&](std::uint32_t x) { g += a.cov[x] == 0; });
+        return g;
+    };
+    std::vector<std::pair<int, std::uint32_t>> heap;
+    Block b{};
+    for (std::uint32_t r = 0; r < a.cov.size(); ++r)
+        if (!a.cov[r]) heap.emplace_back(zeile(r, b), r);
+    std::make_heap(heap.begin(), heap.end());
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end());
+        const auto [g, r] = heap.back();
+        heap.pop_back();
+        if (a.cov[r]) continue;
+        const int neu = zeile(r, b);
+        if (heap.empty() || neu >= heap.front().first) {
+            a.add(b);
+            start.push_back(b);
+        } else {
+            heap.emplace_back(neu, r);
+            std::push_heap(heap.begin(), heap.end());
+        }
+        (void)g;
+    }
+    return start;
+}
+
 // Blocks of Z_v with point sum = j (mod v): a packing for t = k-1, completed greedily.
 Tabelle summenKonstruktion(const Param& p, int j, std::mt19937_64& rng) {
     Tabelle tab;
@@ -339,7 +376,7 @@ Tabelle summenKonstruktion(const Param& p, int j, std::mt19937_64& rng) {
         ++idx[i];
         for (int q = i + 1; q < p.k; ++q) idx[q] = idx[q - 1] + 1;
     }
-    return gierig(p, tab, rng);
+    return gierigLazy(p, tab, rng);
 }
 
 // ---------------------------------------------------------------- simulated annealing
@@ -1190,6 +1227,19 @@ int main(int argc, char** argv) {
         g_abstiegT0 = std::atof(argv[4]);
         std::mt19937_64 rng(std::random_device{}());
         abstieg(ps.at(std::atoi(argv[2])), std::atof(argv[3]), rng);
+    } else if (cmd == "lazy") { // lazy POS...: lazy greedy (from the point-sum packing for t = k-1)
+        for (int i = 2; i < argc; ++i) {
+            const Param& p = ps.at(std::atoi(argv[i]));
+            std::mt19937_64 rng(p.pos);
+            Tabelle t = eindeutig(p, gierigLazy(p, {}, rng));
+            if (p.t == p.k - 1) {
+                Tabelle s = eindeutig(p, summenKonstruktion(p, 0, rng));
+                if (s.size() < t.size()) t = s;
+            }
+            std::printf("pos %d: %zu rows\n", p.pos, t.size());
+            std::fflush(stdout);
+            speichere(p, t, "lazy greedy");
+        }
     } else if (cmd == "share") {
         uebertrage(ps);
     } else if (cmd == "pack") {
