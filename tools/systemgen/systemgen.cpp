@@ -1095,11 +1095,17 @@ void run(double gesamt, int ersteRunde) {
         for (const auto& p : o) {
             if (rest() <= 0) break;
             const double zeit = std::min(budget, rest());
+            Tabelle t;
+            lade(p, t);
+            std::printf("  pos %d: %zu rows, stated %d, %.0f s\n", p.pos, t.size(), p.b, zeit);
+            std::fflush(stdout);
+            if ((double)t.size() > 1.08 * p.b) { // far off: only the descent gets anywhere
+                abstieg(p, zeit, rng);
+                continue;
+            }
             const bool orbits = p.v >= 13 && p.b >= 2 * (p.v - 1);
             if (annealeBei(p, p.b, orbits ? zeit / 4 : zeit / 2, rng, nullptr)) continue;
             if (orbits) {
-                Tabelle t;
-                lade(p, t);
                 const int ziele[2] = {p.b, (p.b + (int)t.size()) / 2};
                 bool geloest = false;
                 for (int z = 0; z < 2 && !geloest; ++z) {
