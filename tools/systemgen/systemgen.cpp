@@ -1019,7 +1019,14 @@ void abstieg(const Param& p, double sekunden, std::mt19937_64& rng) {
 
 // A covering for v+1 points gives one for v points (the last point replaced by the smallest
 // point not in the row); equal parameters share their best table.
+bool uebertrageEinmal(const std::vector<Param>& ps);
 void uebertrage(const std::vector<Param>& ps) {
+    for (int i = 0; i < 20 && uebertrageEinmal(ps); ++i) {
+    }
+}
+
+bool uebertrageEinmal(const std::vector<Param>& ps) {
+    bool geaendert = false;
     std::vector<Param> sortiert = ps;
     std::sort(sortiert.begin(), sortiert.end(), [](const Param& x, const Param& y) { return x.v > y.v; });
     for (const auto& p : sortiert) {
@@ -1039,7 +1046,36 @@ void uebertrage(const std::vector<Param>& ps) {
                 }
             t = eindeutig(p, t);
             if (t.size() < eigene.size() && speichere(p, t, q.v == p.v ? "same parameters" : "one point less"))
-                eigene = t;
+                eigene = t, geaendert = true;
+        }
+        // One point more: C(v, k, t) <= C(v-1, k, t) + C(v-1, k-1, t-1), the second part's rows
+        // joined with the new point v-1. For t-1 = 1 the second part is a plain partition.
+        if (p.t >= 2) {
+            Tabelle basis, teil;
+            for (const auto& q : ps) {
+                Tabelle h;
+                if (q.v == p.v - 1 && q.k == p.k && q.t == p.t && lade(q, h) && (basis.empty() || h.size() < basis.size()))
+                    basis = h;
+                if (p.t > 2 && q.v == p.v - 1 && q.k == p.k - 1 && q.t == p.t - 1 && lade(q, h) &&
+                    (teil.empty() || h.size() < teil.size()))
+                    teil = h;
+            }
+            if (p.t == 2 && p.k - 1 <= p.v - 1)
+                for (int x = 0; x < p.v - 1; x += p.k - 1) {
+                    Block b{};
+                    for (int i = 0; i < p.k - 1; ++i) b[i] = (std::uint8_t)(x + i < p.v - 1 ? x + i : p.v - 2 - i);
+                    std::sort(b.begin(), b.begin() + p.k - 1);
+                    teil.push_back(b);
+                }
+            if (!basis.empty() && !teil.empty()) {
+                Tabelle t = basis;
+                for (auto b : teil) {
+                    b[p.k - 1] = (std::uint8_t)(p.v - 1);
+                    t.push_back(b);
+                }
+                t = eindeutig(p, t);
+                if (t.size() < eigene.size() && speichere(p, t, "one point more")) eigene = t, geaendert = true;
+            }
         }
         // Doubling (k 4, t 3): points (x, i), x of a covering on v/2 points, i in {0, 1}; for each
         // row {a, b, c, d} the eight rows {(a,i), (b,j), (c,k), (d,l)} with i+j+k+l even, and
@@ -1061,9 +1097,10 @@ void uebertrage(const std::vector<Param>& ps) {
                         t.push_back(Block{(std::uint8_t)(2 * x), (std::uint8_t)(2 * x + 1), (std::uint8_t)(2 * y),
                                           (std::uint8_t)(2 * y + 1)});
                 t = eindeutig(p, t);
-                if (t.size() < eigene.size() && speichere(p, t, "doubling")) eigene = t;
+                if (t.size() < eigene.size() && speichere(p, t, "doubling")) eigene = t, geaendert = true;
             }
     }
+    return geaendert;
 }
 
 void run(double gesamt, int ersteRunde) {
