@@ -1048,34 +1048,45 @@ bool uebertrageEinmal(const std::vector<Param>& ps) {
             if (t.size() < eigene.size() && speichere(p, t, q.v == p.v ? "same parameters" : "one point less"))
                 eigene = t, geaendert = true;
         }
-        // One point more: C(v, k, t) <= C(v-1, k, t) + C(v-1, k-1, t-1), the second part's rows
-        // joined with the new point v-1. For t-1 = 1 the second part is a plain partition.
-        if (p.t >= 2) {
+        // m points more: C(v, k, t) <= C(v-m, k, t) + C(v-m, k-m, t-1), the second part's rows
+        // joined with all m new points (a t-set with j >= 1 new points lies in such a row).
+        // For t-1 = 1 the second part is a plain partition; for k-m = t-1 all (t-1)-sets.
+        for (int m = 1; p.t >= 2 && m <= p.k - p.t + 1; ++m) {
+            const int w = p.v - m, kk = p.k - m, tt = p.t - 1;
+            if (w < p.k || kk > w) continue;
             Tabelle basis, teil;
             for (const auto& q : ps) {
                 Tabelle h;
-                if (q.v == p.v - 1 && q.k == p.k && q.t == p.t && lade(q, h) && (basis.empty() || h.size() < basis.size()))
+                if (q.v == w && q.k == p.k && q.t == p.t && lade(q, h) && (basis.empty() || h.size() < basis.size()))
                     basis = h;
-                if (p.t > 2 && q.v == p.v - 1 && q.k == p.k - 1 && q.t == p.t - 1 && lade(q, h) &&
+                if (tt > 1 && kk > tt && q.v == w && q.k == kk && q.t == tt && lade(q, h) &&
                     (teil.empty() || h.size() < teil.size()))
                     teil = h;
             }
-            if (p.t == 2 && p.k - 1 <= p.v - 1)
-                for (int x = 0; x < p.v - 1; x += p.k - 1) {
+            if (tt == 1)
+                for (int x = 0; x < w; x += kk) {
                     Block b{};
-                    for (int i = 0; i < p.k - 1; ++i) b[i] = (std::uint8_t)(x + i < p.v - 1 ? x + i : p.v - 2 - i);
-                    std::sort(b.begin(), b.begin() + p.k - 1);
+                    for (int i = 0; i < kk; ++i) b[i] = (std::uint8_t)(x + i < w ? x + i : w - 1 - i);
+                    std::sort(b.begin(), b.begin() + kk);
                     teil.push_back(b);
                 }
-            if (!basis.empty() && !teil.empty()) {
-                Tabelle t = basis;
-                for (auto b : teil) {
-                    b[p.k - 1] = (std::uint8_t)(p.v - 1);
-                    t.push_back(b);
+            if (kk == tt && B[w][tt] <= 2000) {
+                teil.clear();
+                for (std::uint32_t r = 0; r < B[w][tt]; ++r) {
+                    Block b{};
+                    unrank(r, tt, b.data());
+                    teil.push_back(b);
                 }
-                t = eindeutig(p, t);
-                if (t.size() < eigene.size() && speichere(p, t, "one point more")) eigene = t, geaendert = true;
             }
+            if (basis.empty() || teil.empty()) continue;
+            Tabelle t = basis;
+            for (auto b : teil) {
+                for (int i = 0; i < m; ++i) b[kk + i] = (std::uint8_t)(w + i);
+                t.push_back(b);
+            }
+            t = eindeutig(p, t);
+            if (t.size() < eigene.size() && speichere(p, t, m == 1 ? "one point more" : "points more"))
+                eigene = t, geaendert = true;
         }
         // Doubling (k 4, t 3): points (x, i), x of a covering on v/2 points, i in {0, 1}; for each
         // row {a, b, c, d} the eight rows {(a,i), (b,j), (c,k), (d,l)} with i+j+k+l even, and
