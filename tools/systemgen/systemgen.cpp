@@ -41,6 +41,10 @@ namespace {
 
 std::string g_root = ".";
 double g_abstiegT0 = 0.3; // start temperature of each descent step
+double g_kuehlung = 0.97;  // cooling factor per period
+double g_tEnde = 0.02;     // reheat below this temperature
+double g_tStart = 1.0;     // start temperature of a run from random rows
+double g_lFaktor = 4;      // moves per cooling period = factor * rows * k
 
 struct Abweichung {
     int position;
@@ -462,14 +466,23 @@ struct Annealer {
     bool lauf(Clock::time_point ende, double T0 = 1.0) {
         if (liste.empty()) return true;
         double T = T0;
-        std::int64_t L = std::max<std::int64_t>(2000, (std::int64_t)blocks.size() * p.k * 4);
+        std::int64_t L = std::max<std::int64_t>(2000, (std::int64_t)(blocks.size() * p.k * g_lFaktor));
         std::int64_t schritt = 0;
         std::uint64_t bestOffen = liste.size();
         std::vector<int> kand;
         std::uniform_real_distribution<double> u01(0, 1);
         const auto beginn = Clock::now();
         while (true) {
-            if ((schritt & 1023) == 0 && Clock::now() > ende) return false;
+            if ((schritt & 1023) == 0 && Clock::now() > ende) {
+                if (std::getenv("SG_DEBUG")) {
+                    Abdeckung frisch(p.v, p.k, p.t);
+                    for (const auto& b : blocks) frisch.add(b);
+                    std::fprintf(stderr, "moves %lld, best %llu, now %zu, recomputed %llu, T %.3f\n",
+                                 (long long)schritt, (unsigned long long)bestOffen, liste.size(),
+                                 (unsigned long long)frisch.offen, T);
+                }
+                return false;
+            }
             ++schritt;
             if (schritt == 4096) {
                 const double proSchritt = std::chrono::duration<double>(Clock::now() - beginn).count() / 4096;
@@ -477,8 +490,8 @@ struct Annealer {
                 L = std::max<std::int64_t>(1000, std::min<std::int64_t>(L, (std::int64_t)(moeglich / 130)));
             }
             if (schritt % L == 0) {
-                T *= 0.97;
-                if (T < 0.02) T = T0 * 0.6;
+                T *= g_kuehlung;
+                if (T < g_tEnde) T = T0 * 0.6;
             }
             const std::uint32_t r = liste[rng() % liste.size()];
             std::uint8_t s[6];
@@ -956,6 +969,90 @@ Tabelle steinerAusPSL(int q) {
     return tab;
 }
 
+// ---------------------------------------------------------------- difference families
+
+// A Steiner 2-design (t 2) with a group: `m` base rows in Z_n whose differences +-d meet every
+// class d = 1..n/2 exactly once, except the classes taken by the short orbit
+// {0, n/s, 2n/s, ..} (s points, plus the fixed point inf = n when `mitUnendlich`). Developed
+// over Z_n. Depth-first search; empty when nothing is found within the step limit.
+Tabelle differenzFamilie(int n, int k, int m, int s, bool mitUnendlich) {
+    std::vector<int> belegt(n / 2 + 1, 0);
+    auto klasse = [&](int d) { d = ((d % n) + n) % n; return std::min(d, n - d); };
+    for (int i = 1; i < s; ++i) belegt[klasse(i * (n / s))] = 1;
+    std::vector<std::vector<int>> bloecke(m, std::vector<int>{0});
+    long schritte = 0;
+    std::function<bool(int)> suche = [&](int bi) -> bool {
+        if (++schritte > 20000000L) return false;
+        if (bi == m) {
+            for (int d = 1; d <= n / 2; ++d)
+                if (!belegt[d]) return false;
+            return true;
+        }
+        auto& b = bloecke[bi];
+        if ((int)b.size() == k) return suche(bi + 1);
+        const int von = b.back() + 1;
+        for (int x = von; x < n; ++x) {
+            bool gut = true;
+            std::vector<int> neu;
+            for (int y : b) {
+                const int c = klasse(x - y);
+                if (c == 0 || belegt[c] || std::find(neu.begin(), neu.end(), c) != neu.end() ||
+                    (n % 2 == 0 && c == n / 2)) {
+                    gut = false;
+                    break;
+                }
+                neu.push_back(c);
+            }
+            if (!gut) continue;
+            for (int c : neu) belegt[c] = 1;
+            b.push_back(x);
+            if (suche(bi)) return true;
+            b.pop_back();
+            for (int c : neu) belegt[c] = 0;
+        }
+        return false;
+    };
+    Tabelle tab;
+    if (!suche(0)) return tab;
+    for (const auto& b : bloecke)
+        for (int sh = 0; sh < n; ++sh) {
+            Block c{};
+            for (int i = 0; i < k; ++i) c[i] = (std::uint8_t)((b[i] + sh) % n);
+            std::sort(c.begin(), c.begin() + k);
+            tab.push_back(c);
+        }
+    if (s > 0)
+        for (int sh = 0; sh < n / s; ++sh) {
+            Block c{};
+            int j = 0;
+            for (int i = 0; i < s; ++i) c[j++] = (std::uint8_t)((i * (n / s) + sh) % n);
+            if (mitUnendlich) c[j++] = (std::uint8_t)n;
+            std::sort(c.begin(), c.begin() + j);
+            tab.push_back(c);
+        }
+    return tab;
+}
+
+// Difference families for the t = 2 entries whose stated count fits a cyclic (or 1-rotational)
+// Steiner 2-design: m full orbits plus possibly one short orbit.
+void differenzFamilien(const std::vector<Param>& ps) {
+    for (const auto& p : ps) {
+        Tabelle t;
+        if (p.t != 2 || !lade(p, t) || (int)t.size() <= p.b) continue;
+        for (int fix = 0; fix <= 1; ++fix) {
+            const int n = p.v - fix, m = p.b / n, rest = p.b - m * n;
+            const int s = rest == 0 ? 0 : (fix == 0 ? p.k : p.k - 1);
+            if (fix == 1 && rest == 0) continue;
+            if (s > 0 && (n % s || n / s != rest)) continue;
+            // every difference class exactly once
+            const int klassen = n / 2, kurz = s > 0 ? s / 2 : 0;
+            if (m * p.k * (p.k - 1) / 2 + kurz != klassen) continue;
+            Tabelle d = differenzFamilie(n, p.k, m, s, fix == 1);
+            if (!d.empty()) speichere(p, d, "difference family");
+        }
+    }
+}
+
 // ---------------------------------------------------------------- driver
 
 std::string status(const Param& p) {
@@ -997,7 +1094,7 @@ bool annealeBei(const Param& p, int b, double sekunden, std::mt19937_64& rng, co
     Tabelle s = start ? *start : zufaellig(p, b, rng);
     Annealer an(p, s, rng);
     auto ende = Clock::now() + std::chrono::milliseconds((long)(sekunden * 1000));
-    if (an.lauf(ende)) {
+    if (an.lauf(ende, g_tStart)) {
         speichere(p, eindeutig(p, an.blocks), "annealing");
         return true;
     }
@@ -1118,6 +1215,7 @@ void run(double gesamt, int ersteRunde) {
     auto ps = parameter();
     const auto start = Clock::now();
     ersteTabellen(ps);
+    differenzFamilien(ps);
     uebertrage(ps);
     auto rest = [&] { return gesamt - std::chrono::duration<double>(Clock::now() - start).count(); };
     // positions still above their stated count, easiest first
@@ -1255,6 +1353,10 @@ void schreibeDaten(const std::vector<Param>& ps) {
 int main(int argc, char** argv) {
     initBinom();
     if (const char* r = std::getenv("REMIS_ROOT")) g_root = r;
+    if (const char* e = std::getenv("SG_KUEHLUNG")) g_kuehlung = std::atof(e);
+    if (const char* e = std::getenv("SG_TENDE")) g_tEnde = std::atof(e);
+    if (const char* e = std::getenv("SG_TSTART")) g_tStart = std::atof(e);
+    if (const char* e = std::getenv("SG_L")) g_lFaktor = std::atof(e);
     const std::string cmd = argc > 1 ? argv[1] : "status";
     const auto ps = parameter();
     if (cmd == "run") {
@@ -1294,6 +1396,21 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             speichere(p, t, "lazy greedy");
         }
+    } else if (cmd == "anneal" && argc > 4) { // anneal POS ROWS SECONDS: one annealing run at a fixed count
+        const Param& p = ps.at(std::atoi(argv[2]));
+        std::mt19937_64 rng(std::random_device{}());
+        const auto t0 = Clock::now();
+        const bool ok = annealeBei(p, std::atoi(argv[3]), std::atof(argv[4]), rng, nullptr);
+        std::printf("%s after %.1f s\n", ok ? "solved" : "not solved",
+                    std::chrono::duration<double>(Clock::now() - t0).count());
+    } else if (cmd == "df" && argc > 7) { // df POS n m s inf(0/1)
+        const Param& p = ps.at(std::atoi(argv[2]));
+        const int n = std::atoi(argv[3]), m = std::atoi(argv[4]), sk = std::atoi(argv[5]);
+        Tabelle t = differenzFamilie(n, p.k, m, sk, std::atoi(argv[6]) != 0);
+        std::printf("%zu rows\n", t.size());
+        if (!t.empty()) speichere(p, t, "difference family");
+    } else if (cmd == "dfall") {
+        differenzFamilien(ps);
     } else if (cmd == "share") {
         uebertrage(ps);
     } else if (cmd == "pack") {
