@@ -971,11 +971,12 @@ Tabelle steinerAusPSL(int q) {
 
 // ---------------------------------------------------------------- difference families
 
-// A Steiner 2-design (t 2) with a group: `m` base rows in Z_n whose differences +-d meet every
-// class d = 1..n/2 exactly once, except the classes taken by the short orbit
+// A 2-covering with a group: `m` base rows in Z_n whose differences +-d meet every class
+// d = 1..n/2 exactly once (a Steiner 2-design; for even n the pairs of class n/2 are met twice),
+// except the classes taken by the short orbit
 // {0, n/s, 2n/s, ..} (s points, plus the fixed point inf = n when `mitUnendlich`). Developed
 // over Z_n. Depth-first search; empty when nothing is found within the step limit.
-Tabelle differenzFamilie(int n, int k, int m, int s, bool mitUnendlich) {
+Tabelle differenzFamilie(int n, int k, int m, int s, bool mitUnendlich, int spiel = 0) {
     std::vector<int> belegt(n / 2 + 1, 0);
     auto klasse = [&](int d) { d = ((d % n) + n) % n; return std::min(d, n - d); };
     for (int i = 1; i < s; ++i) belegt[klasse(i * (n / s))] = 1;
@@ -992,23 +993,21 @@ Tabelle differenzFamilie(int n, int k, int m, int s, bool mitUnendlich) {
         if ((int)b.size() == k) return suche(bi + 1);
         const int von = b.back() + 1;
         for (int x = von; x < n; ++x) {
-            bool gut = true;
+            int doppelt = 0;
             std::vector<int> neu;
             for (int y : b) {
                 const int c = klasse(x - y);
-                if (c == 0 || belegt[c] || std::find(neu.begin(), neu.end(), c) != neu.end() ||
-                    (n % 2 == 0 && c == n / 2)) {
-                    gut = false;
-                    break;
-                }
+                if (belegt[c] || std::find(neu.begin(), neu.end(), c) != neu.end()) ++doppelt;
                 neu.push_back(c);
             }
-            if (!gut) continue;
-            for (int c : neu) belegt[c] = 1;
+            if (doppelt > spiel) continue;
+            spiel -= doppelt;
+            for (int c : neu) ++belegt[c];
             b.push_back(x);
             if (suche(bi)) return true;
             b.pop_back();
-            for (int c : neu) belegt[c] = 0;
+            for (int c : neu) --belegt[c];
+            spiel += doppelt;
         }
         return false;
     };
@@ -1044,10 +1043,11 @@ void differenzFamilien(const std::vector<Param>& ps) {
             const int s = rest == 0 ? 0 : (fix == 0 ? p.k : p.k - 1);
             if (fix == 1 && rest == 0) continue;
             if (s > 0 && (n % s || n / s != rest)) continue;
-            // every difference class exactly once
+            // every difference class at least once, at most 3 met twice
             const int klassen = n / 2, kurz = s > 0 ? s / 2 : 0;
-            if (m * p.k * (p.k - 1) / 2 + kurz != klassen) continue;
-            Tabelle d = differenzFamilie(n, p.k, m, s, fix == 1);
+            const int spiel = m * p.k * (p.k - 1) / 2 + kurz - klassen;
+            if (spiel < 0 || spiel > 3) continue;
+            Tabelle d = differenzFamilie(n, p.k, m, s, fix == 1, spiel);
             if (!d.empty()) speichere(p, d, "difference family");
         }
     }
