@@ -45,6 +45,7 @@ double g_kuehlung = 0.97;  // cooling factor per period
 double g_tEnde = 0.02;     // reheat below this temperature
 double g_tStart = 1.0;     // start temperature of a run from random rows
 double g_lFaktor = 4;      // moves per cooling period = factor * rows * k
+int g_dfSpiel = 3;         // difference families: classes that may be met more than once
 
 struct Abweichung {
     int position;
@@ -847,54 +848,109 @@ Tabelle auffuellen(const Param& p, Tabelle tab, int b) {
 
 // ---------------------------------------------------------------- PSL(2,q) orbits
 
-// The Steiner system S(5,6,q+1) from orbits of PSL(2,q), q prime, on the projective line
-// {0..q-1, inf = q}: the group's orbits on 6-sets are chosen so that every orbit on 5-sets is
+// A finite field GF(q), q = p^e, as tables; elements 0..q-1 are polynomials over GF(p) in
+// base-p digits, reduced by the given monic polynomial of degree e (coefficients low first).
+struct Feld {
+    int q = 0, p = 0, e = 1;
+    std::vector<int> add, mul;
+};
+
+Feld baueFeld(int p, int e, std::vector<int> modul) {
+    Feld f;
+    f.p = p, f.e = e, f.q = 1;
+    for (int i = 0; i < e; ++i) f.q *= p;
+    auto ziffern = [&](int x) {
+        std::vector<int> d(e);
+        for (int i = 0; i < e; ++i) d[i] = x % p, x /= p;
+        return d;
+    };
+    auto zahl = [&](const std::vector<int>& d) {
+        int x = 0;
+        for (int i = e - 1; i >= 0; --i) x = x * p + d[i];
+        return x;
+    };
+    f.add.assign(f.q * f.q, 0);
+    f.mul.assign(f.q * f.q, 0);
+    for (int x = 0; x < f.q; ++x)
+        for (int y = 0; y < f.q; ++y) {
+            auto a = ziffern(x), b = ziffern(y);
+            std::vector<int> c(e), pr(2 * e, 0);
+            for (int i = 0; i < e; ++i) c[i] = (a[i] + b[i]) % p;
+            f.add[x * f.q + y] = zahl(c);
+            for (int i = 0; i < e; ++i)
+                for (int j = 0; j < e; ++j) pr[i + j] = (pr[i + j] + a[i] * b[j]) % p;
+            for (int i = 2 * e - 1; i >= e; --i) // x^e = -(modul[0] + .. + modul[e-1] x^(e-1))
+                if (pr[i]) {
+                    const int c0 = pr[i];
+                    pr[i] = 0;
+                    for (int j = 0; j < e; ++j) pr[i - e + j] = ((pr[i - e + j] - c0 * modul[j]) % p + p) % p;
+                }
+            f.mul[x * f.q + y] = zahl(std::vector<int>(pr.begin(), pr.begin() + e));
+        }
+    return f;
+}
+
+// The Steiner system S(t,k,q+1) from orbits of PSL(2,q) on the projective line
+// {0..q-1, inf = q}: the group's orbits on k-sets are chosen so that every orbit on t-sets is
 // met exactly once (Kramer-Mesner with lambda 1, solved by backtracking). Empty when no
 // choice exists.
-Tabelle steinerAusPSL(int q) {
-    const int v = q + 1, inf = q;
-    auto inv = [&](int x) {
-        for (int y = 1; y < q; ++y)
-            if (x * y % q == 1) return y;
-        return 0;
-    };
-    int w = 2; // a generator of the nonzero squares
-    auto istQuadrat = [&](int x) {
-        for (int y = 1; y < q; ++y)
-            if (y * y % q == x) return true;
-        return false;
-    };
-    while (!istQuadrat(w)) ++w;
-    auto abb = [&](int g, int x) -> int {
-        if (g == 0) return x == inf ? inf : (x + 1) % q;
-        if (g == 1) return x == inf ? inf : x * w % q;
-        if (x == inf) return 0;
-        if (x == 0) return inf;
-        return (q - inv(x)) % q; // x -> -1/x
-    };
-    auto bild = [&](int g, std::uint64_t m) {
+Tabelle steinerAusPSL(const Feld& F, int t, int k) {
+    const int q = F.q, v = q + 1, inf = q;
+    auto mul = [&](int x, int y) { return F.mul[x * q + y]; };
+    auto add = [&](int x, int y) { return F.add[x * q + y]; };
+    std::vector<int> inv(q, 0), neg(q, 0);
+    for (int x = 0; x < q; ++x)
+        for (int y = 0; y < q; ++y) {
+            if (mul(x, y) == 1) inv[x] = y;
+            if (add(x, y) == 0) neg[x] = y;
+        }
+    int prim = 0; // a primitive element; its square generates the nonzero squares
+    for (int g = 2; g < q && !prim; ++g) {
+        int x = g, ord = 1;
+        while (x != 1) x = mul(x, g), ++ord;
+        if (ord == q - 1) prim = g;
+    }
+    if (q == 2 || q == 3) prim = q - 1;
+    const int w = mul(prim, prim);
+    // generators: x+p^i (an additive basis), w*x, -1/x
+    std::vector<std::vector<int>> gen;
+    for (int i = 0, b = 1; i < F.e; ++i, b *= F.p) {
+        std::vector<int> g(v);
+        for (int x = 0; x < q; ++x) g[x] = add(x, b);
+        g[inf] = inf;
+        gen.push_back(g);
+    }
+    {
+        std::vector<int> g(v);
+        for (int x = 0; x < q; ++x) g[x] = mul(x, w);
+        g[inf] = inf;
+        gen.push_back(g);
+        for (int x = 1; x < q; ++x) g[x] = neg[inv[x]];
+        g[0] = inf, g[inf] = 0;
+        gen.push_back(g);
+    }
+    auto bild = [&](const std::vector<int>& g, std::uint64_t m) {
         std::uint64_t r = 0;
         for (int x = 0; x < v; ++x)
-            if (m >> x & 1) r |= 1ull << abb(g, x);
+            if (m >> x & 1) r |= 1ull << g[x];
         return r;
     };
-    auto rangVon = [&](std::uint64_t m, int t) {
-        std::uint8_t a[6];
+    auto rangVon = [&](std::uint64_t m, int tt) {
+        std::uint8_t a[8];
         int j = 0;
         for (int x = 0; x < v; ++x)
             if (m >> x & 1) a[j++] = (std::uint8_t)x;
-        return rankOf(a, t);
+        return rankOf(a, tt);
     };
-    auto maskeVon = [&](std::uint32_t r, int t) {
-        std::uint8_t a[6];
-        unrank(r, t, a);
+    auto maskeVon = [&](std::uint32_t r, int tt) {
+        std::uint8_t a[8];
+        unrank(r, tt, a);
         std::uint64_t m = 0;
-        for (int i = 0; i < t; ++i) m |= 1ull << a[i];
+        for (int i = 0; i < tt; ++i) m |= 1ull << a[i];
         return m;
     };
-    // orbits on t-sets: id per rank
-    auto bahnen = [&](int t, std::vector<int>& id, std::vector<std::vector<std::uint32_t>>& mitglieder) {
-        id.assign(B[v][t], -1);
+    auto bahnen = [&](int tt, std::vector<int>& id, std::vector<std::vector<std::uint32_t>>& mitglieder) {
+        id.assign(B[v][tt], -1);
         for (std::uint32_t r = 0; r < id.size(); ++r) {
             if (id[r] >= 0) continue;
             const int nr = (int)mitglieder.size();
@@ -905,40 +961,53 @@ Tabelle steinerAusPSL(int q) {
                 std::uint32_t x = stapel.back();
                 stapel.pop_back();
                 mitglieder[nr].push_back(x);
-                for (int g = 0; g < 3; ++g) {
-                    std::uint32_t y = rangVon(bild(g, maskeVon(x, t)), t);
+                for (const auto& g : gen) {
+                    std::uint32_t y = rangVon(bild(g, maskeVon(x, tt)), tt);
                     if (id[y] < 0) id[y] = nr, stapel.push_back(y);
                 }
             }
         }
     };
-    std::vector<int> id5, id6;
-    std::vector<std::vector<std::uint32_t>> o5, o6;
-    bahnen(5, id5, o5);
-    bahnen(6, id6, o6);
-    // column j (a 6-orbit) may be used when each 5-orbit is met at most once per 5-set
+    std::vector<int> idT, idK;
+    std::vector<std::vector<std::uint32_t>> oT, oK;
+    bahnen(t, idT, oT);
+    bahnen(k, idK, oK);
     std::vector<std::vector<int>> spalten;
     std::vector<int> spalteBahn;
-    for (int j = 0; j < (int)o6.size(); ++j) {
-        std::vector<long> zaehl(o5.size(), 0);
-        std::uint64_t m = maskeVon(o6[j][0], 6);
+    for (int j = 0; j < (int)oK.size(); ++j) {
+        std::vector<long> zaehl(oT.size(), 0);
+        const std::uint64_t m = maskeVon(oK[j][0], k);
+        std::vector<int> pts;
         for (int x = 0; x < v; ++x)
-            if (m >> x & 1) zaehl[id5[rangVon(m & ~(1ull << x), 5)]]++;
+            if (m >> x & 1) pts.push_back(x);
+        // the t-subsets of the representative
+        std::vector<int> idx(t);
+        std::iota(idx.begin(), idx.end(), 0);
+        while (true) {
+            std::uint64_t sm = 0;
+            for (int i = 0; i < t; ++i) sm |= 1ull << pts[idx[i]];
+            zaehl[idT[rangVon(sm, t)]]++;
+            int i = t - 1;
+            while (i >= 0 && idx[i] == k - t + i) --i;
+            if (i < 0) break;
+            ++idx[i];
+            for (int j2 = i + 1; j2 < t; ++j2) idx[j2] = idx[j2 - 1] + 1;
+        }
         std::vector<int> zeilen;
         bool gut = true;
-        for (int i = 0; i < (int)o5.size(); ++i) {
+        for (int i = 0; i < (int)oT.size(); ++i) {
             if (!zaehl[i]) continue;
-            const long a = (long)o6[j].size() * zaehl[i];
-            if (a % (long)o5[i].size() || a / (long)o5[i].size() != 1) gut = false;
+            const long a = (long)oK[j].size() * zaehl[i];
+            if (a % (long)oT[i].size() || a / (long)oT[i].size() != 1) gut = false;
             zeilen.push_back(i);
         }
         if (gut) spalten.push_back(zeilen), spalteBahn.push_back(j);
     }
     std::vector<int> gewaehlt;
-    std::vector<int> gedeckt(o5.size(), 0);
+    std::vector<int> gedeckt(oT.size(), 0);
     std::function<bool(void)> suche = [&]() -> bool {
         int frei = -1;
-        for (int i = 0; i < (int)o5.size(); ++i)
+        for (int i = 0; i < (int)oT.size(); ++i)
             if (!gedeckt[i]) {
                 frei = i;
                 break;
@@ -958,16 +1027,29 @@ Tabelle steinerAusPSL(int q) {
         }
         return false;
     };
+    std::fprintf(stderr, "PSL(2,%d): %zu orbits on %d-sets, %zu on %d-sets, %zu usable\n", q, oT.size(), t,
+                 oK.size(), k, spalten.size());
     Tabelle tab;
     if (!suche()) return tab;
     for (int c : gewaehlt)
-        for (std::uint32_t r : o6[spalteBahn[c]]) {
+        for (std::uint32_t r : oK[spalteBahn[c]]) {
+            std::uint8_t a[8];
+            unrank(r, k, a);
             Block b{};
-            unrank(r, 6, b.data());
-            tab.push_back(b);
+            // k may be 7 (a design on q+1 points whose derived design is wanted): the caller
+            // takes the rows through the point inf and drops it
+            if (k <= 6) {
+                std::copy(a, a + k, b.begin());
+                tab.push_back(b);
+            } else if (a[k - 1] == inf) {
+                std::copy(a, a + k - 1, b.begin());
+                tab.push_back(b);
+            }
         }
     return tab;
 }
+
+Tabelle steinerAusPSL(int q) { return steinerAusPSL(baueFeld(q, 1, {0}), 5, 6); }
 
 // ---------------------------------------------------------------- difference families
 
@@ -1037,16 +1119,21 @@ Tabelle differenzFamilie(int n, int k, int m, int s, bool mitUnendlich, int spie
 void differenzFamilien(const std::vector<Param>& ps) {
     for (const auto& p : ps) {
         Tabelle t;
+        // Steiner systems from PSL(2,q): S(5,6,24) (q = 23) and S(4,6,27), the rows through one
+        // point of S(5,7,28) (q = 27, GF(27) = GF(3)[x]/(x^3 + 2x + 1))
+        if (p.k == 6 && p.t == 5 && p.v == 24) speichere(p, steinerAusPSL(23), "PSL(2,23) orbits");
+        if (p.k == 6 && p.t == 4 && p.v == 27)
+            speichere(p, steinerAusPSL(baueFeld(3, 3, {1, 2, 0}), 5, 7), "PSL(2,27) orbits, derived");
         if (p.t != 2 || !lade(p, t) || (int)t.size() <= p.b) continue;
         for (int fix = 0; fix <= 1; ++fix) {
             const int n = p.v - fix, m = p.b / n, rest = p.b - m * n;
             const int s = rest == 0 ? 0 : (fix == 0 ? p.k : p.k - 1);
             if (fix == 1 && rest == 0) continue;
             if (s > 0 && (n % s || n / s != rest)) continue;
-            // every difference class at least once, at most 3 met twice
+            // every difference class at least once, at most g_dfSpiel extra
             const int klassen = n / 2, kurz = s > 0 ? s / 2 : 0;
             const int spiel = m * p.k * (p.k - 1) / 2 + kurz - klassen;
-            if (spiel < 0 || spiel > 3) continue;
+            if (spiel < 0 || spiel > g_dfSpiel) continue;
             Tabelle d = differenzFamilie(n, p.k, m, s, fix == 1, spiel);
             if (!d.empty()) speichere(p, d, "difference family");
         }
@@ -1357,6 +1444,7 @@ int main(int argc, char** argv) {
     if (const char* e = std::getenv("SG_TENDE")) g_tEnde = std::atof(e);
     if (const char* e = std::getenv("SG_TSTART")) g_tStart = std::atof(e);
     if (const char* e = std::getenv("SG_L")) g_lFaktor = std::atof(e);
+    if (const char* e = std::getenv("SG_DFSPIEL")) g_dfSpiel = std::atoi(e);
     const std::string cmd = argc > 1 ? argv[1] : "status";
     const auto ps = parameter();
     if (cmd == "run") {
@@ -1372,9 +1460,14 @@ int main(int argc, char** argv) {
             std::printf("n %d: %s, %zu uncovered\n", n, ok ? "solved" : "not solved", oa.liste.size());
             if (ok) speichere(p, eindeutig(p, oa.tabelle()), "cyclic orbits");
         }
-    } else if (cmd == "psl") { // psl POS: S(5,6,q+1) for a position with k 6, t 5
+    } else if (cmd == "psl") { // psl POS: S(5,6,q+1) for a position with k 6, t 5 (q prime)
         const Param& p = ps.at(std::atoi(argv[2]));
         Tabelle s = steinerAusPSL(p.v - 1);
+        std::printf("%zu rows\n", s.size());
+        if (!s.empty()) speichere(p, s, "PSL(2,q) orbits");
+    } else if (cmd == "s4627") { // S(4,6,27): derived design of S(5,7,28) from PSL(2,27)
+        const Param& p = ps.at(std::atoi(argv[2]));
+        Tabelle s = steinerAusPSL(baueFeld(3, 3, {1, 2, 0}), 5, 7); // x^3 + 2x + 1
         std::printf("%zu rows\n", s.size());
         if (!s.empty()) speichere(p, s, "PSL(2,q) orbits");
     } else if (cmd == "first") { // build the missing tables only
