@@ -25,6 +25,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <tuple>
 #include <numeric>
 #include <random>
 #include <set>
@@ -894,7 +895,7 @@ Feld baueFeld(int p, int e, std::vector<int> modul) {
 // {0..q-1, inf = q}: the group's orbits on k-sets are chosen so that every orbit on t-sets is
 // met exactly once (Kramer-Mesner with lambda 1, solved by backtracking). Empty when no
 // choice exists.
-Tabelle steinerAusPSL(const Feld& F, int t, int k) {
+Tabelle steinerAusPSL(const Feld& F, int t, int k, bool ueberdeckung = false) {
     const int q = F.q, v = q + 1, inf = q;
     auto mul = [&](int x, int y) { return F.mul[x * q + y]; };
     auto add = [&](int x, int y) { return F.add[x * q + y]; };
@@ -1001,7 +1002,52 @@ Tabelle steinerAusPSL(const Feld& F, int t, int k) {
             if (a % (long)oT[i].size() || a / (long)oT[i].size() != 1) gut = false;
             zeilen.push_back(i);
         }
-        if (gut) spalten.push_back(zeilen), spalteBahn.push_back(j);
+        if (gut || ueberdeckung) spalten.push_back(zeilen), spalteBahn.push_back(j);
+    }
+    if (ueberdeckung) {
+        // the union of orbits with the fewest rows that meets every orbit on t-sets
+        // (branch and bound over the orbits meeting the first uncovered t-orbit)
+        std::vector<int> reihenfolge(spalten.size());
+        std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+        std::sort(reihenfolge.begin(), reihenfolge.end(),
+                  [&](int x, int y) { return oK[spalteBahn[x]].size() < oK[spalteBahn[y]].size(); });
+        long best = -1, aktuell = 0, knoten = 0;
+        std::vector<int> bestWahl, wahl, anz(oT.size(), 0);
+        std::function<void(void)> bb = [&]() {
+            if (++knoten > 50000000L) return;
+            if (best >= 0 && aktuell >= best) return;
+            int frei = -1;
+            for (int i = 0; i < (int)oT.size(); ++i)
+                if (!anz[i]) {
+                    frei = i;
+                    break;
+                }
+            if (frei < 0) {
+                best = aktuell, bestWahl = wahl;
+                return;
+            }
+            for (int c : reihenfolge) {
+                const auto& z = spalten[c];
+                if (std::find(z.begin(), z.end(), frei) == z.end()) continue;
+                for (int i : z) ++anz[i];
+                aktuell += (long)oK[spalteBahn[c]].size();
+                wahl.push_back(c);
+                bb();
+                wahl.pop_back();
+                aktuell -= (long)oK[spalteBahn[c]].size();
+                for (int i : z) --anz[i];
+            }
+        };
+        bb();
+        std::fprintf(stderr, "PSL(2,%d) covering C(%d,%d,%d): %ld rows\n", q, v, k, t, best);
+        Tabelle tab;
+        for (int c : bestWahl)
+            for (std::uint32_t r : oK[spalteBahn[c]]) {
+                Block b{};
+                unrank(r, k, b.data());
+                tab.push_back(b);
+            }
+        return tab;
     }
     std::vector<int> gewaehlt;
     std::vector<int> gedeckt(oT.size(), 0);
@@ -1116,6 +1162,33 @@ Tabelle differenzFamilie(int n, int k, int m, int s, bool mitUnendlich, int spie
 
 // Difference families for the t = 2 entries whose stated count fits a cyclic (or 1-rotational)
 // Steiner 2-design: m full orbits plus possibly one short orbit.
+// GF(q) for the prime powers q used here (0 = not available).
+bool feldFuer(int q, Feld& f) {
+    static const std::map<int, std::tuple<int, int, std::vector<int>>> potenzen = {
+        {8, {2, 3, {1, 1, 0}}},     {9, {3, 2, {2, 1}}},        {16, {2, 4, {1, 1, 0, 0}}},
+        {25, {5, 2, {2, 1}}},       {27, {3, 3, {1, 2, 0}}},    {32, {2, 5, {1, 0, 1, 0, 0}}},
+    };
+    if (auto it = potenzen.find(q); it != potenzen.end()) {
+        f = baueFeld(std::get<0>(it->second), std::get<1>(it->second), std::get<2>(it->second));
+        return true;
+    }
+    for (int d = 2; d * d <= q; ++d)
+        if (q % d == 0) return false;
+    if (q < 5) return false;
+    f = baueFeld(q, 1, {0});
+    return true;
+}
+
+// The smallest covering that is a union of PSL(2,q)-orbits, q = WZ - 1, for the k 6 entries.
+void pslUeberdeckungen(const std::vector<Param>& ps) {
+    for (const auto& p : ps) {
+        Tabelle t;
+        Feld f;
+        if (p.k != 6 || p.t < 2 || p.v > 38 || !lade(p, t) || (int)t.size() <= p.b || !feldFuer(p.v - 1, f)) continue;
+        speichere(p, steinerAusPSL(f, p.t, p.k, true), "PSL(2,q) orbits");
+    }
+}
+
 void differenzFamilien(const std::vector<Param>& ps) {
     for (const auto& p : ps) {
         Tabelle t;
@@ -1303,6 +1376,7 @@ void run(double gesamt, int ersteRunde) {
     const auto start = Clock::now();
     ersteTabellen(ps);
     differenzFamilien(ps);
+    pslUeberdeckungen(ps);
     uebertrage(ps);
     auto rest = [&] { return gesamt - std::chrono::duration<double>(Clock::now() - start).count(); };
     // positions still above their stated count, easiest first
@@ -1502,6 +1576,8 @@ int main(int argc, char** argv) {
         Tabelle t = differenzFamilie(n, p.k, m, sk, std::atoi(argv[6]) != 0);
         std::printf("%zu rows\n", t.size());
         if (!t.empty()) speichere(p, t, "difference family");
+    } else if (cmd == "pslall") {
+        pslUeberdeckungen(ps);
     } else if (cmd == "dfall") {
         differenzFamilien(ps);
     } else if (cmd == "share") {
