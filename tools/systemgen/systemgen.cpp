@@ -891,6 +891,8 @@ Feld baueFeld(int p, int e, std::vector<int> modul) {
     return f;
 }
 
+Tabelle bahnenDesign(int v, int t, int k, const std::vector<std::vector<int>>& gen, int modus, int inf);
+
 // The Steiner system S(t,k,q+1) from orbits of PSL(2,q) on the projective line
 // {0..q-1, inf = q}: the group's orbits on k-sets are chosen so that every orbit on t-sets is
 // met exactly once (Kramer-Mesner with lambda 1, solved by backtracking). Empty when no
@@ -930,6 +932,17 @@ Tabelle steinerAusPSL(const Feld& F, int t, int k, bool ueberdeckung = false) {
         g[0] = inf, g[inf] = 0;
         gen.push_back(g);
     }
+    return bahnenDesign(v, t, k, gen, ueberdeckung ? 1 : 0, inf);
+}
+
+// Designs from the orbits of a permutation group (generators `gen` on the points 0..v-1):
+// modus 0: every orbit on t-sets met exactly once (a Steiner system, by backtracking);
+// modus 1: the covering with the fewest rows (branch and bound); modus 2: a greedy cover
+// (most newly covered t-sets per row first). For k = 7 only the rows through the point
+// `inf` are returned, without it (the derived design).
+Tabelle bahnenDesign(int v, int t, int k, const std::vector<std::vector<int>>& gen, int modus, int inf) {
+    const int q = v - 1;
+    const bool ueberdeckung = modus != 0;
     auto bild = [&](const std::vector<int>& g, std::uint64_t m) {
         std::uint64_t r = 0;
         for (int x = 0; x < v; ++x)
@@ -1003,6 +1016,34 @@ Tabelle steinerAusPSL(const Feld& F, int t, int k, bool ueberdeckung = false) {
             zeilen.push_back(i);
         }
         if (gut || ueberdeckung) spalten.push_back(zeilen), spalteBahn.push_back(j);
+    }
+    if (modus == 2) {
+        std::vector<long> offen(oT.size());
+        for (std::size_t i = 0; i < oT.size(); ++i) offen[i] = (long)oT[i].size();
+        long rest = (long)B[v][t];
+        std::vector<char> genommen(spalten.size(), 0);
+        Tabelle tab;
+        while (rest > 0) {
+            double bestQ = -1;
+            int bc = -1;
+            for (int c = 0; c < (int)spalten.size(); ++c) {
+                if (genommen[c]) continue;
+                long neu = 0;
+                for (int i : spalten[c]) neu += offen[i];
+                const double qu = (double)neu / (double)oK[spalteBahn[c]].size();
+                if (qu > bestQ) bestQ = qu, bc = c;
+            }
+            if (bc < 0 || bestQ <= 0) return {};
+            genommen[bc] = 1;
+            for (int i : spalten[bc]) rest -= offen[i], offen[i] = 0;
+            for (std::uint32_t r : oK[spalteBahn[bc]]) {
+                Block b{};
+                unrank(r, k, b.data());
+                tab.push_back(b);
+            }
+        }
+        std::fprintf(stderr, "orbit greedy C(%d,%d,%d): %zu rows\n", v, k, t, tab.size());
+        return tab;
     }
     if (ueberdeckung) {
         // the union of orbits with the fewest rows that meets every orbit on t-sets
@@ -1177,6 +1218,32 @@ bool feldFuer(int q, Feld& f) {
     if (q < 5) return false;
     f = baueFeld(q, 1, {0});
     return true;
+}
+
+// Greedy cover from the orbits of {x -> a x + b : a^d = 1} on Z_q, q prime (q = WZ, or
+// q = WZ - 1 with a fixed point).
+Tabelle affineUeberdeckung(const Param& p, int d) {
+    for (int fix = 0; fix <= 1; ++fix) {
+        const int q = p.v - fix;
+        bool prim = q >= 5;
+        for (int x = 2; x * x <= q; ++x) prim = prim && q % x != 0;
+        if (!prim || (q - 1) % d) continue;
+        int a = 1; // an element of order d
+        for (int g = 2; g < q; ++g) {
+            int x = g, ord = 1;
+            while (x != 1) x = x * g % q, ++ord;
+            if (ord == q - 1) {
+                a = 1;
+                for (int i = 0; i < (q - 1) / d; ++i) a = a * g % q;
+                break;
+            }
+        }
+        std::vector<std::vector<int>> gen(2, std::vector<int>(p.v));
+        for (int x = 0; x < q; ++x) gen[0][x] = (x + 1) % q, gen[1][x] = x * a % q;
+        if (fix) gen[0][q] = gen[1][q] = q;
+        return bahnenDesign(p.v, p.t, p.k, gen, 2, -1);
+    }
+    return {};
 }
 
 // The smallest covering that is a union of PSL(2,q)-orbits, q = WZ - 1, for the k 6 entries.
@@ -1576,6 +1643,11 @@ int main(int argc, char** argv) {
         Tabelle t = differenzFamilie(n, p.k, m, sk, std::atoi(argv[6]) != 0);
         std::printf("%zu rows\n", t.size());
         if (!t.empty()) speichere(p, t, "difference family");
+    } else if (cmd == "affin" && argc > 3) { // affin POS d: greedy cover from x -> ax+b, a of order d
+        const Param& p = ps.at(std::atoi(argv[2]));
+        const int d = std::atoi(argv[3]);
+        Tabelle t = affineUeberdeckung(p, d);
+        if (!t.empty()) speichere(p, t, "affine group orbits");
     } else if (cmd == "pslall") {
         pslUeberdeckungen(ps);
     } else if (cmd == "dfall") {
