@@ -897,8 +897,8 @@ Tabelle bahnenDesign(int v, int t, int k, const std::vector<std::vector<int>>& g
 // {0..q-1, inf = q}: the group's orbits on k-sets are chosen so that every orbit on t-sets is
 // met exactly once (Kramer-Mesner with lambda 1, solved by backtracking). Empty when no
 // choice exists.
-Tabelle steinerAusPSL(const Feld& F, int t, int k, bool ueberdeckung = false) {
-    const int q = F.q, v = q + 1, inf = q;
+Tabelle steinerAusPSL(const Feld& F, int t, int k, bool ueberdeckung = false, int fest = 0) {
+    const int q = F.q, v = q + 1 + fest, inf = q; // points beyond inf stay fixed
     auto mul = [&](int x, int y) { return F.mul[x * q + y]; };
     auto add = [&](int x, int y) { return F.add[x * q + y]; };
     std::vector<int> inv(q, 0), neg(q, 0);
@@ -932,6 +932,8 @@ Tabelle steinerAusPSL(const Feld& F, int t, int k, bool ueberdeckung = false) {
         g[0] = inf, g[inf] = 0;
         gen.push_back(g);
     }
+    for (auto& g : gen)
+        for (int x = q + 1; x < v; ++x) g[x] = x;
     return bahnenDesign(v, t, k, gen, ueberdeckung ? 1 : 0, inf);
 }
 
@@ -1220,6 +1222,43 @@ bool feldFuer(int q, Feld& f) {
     return true;
 }
 
+// The Hermitian unital in PG(2,9): the 28 points with x^4 + y^4 + z^4 = 0 (x^4 = the norm
+// from GF(9) to GF(3)); its secant lines meet it in 4 points: the Steiner system S(2,4,28).
+Tabelle hermiteUnital() {
+    const Feld f = baueFeld(3, 2, {2, 1});
+    const int q = f.q;
+    auto mul = [&](int a, int b) { return f.mul[a * q + b]; };
+    auto add = [&](int a, int b) { return f.add[a * q + b]; };
+    auto norm = [&](int a) { return mul(mul(a, a), mul(a, a)); };
+    // projective points, normalised: first nonzero coordinate 1
+    std::vector<std::array<int, 3>> punkte;
+    for (int x = 0; x < q; ++x)
+        for (int y = 0; y < q; ++y)
+            for (int z = 0; z < q; ++z) {
+                const std::array<int, 3> c = {x, y, z};
+                int erste = -1;
+                for (int i = 0; i < 3; ++i)
+                    if (c[i] && erste < 0) erste = i;
+                if (erste < 0 || c[erste] != 1) continue;
+                punkte.push_back(c);
+            }
+    std::vector<int> unital;
+    for (int i = 0; i < (int)punkte.size(); ++i)
+        if (add(add(norm(punkte[i][0]), norm(punkte[i][1])), norm(punkte[i][2])) == 0) unital.push_back(i);
+    Tabelle tab;
+    for (const auto& l : punkte) { // lines have the same coordinates: ax + by + cz = 0
+        Block b{};
+        int n = 0;
+        for (int j = 0; j < (int)unital.size(); ++j) {
+            const auto& pt = punkte[unital[j]];
+            if (add(add(mul(l[0], pt[0]), mul(l[1], pt[1])), mul(l[2], pt[2])) == 0 && n < 6) b[n++] = (std::uint8_t)j;
+        }
+        if (n == 4) tab.push_back(b);
+    }
+    std::fprintf(stderr, "unital: %zu points, %zu blocks\n", unital.size(), tab.size());
+    return tab;
+}
+
 // Greedy cover from the orbits of {x -> a x + b : a^d = 1} on Z_q, q prime (q = WZ, or
 // q = WZ - 1 with a fixed point).
 Tabelle affineUeberdeckung(const Param& p, int d) {
@@ -1247,13 +1286,17 @@ Tabelle affineUeberdeckung(const Param& p, int d) {
 }
 
 // The smallest covering that is a union of PSL(2,q)-orbits, q = WZ - 1, for the k 6 entries.
+// (With one or two further points fixed by the group: WZ = q + 2, q + 3.)
 void pslUeberdeckungen(const std::vector<Param>& ps) {
-    for (const auto& p : ps) {
-        Tabelle t;
-        Feld f;
-        if (p.k != 6 || p.t < 2 || p.v > 38 || !lade(p, t) || (int)t.size() <= p.b || !feldFuer(p.v - 1, f)) continue;
-        speichere(p, steinerAusPSL(f, p.t, p.k, true), "PSL(2,q) orbits");
-    }
+    for (const auto& p : ps)
+        for (int fest = 0; fest <= 2; ++fest) {
+            Tabelle t;
+            Feld f;
+            if (p.k != 6 || p.t < 3 - (fest == 0) || p.v > 38 || !lade(p, t) || (int)t.size() <= p.b ||
+                !feldFuer(p.v - 1 - fest, f))
+                continue;
+            speichere(p, steinerAusPSL(f, p.t, p.k, true, fest), "PSL(2,q) orbits");
+        }
 }
 
 void differenzFamilien(const std::vector<Param>& ps) {
@@ -1262,6 +1305,7 @@ void differenzFamilien(const std::vector<Param>& ps) {
         // Steiner systems from PSL(2,q): S(5,6,24) (q = 23) and S(4,6,27), the rows through one
         // point of S(5,7,28) (q = 27, GF(27) = GF(3)[x]/(x^3 + 2x + 1))
         if (p.k == 6 && p.t == 5 && p.v == 24) speichere(p, steinerAusPSL(23), "PSL(2,23) orbits");
+        if (p.k == 4 && p.t == 2 && p.v == 28) speichere(p, hermiteUnital(), "Hermitian unital");
         if (p.k == 6 && p.t == 4 && p.v == 27)
             speichere(p, steinerAusPSL(baueFeld(3, 3, {1, 2, 0}), 5, 7), "PSL(2,27) orbits, derived");
         if (p.t != 2 || !lade(p, t) || (int)t.size() <= p.b) continue;
