@@ -396,12 +396,52 @@ struct Annealer {
     std::vector<std::uint32_t> liste;
     std::mt19937_64& rng;
 
+    // For large tables with t >= 3: the rows through each pair of points, so that the rows
+    // meeting a t-set S in t-1 points are found among the rows through {s0,s1}, {s0,s2}, {s1,s2}.
+    bool paare = false;
+    std::vector<std::vector<int>> paarZeilen;
+
     Annealer(const Param& p_, const Tabelle& start, std::mt19937_64& r)
         : p(p_), a(p_.v, p_.k, p_.t), blocks(start), rng(r) {
         for (const auto& b : blocks) a.add(b), masks.push_back(maske(b, p.k));
         wo.assign(a.cov.size(), -1);
         for (std::uint32_t i = 0; i < a.cov.size(); ++i)
             if (!a.cov[i]) wo[i] = (std::int32_t)liste.size(), liste.push_back(i);
+        paare = p.t >= 3 && blocks.size() > 1500;
+        if (paare) {
+            paarZeilen.assign(p.v * p.v, {});
+            for (int bi = 0; bi < (int)blocks.size(); ++bi) paarEin(bi);
+        }
+    }
+    void paarEin(int bi) {
+        const Block& b = blocks[bi];
+        for (int i = 0; i < p.k; ++i)
+            for (int j = i + 1; j < p.k; ++j) paarZeilen[b[i] * p.v + b[j]].push_back(bi);
+    }
+    void paarAus(int bi) {
+        const Block& b = blocks[bi];
+        for (int i = 0; i < p.k; ++i)
+            for (int j = i + 1; j < p.k; ++j) {
+                auto& l = paarZeilen[b[i] * p.v + b[j]];
+                auto it = std::find(l.begin(), l.end(), bi);
+                *it = l.back();
+                l.pop_back();
+            }
+    }
+    void kandidaten(const std::uint8_t* s, std::uint64_t sm, std::vector<int>& kand) const {
+        kand.clear();
+        if (!paare) {
+            for (int i = 0; i < (int)masks.size(); ++i)
+                if (__builtin_popcountll(masks[i] & sm) == p.t - 1) kand.push_back(i);
+            return;
+        }
+        const int x = s[0], y = s[1], z = s[2];
+        for (int bi : paarZeilen[x * p.v + y])
+            if (__builtin_popcountll(masks[bi] & sm) == p.t - 1) kand.push_back(bi);
+        for (int bi : paarZeilen[x * p.v + z])
+            if (!(masks[bi] >> y & 1) && __builtin_popcountll(masks[bi] & sm) == p.t - 1) kand.push_back(bi);
+        for (int bi : paarZeilen[y * p.v + z])
+            if (!(masks[bi] >> x & 1) && __builtin_popcountll(masks[bi] & sm) == p.t - 1) kand.push_back(bi);
     }
     void zu(std::uint32_t r) { // r became uncovered
         wo[r] = (std::int32_t)liste.size();
@@ -453,9 +493,11 @@ struct Annealer {
         a.fuerTeilmengen(b, [&](std::uint32_t r) {
             if (--a.cov[r] == 0) ++a.offen, zu(r);
         });
+        if (paare) paarAus(bi);
         for (int i = 0; i < p.k; ++i)
             if (b[i] == alt) b[i] = neu;
         std::sort(b.begin(), b.begin() + p.k);
+        if (paare) paarEin(bi);
         masks[bi] = maske(b, p.k);
         a.fuerTeilmengen(b, [&](std::uint32_t r) {
             if (a.cov[r]++ == 0) --a.offen, ab(r);
@@ -500,9 +542,7 @@ struct Annealer {
             unrank(r, p.t, s);
             std::uint64_t sm = 0;
             for (int i = 0; i < p.t; ++i) sm |= 1ull << s[i];
-            kand.clear();
-            for (int i = 0; i < (int)masks.size(); ++i)
-                if (__builtin_popcountll(masks[i] & sm) == p.t - 1) kand.push_back(i);
+            kandidaten(s, sm, kand);
             int bi;
             std::uint8_t alt, neu;
             if (kand.empty()) {
@@ -710,18 +750,23 @@ struct OrbitAnnealer {
     }
 };
 
-// Drops the row whose removal uncovers the fewest t-sets.
-Tabelle ohneSchwaechste(const Param& p, Tabelle tab) {
+// Drops the `anzahl` rows that cover the fewest t-sets no other row covers.
+Tabelle ohneSchwaechste(const Param& p, Tabelle tab, int anzahl = 1) {
     Abdeckung a(p.v, p.k, p.t);
     for (const auto& b : tab) a.add(b);
-    int best = -1, bi = 0;
+    std::vector<std::pair<int, int>> einzig;
     for (int i = 0; i < (int)tab.size(); ++i) {
         int c = 0;
         a.fuerTeilmengen(tab[i], [&](std::uint32_t r) { c += a.cov[r] == 1; });
-        if (best < 0 || c < best) best = c, bi = i;
+        einzig.emplace_back(c, i);
     }
-    tab.erase(tab.begin() + bi);
-    return tab;
+    std::sort(einzig.begin(), einzig.end());
+    std::vector<char> weg(tab.size(), 0);
+    for (int i = 0; i < anzahl && i < (int)einzig.size(); ++i) weg[einzig[i].second] = 1;
+    Tabelle rest;
+    for (int i = 0; i < (int)tab.size(); ++i)
+        if (!weg[i]) rest.push_back(tab[i]);
+    return rest;
 }
 
 Tabelle zufaellig(const Param& p, int b, std::mt19937_64& rng) {
@@ -1376,10 +1421,18 @@ void abstieg(const Param& p, double sekunden, std::mt19937_64& rng) {
     Tabelle t;
     if (!lade(p, t)) return;
     const auto ende = Clock::now() + std::chrono::milliseconds((long)(sekunden * 1000));
+    // far from the stated count several rows go at once; after a failure fewer
+    int schritt = std::max(1, ((int)t.size() - p.b) / 40);
     while ((int)t.size() > p.b && Clock::now() < ende) {
-        Tabelle kleiner = ohneSchwaechste(p, t);
+        schritt = std::min(schritt, (int)t.size() - p.b);
+        Tabelle kleiner = ohneSchwaechste(p, t, schritt);
         Annealer an(p, kleiner, rng);
-        if (!an.lauf(ende, g_abstiegT0)) break;
+        const auto teilEnde = schritt > 1 ? std::min(ende, Clock::now() + (ende - Clock::now()) / 4) : ende;
+        if (!an.lauf(teilEnde, g_abstiegT0)) {
+            if (schritt == 1) break;
+            schritt /= 2;
+            continue;
+        }
         t = eindeutig(p, an.blocks);
         speichere(p, t, "descent");
     }
