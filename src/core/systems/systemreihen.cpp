@@ -47,6 +47,9 @@ Eintrag eintrag(int position) {
         return {};
     const std::size_t at = kKopf + kEintrag * static_cast<std::size_t>(position);
     if (at + kEintrag > d.size()) return {};
+    // the stored shape must be the catalogue's
+    const TSysteme& s = eingebauteSystemParameter()[static_cast<std::size_t>(position)];
+    if (d[at] != s.RG || d[at + 1] != s.WZ || d[at + 2] != s.GA) return {};
     Eintrag e{d[at], u32(d, at + 4), u32(d, at + 8)};
     const std::uint64_t ende =
         e.offset + static_cast<std::uint64_t>(e.reihen) * static_cast<std::uint64_t>(e.rg);
