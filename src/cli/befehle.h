@@ -35,5 +35,7 @@ int befehlAuswerten(const Argumente& args, std::ostream& out, std::ostream& err)
 int befehlSuche(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlBereiche(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlSystemTabelle(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlSystemPruefen(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli

@@ -13,9 +13,10 @@ struct Unterbefehl {
 
 // "system" subcommands; each lives in its own file (system_<name>.cpp).
 const Unterbefehl kUnterbefehle[] = {
-    {"", nullptr}, // placeholder so the table is never empty
     {"reihen", befehlSystemReihen},
     {"test", befehlSystemTest},
+    {"tabelle", befehlSystemTabelle},
+    {"pruefen", befehlSystemPruefen},
 };
 
 } // namespace
@@ -23,7 +24,7 @@ const Unterbefehl kUnterbefehle[] = {
 int befehlSystem(const Argumente& args, std::ostream& out, std::ostream& err) {
     if (!args.empty())
         for (const auto& u : kUnterbefehle)
-            if (u.ausfuehren != nullptr && args[0] == u.name)
+            if (args[0] == u.name)
                 return u.ausfuehren(Argumente(std::next(args.begin()), args.end()), out, err);
     err << "Aufruf: remisfuchs-cli system tabelle|reihen|test|pruefen ... (siehe docs/cli.md)\n";
     return kFehlerEingabe;

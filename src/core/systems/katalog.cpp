@@ -108,7 +108,20 @@ std::string garantieTeil(const TSysteme& s) {
 } // namespace
 
 const std::vector<TSysteme>& eingebauteSystemParameter() {
-    static const std::vector<TSysteme> parameter = baueParameter();
+    static const std::vector<TSysteme> parameter = [] {
+        // Where the shipped row table has another row count than stated (a smaller verified
+        // covering is not known), the catalogue reports the shipped count. The list is written
+        // together with the tables by tools/systemgen; docs/systems.md gives the reasons.
+        struct Abweichung {
+            int position, angegeben, geliefert;
+        };
+        constexpr Abweichung abweichungen[] = {
+#include "systems/systemreihen_abweichungen.inc"
+        };
+        auto v = baueParameter();
+        for (const auto& a : abweichungen) v.at(static_cast<std::size_t>(a.position)).TR = a.geliefert;
+        return v;
+    }();
     return parameter;
 }
 

@@ -1,10 +1,13 @@
 // Row tables of the 421 built-in systems (Systemreihen): TR x RG bytes per system, row after
 // row, each entry a 1-based position into the ascending chosen numbers. Compiled-in constant
-// data, addressed in place.
+// data (data/systemreihen.bin), addressed in place; the exhaustive check of a table's guarantee.
 #pragma once
+
+#include "systems/katalog.h"
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace remis {
 
@@ -12,7 +15,24 @@ namespace remis {
 // outside 0..420 (full systems have no table).
 std::span<const std::uint8_t> Systemreihen(int position);
 
+// Number of rows of the shipped table of a built-in position (0 outside 0..420).
+int SystemreihenAnzahl(int position);
+
 // Row lookup: position into the chosen numbers of row r (1..TR), place p (1..RG).
 std::uint8_t SystemreihenWert(int position, int reihe, int platz);
+
+// A built-in position whose shipped table has another row count than the stated one.
+struct SystemreihenAbweichung {
+    int position;
+    int angegeben; // rows stated for the system
+    int geliefert; // rows of the shipped (verified) table
+};
+std::span<const SystemreihenAbweichung> SystemreihenAbweichungen();
+
+// Checks a row table against its system: TR rows of RG distinct positions within 1..WZ, no row
+// twice, and for GA > 0 every GA-element subset of 1..WZ inside some row (each subset of each
+// row is marked by its combinatorial rank, then all C(WZ, GA) marks are checked).
+// Returns "" for a sound table, otherwise the German description of the first fault.
+std::string SystemtabellePruefen(const TSysteme& system, std::span<const std::uint8_t> reihen);
 
 } // namespace remis
