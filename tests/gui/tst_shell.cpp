@@ -1,6 +1,7 @@
 // Start-up, launcher, menu bar and menu strip.
 #include "settings/inidatei.h"
 #include "shell/fensterverwaltung.h"
+#include "shell/hilfe.h"
 #include "shell/programmstart.h"
 #include "shell/tfauswertung.h"
 #include "shell/tffrmenu.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 using namespace remis;
@@ -121,6 +123,19 @@ private slots:
         QVERIFY(nk && nk->isVisible());
         QTest::mouseClick(strip->knopf("BFNoverk"), Qt::LeftButton);
         QCOMPARE(m_umgebung->fenster.fenster("FNueberK"), nk);
+    }
+
+    void hilfeKnopfZeigtDasThemaDesFensters() {
+        m_umgebung->fenster.erzeugeStartfenster();
+        auto* strip = m_umgebung->fenster.fenster("FAuswertung")->findChild<TFfrMenu*>();
+        QTest::mouseClick(strip->findChild<QToolButton*>("BHilfe"), Qt::LeftButton);
+        QWidget* hilfe = m_umgebung->fenster.fenster("FHilfe");
+        QVERIFY(hilfe && hilfe->isVisible());
+        auto* browser = hilfe->findChild<QTextBrowser*>("Browser");
+        QCOMPARE(browser->documentTitle(), QStringLiteral("Das bietet der Remisfuchs"));
+        QCOMPARE(TFHilfe::themaPfad(1100), QStringLiteral(":/hilfe/1100.html"));
+        QCOMPARE(TFHilfe::themaPfad(4711), QStringLiteral(":/hilfe/1010.html")); // no page: the overview
+        delete hilfe;
     }
 
     void programmSchliessenSpeichertLauncherPosition() {

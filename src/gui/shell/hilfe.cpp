@@ -13,9 +13,14 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+// The resources live in a static library: they must be registered by hand, from outside any
+// namespace, or the linker drops them.
+static void ressourcenLaden() { Q_INIT_RESOURCE(ressourcen); }
+
 namespace remis {
 
 TFHilfe::TFHilfe(QWidget* eltern) : QWidget(eltern, Qt::Window) {
+    ressourcenLaden();
     setObjectName(QStringLiteral("FHilfe"));
     setWindowTitle(QStringLiteral("Remisfuchs-Hilfe"));
     resize(760, 560);
@@ -42,6 +47,7 @@ TFHilfe::TFHilfe(QWidget* eltern) : QWidget(eltern, Qt::Window) {
 }
 
 QString TFHilfe::themaPfad(int kontext) {
+    ressourcenLaden();
     const QString pfad = QStringLiteral(":/hilfe/%1.html").arg(kontext);
     return QFile::exists(pfad) ? pfad : QStringLiteral(":/hilfe/1010.html");
 }
