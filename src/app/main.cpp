@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
 
-    remis::Programmzustand zustand(remis::Datenordner{remis::datenWurzel()}, std::make_unique<remis::SystemUhr>(),
+    remis::Programmzustand zustand(remis::Datenordner{remis::datenWurzel()},
+                                   std::make_unique<remis::SystemUhr>(),
                                    std::make_unique<remis::MtZufall>(remis::MtZufall::ausUhrzeit()));
     remis::QtDialoge dialoge;
     remis::Fensterverwaltung fenster;

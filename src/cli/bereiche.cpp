@@ -11,7 +11,6 @@ namespace remis::cli {
 
 namespace {
 
-
 int fehler(std::ostream& err, const std::string& text) {
     err << text << '\n';
     return kFehlerEingabe;

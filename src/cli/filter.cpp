@@ -33,7 +33,6 @@ std::string endung(const fs::path& p) {
     return e;
 }
 
-
 // Five whole numbers lo..hi separated by ",".
 std::optional<std::array<int, 5>> fuenfZahlen(const std::string& s, int lo, int hi) {
     const auto teile = teilen(s, ',');

@@ -29,13 +29,11 @@ public:
     Json& wert(bool b);
     Json& null();
 
-    template <typename T>
-    Json& feld(std::string_view name, const T& v) {
+    template <typename T> Json& feld(std::string_view name, const T& v) {
         feld_(name);
         return wert(v);
     }
-    template <typename T>
-    Json& zahlenliste(const std::vector<T>& v) {
+    template <typename T> Json& zahlenliste(const std::vector<T>& v) {
         liste();
         for (const auto& x : v) wert(x);
         return listeEnde();

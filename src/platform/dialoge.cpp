@@ -15,7 +15,9 @@ QString mitZeilenumbruechen(QString text) {
     return text;
 }
 
-QString titel() { return QStringLiteral("Remisfuchs 5.7.3.0"); }
+QString titel() {
+    return QStringLiteral("Remisfuchs 5.7.3.0");
+}
 
 } // namespace
 
@@ -33,10 +35,18 @@ QString qtFilter(const QString& filter) {
 void QtDialoge::meldung(QWidget* eltern, Symbol symbol, const QString& text) {
     QMessageBox::Icon icon = QMessageBox::Information;
     switch (symbol) {
-    case Symbol::Information: icon = QMessageBox::Information; break;
-    case Symbol::Fehler: icon = QMessageBox::Critical; break;
-    case Symbol::Warnung: icon = QMessageBox::Warning; break;
-    case Symbol::Bestaetigung: icon = QMessageBox::Question; break;
+    case Symbol::Information:
+        icon = QMessageBox::Information;
+        break;
+    case Symbol::Fehler:
+        icon = QMessageBox::Critical;
+        break;
+    case Symbol::Warnung:
+        icon = QMessageBox::Warning;
+        break;
+    case Symbol::Bestaetigung:
+        icon = QMessageBox::Question;
+        break;
     }
     QMessageBox box(icon, titel(), mitZeilenumbruechen(text), QMessageBox::Ok, eltern);
     box.exec();
@@ -51,9 +61,12 @@ Dialoge::Antwort QtDialoge::frage(QWidget* eltern, const QString& text, bool mit
     box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
     if (mitAbbrechen) box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     switch (box.exec()) {
-    case QMessageBox::Yes: return Antwort::Ja;
-    case QMessageBox::No: return Antwort::Nein;
-    default: return Antwort::Abbrechen;
+    case QMessageBox::Yes:
+        return Antwort::Ja;
+    case QMessageBox::No:
+        return Antwort::Nein;
+    default:
+        return Antwort::Abbrechen;
     }
 }
 
@@ -85,6 +98,8 @@ QString QtDialoge::dateiSpeichern(QWidget* eltern, DateiWahl& wahl) {
     return dlg.selectedFiles().first();
 }
 
-void QtDialoge::piep() { QApplication::beep(); }
+void QtDialoge::piep() {
+    QApplication::beep();
+}
 
 } // namespace remis

@@ -23,11 +23,11 @@ public:
 
     struct DateiWahl {
         QString titel;
-        QString ordner;           // start folder
-        QString vorschlag;        // proposed file name (save)
-        QString filter;           // "Name|*.ext|Name2|*.a;*.b" as the program writes its filters
-        int filterIndex = 1;      // 1-based, in and out
-        QString standardEndung;   // default extension without dot (save)
+        QString ordner;         // start folder
+        QString vorschlag;      // proposed file name (save)
+        QString filter;         // "Name|*.ext|Name2|*.a;*.b" as the program writes its filters
+        int filterIndex = 1;    // 1-based, in and out
+        QString standardEndung; // default extension without dot (save)
     };
     // Empty list when cancelled.
     virtual QStringList dateienOeffnen(QWidget* eltern, DateiWahl& wahl, bool mehrere) = 0;

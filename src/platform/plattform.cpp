@@ -25,12 +25,14 @@ bool internetVerbindung() {
 }
 
 bool dokumentOeffnen(const QString& pfadOderUrl) {
-    const QUrl url = pfadOderUrl.contains(QStringLiteral("://")) ? QUrl(pfadOderUrl) : QUrl::fromLocalFile(pfadOderUrl);
+    const QUrl url =
+        pfadOderUrl.contains(QStringLiteral("://")) ? QUrl(pfadOderUrl) : QUrl::fromLocalFile(pfadOderUrl);
     return QDesktopServices::openUrl(url);
 }
 
 bool taschenrechnerStarten() {
-    for (const char* name : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc", "qalculate-gtk"}) {
+    for (const char* name :
+         {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc", "qalculate-gtk"}) {
         const QString programm = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (!programm.isEmpty() && QProcess::startDetached(programm, {})) return true;
     }

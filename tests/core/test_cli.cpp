@@ -7,7 +7,6 @@
 namespace remis::cli {
 namespace {
 
-
 TEST(Cli, VersionUndBinom) {
     EXPECT_EQ(starte({"--version"}).out, "Remisfuchs 5.7.3.0\n");
     EXPECT_EQ(starte({"binom", "45", "6"}).out, "8145060\n");
@@ -37,7 +36,8 @@ TEST(Cli, SystemeAlsJson) {
                           "\"zeile\":\"4 Wahlzahlen plus 3 BZ in 3 Reihen mit 2er Garantie\",",
                           0),
               0u);
-    EXPECT_NE(l.out.find("{\"pos\":504,\"RG\":6,\"WZ\":13,\"GA\":6,\"TR\":1716,\"spielschein\":true,"), std::string::npos);
+    EXPECT_NE(l.out.find("{\"pos\":504,\"RG\":6,\"WZ\":13,\"GA\":6,\"TR\":1716,\"spielschein\":true,"),
+              std::string::npos);
     EXPECT_NE(l.out.find("\\rEin klassisches Vollsystem."), std::string::npos);
 }
 

@@ -16,10 +16,18 @@ TEST(Binomial, BekannteWerte) {
         std::uint64_t erwartet;
     };
     const Fall faelle[] = {
-        {45, 6, 8145060}, {6, 6, 1},  {6, 0, 1},     {10, 4, 210},   {37, 5, 435897},
-        {13, 6, 1716},    {41, 2, 820}, {5, 6, 0},   {50, 25, 126410606437752ULL},
+        {45, 6, 8145060},
+        {6, 6, 1},
+        {6, 0, 1},
+        {10, 4, 210},
+        {37, 5, 435897},
+        {13, 6, 1716},
+        {41, 2, 820},
+        {5, 6, 0},
+        {50, 25, 126410606437752ULL},
         // cancellation leaves several denominator factors: must still divide exactly
-        {12, 5, 792},     {30, 15, 155117520},
+        {12, 5, 792},
+        {30, 15, 155117520},
         {67, 33, 14226520737620288370ULL}, // largest C(n, n/2) that fits into 64 bits
     };
     for (const auto& f : faelle) {
@@ -58,7 +66,8 @@ TEST(Zahlenmenge, DateiformBitNModAchtVonByteNDivAcht) {
 }
 
 TEST(Text, Cp1252UndUtf8) {
-    const std::string cp = "M\xfcnchen \x80 \x84Zitat\x93 Stra\xdf" "e";
+    const std::string cp = "M\xfcnchen \x80 \x84Zitat\x93 Stra\xdf"
+                           "e";
     const std::string utf = cp1252ZuUtf8(cp);
     EXPECT_EQ(utf, "München € „Zitat“ Straße");
     EXPECT_EQ(utf8ZuCp1252(utf), cp);

@@ -165,8 +165,7 @@ TEST(Reihentabelle, Spielschein) {
     EXPECT_GE(sys.zahl(1, 8).value_or(0), 10);
     feld2[9] = 0; // eight numbers for a nine-number system
     const auto falsch = systemscheinLesen(sys, o.datei("f.s45", feld1 + feld2));
-    EXPECT_EQ(falsch.meldung.text,
-              "Feld 2 der Datei f.s45 enthält kein gültiges System.\n\nIch breche ab.");
+    EXPECT_EQ(falsch.meldung.text, "Feld 2 der Datei f.s45 enthält kein gültiges System.\n\nIch breche ab.");
     EXPECT_EQ(sys.datenzeilen(), 19); // unchanged
 }
 

@@ -56,13 +56,16 @@ TEST_F(Einstellungen, FremdeZeilenBleibenUndAltesCp1252WirdGelesen) {
     IniDatei ini(m_ordner / "e.ini");
     EXPECT_EQ(ini.lesenText("Spieltag", "Datei"), "C:\\Spielpläne\\a.sp45");
     ASSERT_EQ(ini.schreibenBool("Spieltag", "Ende", false), "");
-    EXPECT_EQ(*dateiLesen(ini.pfad()), "; Kommentar\r\n[Spieltag]\r\nDatei=C:\\Spielpläne\\a.sp45\r\nEnde=0\r\n");
+    EXPECT_EQ(*dateiLesen(ini.pfad()),
+              "; Kommentar\r\n[Spieltag]\r\nDatei=C:\\Spielpläne\\a.sp45\r\nEnde=0\r\n");
 }
 
 TEST_F(Einstellungen, SektionLoeschenNimmtNurDieseSektion) {
     IniDatei ini(m_ordner / "e.ini");
     ASSERT_EQ(ini.schreibenZahl("Fenster", "Haupt-Left", 3), "");
-    ASSERT_EQ(ini.schreibenMehrere({{"Spielscheine", "Dateienanzahl", "1"}, {"Spielscheine", "Datei1", "/a.n45"}}), "");
+    ASSERT_EQ(
+        ini.schreibenMehrere({{"Spielscheine", "Dateienanzahl", "1"}, {"Spielscheine", "Datei1", "/a.n45"}}),
+        "");
     ASSERT_EQ(ini.schreibenBool("WasWo", "Nicht zeigen", true), "");
     ASSERT_EQ(ini.sektionLoeschen("SPIELSCHEINE"), "");
     EXPECT_EQ(*dateiLesen(ini.pfad()), "[Fenster]\r\nHaupt-Left=3\r\n\r\n[WasWo]\r\nNicht zeigen=1\r\n");

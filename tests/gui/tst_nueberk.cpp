@@ -30,15 +30,31 @@ private slots:
         QTest::addColumn<QString>("meldung");
         const QString nullMeldung = QStringLiteral(
             "Sie müssen für \"n\" und \"k\" eine Zahl größer Null eingeben.\r\rIch breche erst einmal ab.");
-        QTest::newRow("45 über 6") << "45" << "6" << "8.145.060" << "";
-        QTest::newRow("6 über 6") << "6" << "6" << "1" << "";
-        QTest::newRow("n kleiner k") << "5" << "6" << ""
-                                     << "Die Zahl für \"n\" muss größer als die für \"k\" sein.\r\rIch breche erst einmal ab.";
-        QTest::newRow("k null") << "45" << "0" << "" << nullMeldung;
-        QTest::newRow("k leer") << "45" << "" << "" << nullMeldung;
-        QTest::newRow("über 64 Bit") << "99" << "49" << ""
-                                     << "Das Ergebnis ist größer als 18.446.744.073.709.551.615 und lässt sich hier "
-                                        "nicht genau anzeigen.\r\rIch breche erst einmal ab.";
+        QTest::newRow("45 über 6") << "45"
+                                   << "6"
+                                   << "8.145.060"
+                                   << "";
+        QTest::newRow("6 über 6") << "6"
+                                  << "6"
+                                  << "1"
+                                  << "";
+        QTest::newRow("n kleiner k")
+            << "5"
+            << "6"
+            << ""
+            << "Die Zahl für \"n\" muss größer als die für \"k\" sein.\r\rIch breche erst einmal ab.";
+        QTest::newRow("k null") << "45"
+                                << "0"
+                                << "" << nullMeldung;
+        QTest::newRow("k leer") << "45"
+                                << ""
+                                << "" << nullMeldung;
+        QTest::newRow("über 64 Bit")
+            << "99"
+            << "49"
+            << ""
+            << "Das Ergebnis ist größer als 18.446.744.073.709.551.615 und lässt sich hier "
+               "nicht genau anzeigen.\r\rIch breche erst einmal ab.";
     }
     void berechnet() {
         QFETCH(QString, n);
@@ -51,7 +67,8 @@ private slots:
         QTest::keyClicks(e2, k);
         QTest::mouseClick(m_fenster->findChild<QWidget*>("BCalc"), Qt::LeftButton);
         QCOMPARE(m_fenster->findChild<QLabel*>("P1")->text(), ergebnis);
-        QCOMPARE(m_umgebung->dialoge.nimmMeldungen(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        QCOMPARE(m_umgebung->dialoge.nimmMeldungen(),
+                 meldung.isEmpty() ? QStringList() : QStringList{meldung});
     }
 
     void nurZiffernUndEnterRechnet() {

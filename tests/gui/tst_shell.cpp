@@ -144,7 +144,8 @@ private slots:
         QWidget* launcher = m_umgebung->fenster.zeigen("FAuswertung");
         launcher->move(120, 90);
         auto* leiste = qobject_cast<TFMenuleiste*>(m_umgebung->fenster.zeigen("FMenuleiste"));
-        QTest::mouseClick(leiste->findChild<QToolButton*>("BClose", Qt::FindDirectChildrenOnly), Qt::LeftButton);
+        QTest::mouseClick(leiste->findChild<QToolButton*>("BClose", Qt::FindDirectChildrenOnly),
+                          Qt::LeftButton);
         QVERIFY(!launcher->isVisible());
         const IniDatei ini = m_umgebung->zustand->einstellungen();
         QCOMPARE(ini.lesenZahl("Fenster", "FAuswertung-Left", 0), launcher->x());

@@ -2,7 +2,9 @@
 
 namespace remis {
 
-void TestDialoge::meldung(QWidget*, Symbol symbol, const QString& text) { meldungen.append({symbol, text}); }
+void TestDialoge::meldung(QWidget*, Symbol symbol, const QString& text) {
+    meldungen.append({symbol, text});
+}
 
 Dialoge::Antwort TestDialoge::frage(QWidget*, const QString& text, bool) {
     fragen.append(text);
@@ -40,7 +42,8 @@ QStringList TestDialoge::nimmMeldungen() {
 
 QString TestDialoge::pruefen() const {
     QStringList fehler = unerwartet;
-    if (!antworten.isEmpty()) fehler << QStringLiteral("%1 Antwort(en) nicht abgerufen").arg(antworten.size());
+    if (!antworten.isEmpty())
+        fehler << QStringLiteral("%1 Antwort(en) nicht abgerufen").arg(antworten.size());
     if (!oeffnenAntworten.isEmpty()) fehler << QStringLiteral("Öffnen-Antworten nicht abgerufen");
     if (!speichernAntworten.isEmpty()) fehler << QStringLiteral("Speichern-Antworten nicht abgerufen");
     for (const auto& m : meldungen) fehler << QStringLiteral("Meldung nicht geprüft: ") + m.text;
@@ -48,11 +51,14 @@ QString TestDialoge::pruefen() const {
 }
 
 TestUmgebung::TestUmgebung(double jetzt) {
-    zustand = std::make_unique<Programmzustand>(Datenordner{std::filesystem::path(ordner.path().toStdString()) / "Remisfuchs"},
-                                                std::make_unique<FesteUhr>(jetzt), std::make_unique<MtZufall>(12345));
+    zustand = std::make_unique<Programmzustand>(
+        Datenordner{std::filesystem::path(ordner.path().toStdString()) / "Remisfuchs"},
+        std::make_unique<FesteUhr>(jetzt), std::make_unique<MtZufall>(12345));
     kontext = std::make_unique<Kontext>(Kontext{*zustand, dialoge, fenster});
 }
 
-std::filesystem::path TestUmgebung::wurzel() const { return zustand->ordner().wurzel; }
+std::filesystem::path TestUmgebung::wurzel() const {
+    return zustand->ordner().wurzel;
+}
 
 } // namespace remis

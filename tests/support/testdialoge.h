@@ -4,9 +4,9 @@
 #pragma once
 
 #include "dialoge.h"
-#include "state/programmzustand.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/kontext.h"
+#include "state/programmzustand.h"
 
 #include <QQueue>
 #include <QStringList>

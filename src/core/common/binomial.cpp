@@ -36,7 +36,8 @@ std::optional<std::uint64_t> binomial(int n, int k) {
     for (int d = kk; d >= 2; --d) {
         std::uint64_t* kleinster = nullptr;
         for (auto& z : zaehler)
-            if (z % static_cast<std::uint64_t>(d) == 0 && (kleinster == nullptr || z < *kleinster)) kleinster = &z;
+            if (z % static_cast<std::uint64_t>(d) == 0 && (kleinster == nullptr || z < *kleinster))
+                kleinster = &z;
         if (kleinster != nullptr)
             *kleinster /= static_cast<std::uint64_t>(d);
         else

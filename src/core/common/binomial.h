@@ -14,7 +14,8 @@ namespace remis {
 std::optional<std::uint64_t> binomial(int n, int k);
 
 // The messages of the n-over-k tool (the window adds its "Ich breche erst einmal ab.").
-inline constexpr const char* kBinomKeineNull = "Sie müssen für \"n\" und \"k\" eine Zahl größer Null eingeben.";
+inline constexpr const char* kBinomKeineNull =
+    "Sie müssen für \"n\" und \"k\" eine Zahl größer Null eingeben.";
 inline constexpr const char* kBinomNKleinerK = "Die Zahl für \"n\" muss größer als die für \"k\" sein.";
 inline constexpr const char* kBinomZuGross =
     "Das Ergebnis ist größer als 18.446.744.073.709.551.615 und lässt sich hier nicht genau anzeigen.";

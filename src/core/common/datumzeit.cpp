@@ -15,7 +15,8 @@ const sys_days kNullpunkt = sys_days{year{1899} / December / 30};
 } // namespace
 
 bool gueltigesDatum(int jahr, int monat, int tag) {
-    return year_month_day{year{jahr}, month{static_cast<unsigned>(monat)}, day{static_cast<unsigned>(tag)}}.ok();
+    return year_month_day{year{jahr}, month{static_cast<unsigned>(monat)}, day{static_cast<unsigned>(tag)}}
+        .ok();
 }
 
 double zuTageszahl(int jahr, int monat, int tag, int stunde, int minute, int sekunde) {
@@ -54,7 +55,8 @@ DatumZeit ausTageszahl(double tage) {
 
 int wochentag(double tage) {
     const DatumZeit dz = ausTageszahl(tage);
-    const sys_days d{year{dz.jahr} / month{static_cast<unsigned>(dz.monat)} / day{static_cast<unsigned>(dz.tag)}};
+    const sys_days d{year{dz.jahr} / month{static_cast<unsigned>(dz.monat)} /
+                     day{static_cast<unsigned>(dz.tag)}};
     return static_cast<int>(weekday{d}.c_encoding());
 }
 

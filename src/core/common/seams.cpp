@@ -12,9 +12,10 @@ double SystemUhr::jetzt() const {
     const std::time_t t = std::chrono::system_clock::to_time_t(jetzt);
     std::tm lokal{};
     localtime_r(&t, &lokal);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(jetzt.time_since_epoch()).count() % 1000;
-    return zuTageszahl(DatumZeit{lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday, lokal.tm_hour, lokal.tm_min,
-                                 lokal.tm_sec, static_cast<int>(ms)});
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(jetzt.time_since_epoch()).count() % 1000;
+    return zuTageszahl(DatumZeit{lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday, lokal.tm_hour,
+                                 lokal.tm_min, lokal.tm_sec, static_cast<int>(ms)});
 }
 
 MtZufall MtZufall::ausUhrzeit() {

@@ -23,15 +23,15 @@ public:
     constexpr std::uint64_t maske() const { return m_bits; }
     constexpr void einfuegen(int zahl) { m_bits |= std::uint64_t{1} << zahl; }
     constexpr void entfernen(int zahl) { m_bits &= ~(std::uint64_t{1} << zahl); }
-    constexpr bool enthaelt(int zahl) const {
-        return zahl >= 0 && zahl < 64 && ((m_bits >> zahl) & 1u) != 0;
-    }
+    constexpr bool enthaelt(int zahl) const { return zahl >= 0 && zahl < 64 && ((m_bits >> zahl) & 1u) != 0; }
     constexpr int groesse() const { return std::popcount(m_bits); }
     constexpr bool leer() const { return m_bits == 0; }
     constexpr bool teilmengeVon(Zahlenmenge andere) const { return (m_bits & ~andere.m_bits) == 0; }
     constexpr int schnittAnzahl(Zahlenmenge andere) const { return std::popcount(m_bits & andere.m_bits); }
     constexpr Zahlenmenge schnitt(Zahlenmenge andere) const { return Zahlenmenge(m_bits & andere.m_bits); }
-    constexpr Zahlenmenge vereinigung(Zahlenmenge andere) const { return Zahlenmenge(m_bits | andere.m_bits); }
+    constexpr Zahlenmenge vereinigung(Zahlenmenge andere) const {
+        return Zahlenmenge(m_bits | andere.m_bits);
+    }
     constexpr Zahlenmenge ohne(Zahlenmenge andere) const { return Zahlenmenge(m_bits & ~andere.m_bits); }
     constexpr bool operator==(const Zahlenmenge&) const = default;
 

@@ -44,7 +44,6 @@ bool enthaelt(std::string_view s, std::string_view teil) {
     return s.find(teil) != std::string_view::npos;
 }
 
-
 // A field in double quotes loses them (doubled quotes inside become one).
 std::string entquoten(std::string_view f) {
     if (f.size() < 2 || f.front() != '"' || f.back() != '"') return std::string(f);

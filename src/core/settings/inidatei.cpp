@@ -18,9 +18,9 @@ std::string klein(std::string s) {
 }
 
 struct Zeile {
-    std::string text;        // the line as it stands (without line end)
-    std::string sektion;     // lower-case section the line belongs to
-    std::string schluessel;  // lower-case key, empty for section headers, comments and blanks
+    std::string text;       // the line as it stands (without line end)
+    std::string sektion;    // lower-case section the line belongs to
+    std::string schluessel; // lower-case key, empty for section headers, comments and blanks
 };
 
 // Old settings files from Windows are Windows-1252; the program writes UTF-8.
@@ -49,7 +49,8 @@ std::vector<Zeile> zerlegen(const std::string& rohInhalt) {
     return zeilen;
 }
 
-const Zeile* finden(const std::vector<Zeile>& zeilen, const std::string& sektion, const std::string& schluessel) {
+const Zeile* finden(const std::vector<Zeile>& zeilen, const std::string& sektion,
+                    const std::string& schluessel) {
     const std::string s = klein(sektion), k = klein(schluessel);
     for (const auto& z : zeilen)
         if (!z.schluessel.empty() && z.sektion == s && z.schluessel == k) return &z;
@@ -75,12 +76,14 @@ void setzen(std::vector<Zeile>& zeilen, const std::string& sektion, const std::s
     // After the last line of the section, or a new section at the end.
     std::ptrdiff_t letzte = -1;
     for (std::size_t i = 0; i < zeilen.size(); ++i)
-        if (zeilen[i].sektion == s && !trimmen(zeilen[i].text).empty()) letzte = static_cast<std::ptrdiff_t>(i);
+        if (zeilen[i].sektion == s && !trimmen(zeilen[i].text).empty())
+            letzte = static_cast<std::ptrdiff_t>(i);
     if (letzte >= 0) {
         zeilen.insert(zeilen.begin() + letzte + 1, Zeile{neu, s, k});
         return;
     }
-    if (!zeilen.empty() && !trimmen(zeilen.back().text).empty()) zeilen.push_back(Zeile{"", zeilen.back().sektion, {}});
+    if (!zeilen.empty() && !trimmen(zeilen.back().text).empty())
+        zeilen.push_back(Zeile{"", zeilen.back().sektion, {}});
     zeilen.push_back(Zeile{"[" + sektion + "]", s, {}});
     zeilen.push_back(Zeile{neu, s, k});
 }

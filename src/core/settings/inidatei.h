@@ -24,7 +24,8 @@ public:
     bool hatSchluessel(const std::string& sektion, const std::string& schluessel) const;
 
     // Each returns an empty string on success, else the German message of the failed write.
-    std::string schreibenText(const std::string& sektion, const std::string& schluessel, const std::string& wert);
+    std::string schreibenText(const std::string& sektion, const std::string& schluessel,
+                              const std::string& wert);
     std::string schreibenZahl(const std::string& sektion, const std::string& schluessel, int wert);
     std::string schreibenBool(const std::string& sektion, const std::string& schluessel, bool wert);
 

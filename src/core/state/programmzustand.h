@@ -17,7 +17,8 @@ namespace remis {
 class Programmzustand {
 public:
     Programmzustand(Datenordner ordner, std::unique_ptr<Uhr> uhr, std::unique_ptr<Zufallsquelle> zufall)
-        : m_ordner(std::move(ordner)), m_uhr(std::move(uhr)), m_zufall(std::move(zufall)), m_spieltag(*m_uhr) {
+        : m_ordner(std::move(ordner)), m_uhr(std::move(uhr)), m_zufall(std::move(zufall)),
+          m_spieltag(*m_uhr) {
         // The loaded tickets are evaluated by every evaluation run of the match day.
         m_spieltag.Beobachten(&m_scheine);
     }

@@ -48,14 +48,22 @@ const TScheinSystem& ScheinSystem(int nummer) {
 
 std::span<const std::uint8_t> ScheinSystemTabelle(int katalogPosition) {
     switch (katalogPosition) {
-    case 347: return kReihen347;
-    case 349: return kReihen349;
-    case 350: return kReihen350;
-    case 351: return kReihen351;
-    case 353: return kReihen353;
-    case 354: return kReihen354;
-    case 356: return kReihen356;
-    default: return {};
+    case 347:
+        return kReihen347;
+    case 349:
+        return kReihen349;
+    case 350:
+        return kReihen350;
+    case 351:
+        return kReihen351;
+    case 353:
+        return kReihen353;
+    case 354:
+        return kReihen354;
+    case 356:
+        return kReihen356;
+    default:
+        return {};
     }
 }
 

@@ -17,17 +17,25 @@ namespace remis {
 void fensterAnmelden(Kontext& k) {
     Fensterverwaltung& f = k.fenster;
     // Start-up windows, in creation order.
-    f.anmelden(QStringLiteral("FAuswertung"), [&k] { return new TFAuswertung(k); }, true);
-    f.anmelden(QStringLiteral("FMain"), [&k] { return new TFMain(k); }, true);
-    f.anmelden(QStringLiteral("FMenuleiste"), [&k] { return new TFMenuleiste(k); }, true);
-    f.anmelden(QStringLiteral("FAbbild"), [&k] { return new TFAbbild(k); }, true);
+    f.anmelden(
+        QStringLiteral("FAuswertung"), [&k] { return new TFAuswertung(k); }, true);
+    f.anmelden(
+        QStringLiteral("FMain"), [&k] { return new TFMain(k); }, true);
+    f.anmelden(
+        QStringLiteral("FMenuleiste"), [&k] { return new TFMenuleiste(k); }, true);
+    f.anmelden(
+        QStringLiteral("FAbbild"), [&k] { return new TFAbbild(k); }, true);
     // Created at start-up, but freed when closed and created anew on the next request.
-    f.anmelden(QStringLiteral("FGZEingabe"), [&k] { return new TFGZEingabe(k); }, true);
+    f.anmelden(
+        QStringLiteral("FGZEingabe"), [&k] { return new TFGZEingabe(k); }, true);
     // Windows created on request.
-    f.anmelden(QStringLiteral("FNueberK"), [&k] { return new TFNueberK(k); }, false);
-    f.anmelden(QStringLiteral("FKal"), [&k] { return new TFKal(k); }, false);
+    f.anmelden(
+        QStringLiteral("FNueberK"), [&k] { return new TFNueberK(k); }, false);
+    f.anmelden(
+        QStringLiteral("FKal"), [&k] { return new TFKal(k); }, false);
     // The row search stays once created: closing only hides it.
-    f.anmelden(QStringLiteral("FLook"), [&k] { return new TFLook(k); }, false);
+    f.anmelden(
+        QStringLiteral("FLook"), [&k] { return new TFLook(k); }, false);
 }
 
 } // namespace remis

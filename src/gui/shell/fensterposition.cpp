@@ -10,7 +10,8 @@ namespace remis::fensterposition {
 
 QPoint lesen(const IniDatei& ini, const QString& name, int vorgabeLinks, int vorgabeOben) {
     const std::string n = name.toStdString();
-    return {ini.lesenZahl("Fenster", n + "-Left", vorgabeLinks), ini.lesenZahl("Fenster", n + "-Top", vorgabeOben)};
+    return {ini.lesenZahl("Fenster", n + "-Left", vorgabeLinks),
+            ini.lesenZahl("Fenster", n + "-Top", vorgabeOben)};
 }
 
 void anwenden(QWidget* fenster, QPoint position, int sentinel) {

@@ -16,7 +16,9 @@ const Fensterverwaltung::Eintrag* Fensterverwaltung::finden(const QString& name)
     return const_cast<Fensterverwaltung*>(this)->finden(name);
 }
 
-bool Fensterverwaltung::verfuegbar(const QString& name) const { return finden(name) != nullptr; }
+bool Fensterverwaltung::verfuegbar(const QString& name) const {
+    return finden(name) != nullptr;
+}
 
 QWidget* Fensterverwaltung::fenster(const QString& name) const {
     const Eintrag* e = finden(name);

@@ -15,7 +15,9 @@
 
 // The resources live in a static library: they must be registered by hand, from outside any
 // namespace, or the linker drops them.
-static void ressourcenLaden() { Q_INIT_RESOURCE(ressourcen); }
+static void ressourcenLaden() {
+    Q_INIT_RESOURCE(ressourcen);
+}
 
 namespace remis {
 
@@ -40,10 +42,12 @@ TFHilfe::TFHilfe(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     m_browser->setSearchPaths({QStringLiteral(":/hilfe")});
     haupt->addWidget(m_browser, 3);
     connect(m_suche, &QLineEdit::returnPressed, this, &TFHilfe::sucheAusfuehren);
-    connect(m_treffer, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { m_browser->setSource(QUrl(item->data(Qt::UserRole).toString())); });
-    connect(m_treffer, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { m_browser->setSource(QUrl(item->data(Qt::UserRole).toString())); });
+    connect(m_treffer, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        m_browser->setSource(QUrl(item->data(Qt::UserRole).toString()));
+    });
+    connect(m_treffer, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        m_browser->setSource(QUrl(item->data(Qt::UserRole).toString()));
+    });
 }
 
 QString TFHilfe::themaPfad(int kontext) {
@@ -83,7 +87,8 @@ namespace {
 
 TFHilfe* hilfeFenster(Kontext& kontext) {
     if (!kontext.fenster.verfuegbar(QStringLiteral("FHilfe")))
-        kontext.fenster.anmelden(QStringLiteral("FHilfe"), [] { return new TFHilfe; }, false);
+        kontext.fenster.anmelden(
+            QStringLiteral("FHilfe"), [] { return new TFHilfe; }, false);
     return qobject_cast<TFHilfe*>(kontext.fenster.zeigen(QStringLiteral("FHilfe")));
 }
 

@@ -42,7 +42,8 @@ void Programmstart::starten() {
 
 void Programmstart::weiter() {
     QApplication::processEvents();
-    if (auto* launcher = qobject_cast<TFAuswertung*>(m_kontext.fenster.fenster(QStringLiteral("FAuswertung"))))
+    if (auto* launcher =
+            qobject_cast<TFAuswertung*>(m_kontext.fenster.fenster(QStringLiteral("FAuswertung"))))
         launcher->menuleistenTimer()->start();
     ueberblenden(1);
 }

@@ -11,8 +11,6 @@
 
 namespace remis {
 
-
-
 // Registers every window of the program with its factory: the start-up windows in the order
 // they are created, then the windows created on request.
 void fensterAnmelden(Kontext& kontext);

@@ -33,7 +33,8 @@ public:
     }
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::EnabledChange)
-            setStyleSheet(isEnabled() ? QStringLiteral("color: #0D47A1; text-decoration: underline;") : QString());
+            setStyleSheet(isEnabled() ? QStringLiteral("color: #0D47A1; text-decoration: underline;")
+                                      : QString());
         QLabel::changeEvent(e);
     }
 
@@ -78,47 +79,61 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     gitter->setContentsMargins(16, 8, 16, 8);
     gitter->setHorizontalSpacing(12);
     gitter->setColumnStretch(1, 1);
-        int z = 0;
-    eintrag(gitter, z++, "BFSpTagVerw", QStringLiteral("Ohne Spielplan ist alles nichts."), QStringLiteral("FEingabe"),
-            QStringLiteral("Sie können Spieltage mit Tendenzen selbst anlegen oder herunterladen."), QStringLiteral("SP"),
-            0x2E7D32);
-    auto* profit = new Verweis(QStringLiteral("Profitieren Sie dabei von der einmaligen automatischen Ergebnisaktualisierung"),
-                               this, [this] { m_kontext.fenster.zeigen(QStringLiteral("FEingabe")); });
+    int z = 0;
+    eintrag(gitter, z++, "BFSpTagVerw", QStringLiteral("Ohne Spielplan ist alles nichts."),
+            QStringLiteral("FEingabe"),
+            QStringLiteral("Sie können Spieltage mit Tendenzen selbst anlegen oder herunterladen."),
+            QStringLiteral("SP"), 0x2E7D32);
+    auto* profit = new Verweis(
+        QStringLiteral("Profitieren Sie dabei von der einmaligen automatischen Ergebnisaktualisierung"), this,
+        [this] { m_kontext.fenster.zeigen(QStringLiteral("FEingabe")); });
     profit->setWordWrap(true);
     profit->setEnabled(m_kontext.fenster.verfuegbar(QStringLiteral("FEingabe")));
     gitter->addWidget(profit, z++, 1);
-    eintrag(gitter, z++, "BFBaukasten", QStringLiteral("Hier geht es um den Tippzahlen-Pool"), QStringLiteral("FBaukasten"),
-            QStringLiteral("Remis-Kandidaten können anhand der Tendenzen automatisch ausgeschlossen oder favorisiert werden."),
+    eintrag(gitter, z++, "BFBaukasten", QStringLiteral("Hier geht es um den Tippzahlen-Pool"),
+            QStringLiteral("FBaukasten"),
+            QStringLiteral("Remis-Kandidaten können anhand der Tendenzen automatisch ausgeschlossen oder "
+                           "favorisiert werden."),
             QStringLiteral("BK"), 0x6A1B9A);
-    eintrag(gitter, z++, "BFOptimier", QStringLiteral("Hier geht es um Syteme"), QStringLiteral("FZauber"),
-            QStringLiteral("Aus dem Pool Ihrer Remiskandidaten können aus über 900 Systemen Tippreihen generiert werden."),
-            QStringLiteral("SZ"), 0x00838F);
-    eintrag(gitter, z++, "BFFilters", QStringLiteral("Statistik für die Orientierung"), QStringLiteral("FStat2"),
-            QStringLiteral("Nutzen Sie die Statistiken für Gewinn- reihen,"), QStringLiteral("ST"), 0x5D4037);
-    eintrag(gitter, z++, "bsSkinSpeedButton3", QStringLiteral("Zu den Tippreihen-Filtern"), QStringLiteral("FFilter"),
-            QStringLiteral("reihen, um Ihre Tippreihen gezieltzu filtern. Sparen Sie"), QStringLiteral("F"), 0x5D4037);
+    eintrag(
+        gitter, z++, "BFOptimier", QStringLiteral("Hier geht es um Syteme"), QStringLiteral("FZauber"),
+        QStringLiteral(
+            "Aus dem Pool Ihrer Remiskandidaten können aus über 900 Systemen Tippreihen generiert werden."),
+        QStringLiteral("SZ"), 0x00838F);
+    eintrag(gitter, z++, "BFFilters", QStringLiteral("Statistik für die Orientierung"),
+            QStringLiteral("FStat2"), QStringLiteral("Nutzen Sie die Statistiken für Gewinn- reihen,"),
+            QStringLiteral("ST"), 0x5D4037);
+    eintrag(gitter, z++, "bsSkinSpeedButton3", QStringLiteral("Zu den Tippreihen-Filtern"),
+            QStringLiteral("FFilter"),
+            QStringLiteral("reihen, um Ihre Tippreihen gezieltzu filtern. Sparen Sie"), QStringLiteral("F"),
+            0x5D4037);
     auto* achtzig = new Verweis(QStringLiteral("sich bis zu 80 % der Reihen."), this,
                                 [this] { m_kontext.fenster.zeigen(QStringLiteral("FFilter")); });
     achtzig->setEnabled(m_kontext.fenster.verfuegbar(QStringLiteral("FFilter")));
     gitter->addWidget(achtzig, z, 1);
-    gitter->addWidget(new QLabel(QStringLiteral("Bringen Sie so beliebige Tippreihen- Pools auf Wunschgröße."), this), z++, 2, 1, 2);
+    gitter->addWidget(
+        new QLabel(QStringLiteral("Bringen Sie so beliebige Tippreihen- Pools auf Wunschgröße."), this), z++,
+        2, 1, 2);
     eintrag(gitter, z++, "bsSkinSpeedButton8", QStringLiteral("Zum manipulierbaren Zufallsgenerator"),
             QStringLiteral("FZufall"),
-            QStringLiteral("Alternativ kann der Tipp über manipulierbaren Zufall erstellt werden."), QStringLiteral("ZG"),
-            0x00838F);
-    eintrag(gitter, z++, "bsSkinSpeedButton4", QStringLiteral("Hier werden dem Programm Normalreihen \"zugeführt\"."),
-            QStringLiteral("FEingabeN"),
-            QStringLiteral("Tippreihen können aus Text- und Exceldateien importiert oder über die Zwischenablage "
-                           "eingefügt werden."),
-            QStringLiteral("N"), 0x1565C0);
+            QStringLiteral("Alternativ kann der Tipp über manipulierbaren Zufall erstellt werden."),
+            QStringLiteral("ZG"), 0x00838F);
+    eintrag(
+        gitter, z++, "bsSkinSpeedButton4",
+        QStringLiteral("Hier werden dem Programm Normalreihen \"zugeführt\"."), QStringLiteral("FEingabeN"),
+        QStringLiteral("Tippreihen können aus Text- und Exceldateien importiert oder über die Zwischenablage "
+                       "eingefügt werden."),
+        QStringLiteral("N"), 0x1565C0);
     eintrag(gitter, z, "bsSkinSpeedButton1", QStringLiteral("Systemscheine können auch gefüttert werden."),
-            QStringLiteral("FEingabeSys"), QStringLiteral("Systeme lassen sich mit Spiel- scheinoptik einpflegen."),
-            QStringLiteral("S"), 0x1565C0);
+            QStringLiteral("FEingabeSys"),
+            QStringLiteral("Systeme lassen sich mit Spiel- scheinoptik einpflegen."), QStringLiteral("S"),
+            0x1565C0);
     gitter->addWidget(new QLabel(QStringLiteral("Oder werten Sie einfach Ihre Tipps aus."), this), ++z, 1);
     ++z;
     eintrag(gitter, z++, "BFLive", QStringLiteral("Fußball live und Tippauswertung"), QStringLiteral("FMain"),
-            QStringLiteral("Verfolgen Sie den Spieltag und sehen Sie Treffer und Chancen Ihrer Tipps mit jeder Spiel- "
-                           "standsveränderung."),
+            QStringLiteral(
+                "Verfolgen Sie den Spieltag und sehen Sie Treffer und Chancen Ihrer Tipps mit jeder Spiel- "
+                "standsveränderung."),
             QStringLiteral("LV"), 0xC62828);
     eintrag(gitter, z++, "BDruck2", QStringLiteral("Druck in Spielscheine"), QStringLiteral("FDruck"),
             QStringLiteral("Drucken Sie Ihre Tipp- reihen in Spielscheine."), QStringLiteral("DR"), 0x455A64);
@@ -154,7 +169,8 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     m_timer->setInterval(500);
-    connect(m_timer, &QTimer::timeout, this, [this] { m_kontext.fenster.zeigen(QStringLiteral("FMenuleiste")); });
+    connect(m_timer, &QTimer::timeout, this,
+            [this] { m_kontext.fenster.zeigen(QStringLiteral("FMenuleiste")); });
 
     fensterposition::anwenden(this, fensterposition::lesen(m_kontext.zustand.einstellungen(),
                                                            QStringLiteral("FAuswertung"), 0, 70));
@@ -187,10 +203,11 @@ void TFAuswertung::newsUmschalten(bool auf) {
         return;
     }
     if (!internetVerbindung()) {
-        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information,
-                                  QStringLiteral("Über dieses kleine Fenster werden aktuelle Informationen zum Programm "
-                                                 "oder TOTO-Thema aufgerufen.\r\rDa diese online sind, muss eine "
-                                                 "Verbindung zum Internet bestehen."));
+        m_kontext.dialoge.meldung(
+            this, Dialoge::Symbol::Information,
+            QStringLiteral("Über dieses kleine Fenster werden aktuelle Informationen zum Programm "
+                           "oder TOTO-Thema aufgerufen.\r\rDa diese online sind, muss eine "
+                           "Verbindung zum Internet bestehen."));
         m_news->setChecked(false);
         return;
     }

@@ -75,7 +75,8 @@ TFfrMenu::TFfrMenu(Kontext& kontext, QWidget* halter, const QString& fensterName
     zeile->addStretch(1);
     auto* hinweis = new QLabel(QStringLiteral("Fensterposition wird automatisch gespeichert"), this);
     hinweis->setStyleSheet(QStringLiteral("color: #606060; font-size: 8pt;"));
-    hinweis->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // narrow holders cut the note, not the buttons
+    hinweis->setSizePolicy(QSizePolicy::Ignored,
+                           QSizePolicy::Preferred); // narrow holders cut the note, not the buttons
     hinweis->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zeile->addWidget(hinweis);
     auto* hilfe = new QToolButton(this);

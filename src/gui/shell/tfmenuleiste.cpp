@@ -14,7 +14,8 @@
 namespace remis {
 
 TFMenuleiste::TFMenuleiste(Kontext& kontext, QWidget* eltern)
-    : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint), m_kontext(kontext) {
+    : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_kontext(kontext) {
     setObjectName(QStringLiteral("FMenuleiste"));
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
     setFixedSize(960, 43);
@@ -30,7 +31,8 @@ TFMenuleiste::TFMenuleiste(Kontext& kontext, QWidget* eltern)
     schliessen->setToolTip(QStringLiteral("Programm schließen"));
     connect(schliessen, &QToolButton::clicked, this, &TFMenuleiste::ProgrammSchliessen);
     zeile->addWidget(schliessen);
-    zeile->addWidget(new TFfrMenu(kontext, this, QStringLiteral("FMenuleiste"), 1010, {QStringLiteral("BClose")}), 1);
+    zeile->addWidget(
+        new TFfrMenu(kontext, this, QStringLiteral("FMenuleiste"), 1010, {QStringLiteral("BClose")}), 1);
     // The bar starts at 0/0: its position is never stored.
     move(0, 0);
 }
@@ -38,7 +40,8 @@ TFMenuleiste::TFMenuleiste(Kontext& kontext, QWidget* eltern)
 void TFMenuleiste::ProgrammSchliessen() {
     if (m_endet) return;
     m_endet = true;
-    if (auto* launcher = qobject_cast<TFAuswertung*>(m_kontext.fenster.fenster(QStringLiteral("FAuswertung"))))
+    if (auto* launcher =
+            qobject_cast<TFAuswertung*>(m_kontext.fenster.fenster(QStringLiteral("FAuswertung"))))
         launcher->positionSpeichern();
     for (const char* name : {"FLook", "FFilter", "FBaukasten", "FMain"})
         if (QWidget* w = m_kontext.fenster.fenster(QString::fromLatin1(name))) w->close();

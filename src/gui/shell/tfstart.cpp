@@ -35,7 +35,8 @@ TFStart::TFStart(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStays
     m_sysAnz = new QLabel(this);
     m_sysAnz->setObjectName(QStringLiteral("LSysAnz"));
     m_sysAnz->setAlignment(Qt::AlignCenter);
-    m_sysAnz->setStyleSheet(QStringLiteral("background: #FFD54F; color: #3E2723; font-weight: bold; padding: 4px;"));
+    m_sysAnz->setStyleSheet(
+        QStringLiteral("background: #FFD54F; color: #3E2723; font-weight: bold; padding: 4px;"));
     spalte->addWidget(m_sysAnz, 0, Qt::AlignHCenter);
     spalte->addStretch(1);
     m_weiter = new QPushButton(QStringLiteral("Weiter"), this);
@@ -49,7 +50,9 @@ TFStart::TFStart(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStays
     });
 }
 
-void TFStart::SystemeEinlesen(int anzahl) { m_sysAnz->setText(QString::fromStdString(SystemAnzahlText(anzahl))); }
+void TFStart::SystemeEinlesen(int anzahl) {
+    m_sysAnz->setText(QString::fromStdString(SystemAnzahlText(anzahl)));
+}
 
 void TFStart::bereit() {
     m_weiter->setEnabled(true);

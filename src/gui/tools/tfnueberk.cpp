@@ -29,12 +29,13 @@ TFNueberK::TFNueberK(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Wi
     setWindowTitle(QStringLiteral("n über k"));
     setFixedWidth(420);
     auto* spalte = new QVBoxLayout(this);
-    for (const char* text :
-         {"Der sogenannte Binomialkoeffizient n über k beschreibt, wie viele Möglichkeiten es gibt, aus n vorgegebenen "
-          "Elementen eine Teilmenge von k Elementen auszuwählen.",
-          "Zu wissen, wie viele Möglichkeiten es für Teilmengen gibt, ist beispiels- weise für die Errechnung der "
-          "Chancen für 6 Richtige bei der Auswahl- wette wichtig.",
-          "Geben Sie dafür 45 für n und 6 für k ein."}) {
+    for (const char* text : {"Der sogenannte Binomialkoeffizient n über k beschreibt, wie viele "
+                             "Möglichkeiten es gibt, aus n vorgegebenen "
+                             "Elementen eine Teilmenge von k Elementen auszuwählen.",
+                             "Zu wissen, wie viele Möglichkeiten es für Teilmengen gibt, ist beispiels- "
+                             "weise für die Errechnung der "
+                             "Chancen für 6 Richtige bei der Auswahl- wette wichtig.",
+                             "Geben Sie dafür 45 für n und 6 für k ein."}) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
         l->setWordWrap(true);
         spalte->addWidget(l);
@@ -63,7 +64,8 @@ TFNueberK::TFNueberK(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Wi
     m_ergebnis->setObjectName(QStringLiteral("P1"));
     m_ergebnis->setAlignment(Qt::AlignCenter);
     m_ergebnis->setMinimumHeight(32);
-    m_ergebnis->setStyleSheet(QStringLiteral("background: white; border: 1px solid #A0A0A0; font-size: 14pt; font-weight: bold;"));
+    m_ergebnis->setStyleSheet(
+        QStringLiteral("background: white; border: 1px solid #A0A0A0; font-size: 14pt; font-weight: bold;"));
     spalte->addWidget(m_ergebnis);
     auto* schliessen = new QPushButton(QStringLiteral("Sch&ließen"), this);
     schliessen->setObjectName(QStringLiteral("BClose"));
@@ -88,9 +90,10 @@ bool TFNueberK::eventFilter(QObject* objekt, QEvent* ereignis) {
             return true;
         }
         const QString text = taste->text();
-        const bool steuer = text.isEmpty() || taste->key() == Qt::Key_Backspace || taste->key() == Qt::Key_Tab ||
-                            taste->key() == Qt::Key_Backtab || taste->key() == Qt::Key_Delete ||
-                            taste->key() == Qt::Key_Left || taste->key() == Qt::Key_Right;
+        const bool steuer = text.isEmpty() || taste->key() == Qt::Key_Backspace ||
+                            taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab ||
+                            taste->key() == Qt::Key_Delete || taste->key() == Qt::Key_Left ||
+                            taste->key() == Qt::Key_Right;
         if (!steuer && !(text.size() == 1 && text[0].isDigit())) {
             m_kontext.dialoge.piep();
             return true;
@@ -103,20 +106,17 @@ void TFNueberK::Berechnen() {
     const int n = m_n->text().toInt(); // not a number counts as 0
     const int k = m_k->text().toInt();
     if (n <= 0 || k <= 0) {
-        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information,
-                                  abbruch(kBinomKeineNull));
+        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information, abbruch(kBinomKeineNull));
         return;
     }
     if (n < k) {
-        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information,
-                                  abbruch(kBinomNKleinerK));
+        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information, abbruch(kBinomNKleinerK));
         return;
     }
     const auto ergebnis = binomial(n, k);
     if (!ergebnis) {
         m_ergebnis->clear();
-        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information,
-                                  abbruch(kBinomZuGross));
+        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information, abbruch(kBinomZuGross));
         return;
     }
     m_ergebnis->setText(QString::fromStdString(tausenderU(*ergebnis)));
