@@ -1187,22 +1187,42 @@ Tabelle steinerAusPSL(int q) { return steinerAusPSL(baueFeld(q, 1, {0}), 5, 6); 
 
 // ---------------------------------------------------------------- difference families
 
-// A 2-covering with a group: `m` base rows in Z_n whose differences +-d meet every class
-// d = 1..n/2 exactly once (a Steiner 2-design; for even n the pairs of class n/2 are met twice),
-// except the classes taken by the short orbit
-// {0, n/s, 2n/s, ..} (s points, plus the fixed point inf = n when `mitUnendlich`). Developed
-// over Z_n. Depth-first search; empty when nothing is found within the step limit.
-Tabelle differenzFamilie(int n, int k, int m, int s, bool mitUnendlich, int spiel = 0) {
-    std::vector<int> belegt(n / 2 + 1, 0);
-    auto klasse = [&](int d) { d = ((d % n) + n) % n; return std::min(d, n - d); };
-    for (int i = 1; i < s; ++i) belegt[klasse(i * (n / s))] = 1;
+// A 2-covering with a group G = Z_(n/n2) x Z_n2 (n2 = 1: cyclic; element x = (x / n2, x % n2)):
+// `m` base rows whose differences +-d meet every class {d, -d} of G at least once (at most
+// `maxSpiel` classes more than once), plus the cosets of the subgroup H of order s
+// ({0, n/s, ..} for the cyclic group, {(0, j n2/s)} otherwise), joined with the fixed point
+// inf = n when `mitUnendlich`. Depth-first search; empty when nothing is found within the
+// step limit.
+Tabelle differenzFamilie(int n, int n2, int k, int m, int s, bool mitUnendlich, int maxSpiel) {
+    const int n1 = n / n2;
+    auto plus = [&](int x, int y) { return ((x / n2 + y / n2) % n1) * n2 + (x % n2 + y % n2) % n2; };
+    auto neg = [&](int x) { return ((n1 - x / n2) % n1) * n2 + (n2 - x % n2) % n2; };
+    auto klasse = [&](int x, int y) { const int d = plus(x, neg(y)); return std::min(d, neg(d)); };
+    std::vector<int> untergruppe;
+    if (s > 0) {
+        if (n2 == 1 && n % s == 0)
+            for (int i = 0; i < s; ++i) untergruppe.push_back(i * (n / s));
+        else if (n2 > 1 && n2 % s == 0)
+            for (int j = 0; j < s; ++j) untergruppe.push_back(j * (n2 / s));
+        else
+            return {};
+    }
+    std::vector<int> belegt(n, 0), istKlasse(n, 0);
+    int klassen = 0;
+    for (int d = 1; d < n; ++d)
+        if (std::min(d, neg(d)) == d) istKlasse[d] = 1, ++klassen;
+    int kurz = 0;
+    for (int h : untergruppe)
+        if (h != 0 && !belegt[std::min(h, neg(h))]) belegt[std::min(h, neg(h))] = 1, ++kurz;
+    int spiel = m * k * (k - 1) / 2 + kurz - klassen;
+    if (spiel < 0 || spiel > maxSpiel) return {};
     std::vector<std::vector<int>> bloecke(m, std::vector<int>{0});
     long schritte = 0;
     std::function<bool(int)> suche = [&](int bi) -> bool {
         if (++schritte > 20000000L) return false;
         if (bi == m) {
-            for (int d = 1; d <= n / 2; ++d)
-                if (!belegt[d]) return false;
+            for (int d = 1; d < n; ++d)
+                if (istKlasse[d] && !belegt[d]) return false;
             return true;
         }
         auto& b = bloecke[bi];
@@ -1212,7 +1232,7 @@ Tabelle differenzFamilie(int n, int k, int m, int s, bool mitUnendlich, int spie
             int doppelt = 0;
             std::vector<int> neu;
             for (int y : b) {
-                const int c = klasse(x - y);
+                const int c = klasse(x, y);
                 if (belegt[c] || std::find(neu.begin(), neu.end(), c) != neu.end()) ++doppelt;
                 neu.push_back(c);
             }
@@ -1230,26 +1250,26 @@ Tabelle differenzFamilie(int n, int k, int m, int s, bool mitUnendlich, int spie
     Tabelle tab;
     if (!suche(0)) return tab;
     for (const auto& b : bloecke)
-        for (int sh = 0; sh < n; ++sh) {
+        for (int g = 0; g < n; ++g) {
             Block c{};
-            for (int i = 0; i < k; ++i) c[i] = (std::uint8_t)((b[i] + sh) % n);
+            for (int i = 0; i < k; ++i) c[i] = (std::uint8_t)plus(b[i], g);
             std::sort(c.begin(), c.begin() + k);
             tab.push_back(c);
         }
-    if (s > 0)
-        for (int sh = 0; sh < n / s; ++sh) {
+    if (s > 0) {
+        std::set<std::uint64_t> nebenklassen;
+        for (int g = 0; g < n; ++g) {
             Block c{};
             int j = 0;
-            for (int i = 0; i < s; ++i) c[j++] = (std::uint8_t)((i * (n / s) + sh) % n);
+            for (int h : untergruppe) c[j++] = (std::uint8_t)plus(h, g);
             if (mitUnendlich) c[j++] = (std::uint8_t)n;
             std::sort(c.begin(), c.begin() + j);
-            tab.push_back(c);
+            if (nebenklassen.insert(maske(c, j)).second) tab.push_back(c);
         }
+    }
     return tab;
 }
 
-// Difference families for the t = 2 entries whose stated count fits a cyclic (or 1-rotational)
-// Steiner 2-design: m full orbits plus possibly one short orbit.
 // GF(q) for the prime powers q used here (0 = not available).
 bool feldFuer(int q, Feld& f) {
     static const std::map<int, std::tuple<int, int, std::vector<int>>> potenzen = {
@@ -1344,6 +1364,8 @@ void pslUeberdeckungen(const std::vector<Param>& ps) {
         }
 }
 
+// Difference families for the t = 2 entries whose stated count fits m full orbits of a group
+// of order WZ (or WZ - 1 with a fixed point) plus possibly one short orbit.
 void differenzFamilien(const std::vector<Param>& ps) {
     for (const auto& p : ps) {
         Tabelle t;
@@ -1359,12 +1381,12 @@ void differenzFamilien(const std::vector<Param>& ps) {
             const int s = rest == 0 ? 0 : (fix == 0 ? p.k : p.k - 1);
             if (fix == 1 && rest == 0) continue;
             if (s > 0 && (n % s || n / s != rest)) continue;
-            // every difference class at least once, at most g_dfSpiel extra
-            const int klassen = n / 2, kurz = s > 0 ? s / 2 : 0;
-            const int spiel = m * p.k * (p.k - 1) / 2 + kurz - klassen;
-            if (spiel < 0 || spiel > g_dfSpiel) continue;
-            Tabelle d = differenzFamilie(n, p.k, m, s, fix == 1, spiel);
-            if (!d.empty()) speichere(p, d, "difference family");
+            for (int n2 = 1; n2 < n; ++n2) {
+                if (n % n2 || (n2 > 1 && std::gcd(n2, n / n2) == 1)) continue;
+                Tabelle d = differenzFamilie(n, n2, p.k, m, s, fix == 1, g_dfSpiel);
+                if (!d.empty() && speichere(p, d, n2 == 1 ? "difference family" : "difference family, Z_a x Z_b"))
+                    break;
+            }
         }
     }
 }
@@ -1737,7 +1759,7 @@ int main(int argc, char** argv) {
     } else if (cmd == "df" && argc > 7) { // df POS n m s inf(0/1)
         const Param& p = ps.at(std::atoi(argv[2]));
         const int n = std::atoi(argv[3]), m = std::atoi(argv[4]), sk = std::atoi(argv[5]);
-        Tabelle t = differenzFamilie(n, p.k, m, sk, std::atoi(argv[6]) != 0);
+        Tabelle t = differenzFamilie(n, argc > 8 ? std::atoi(argv[8]) : 1, p.k, m, sk, std::atoi(argv[6]) != 0, 3);
         std::printf("%zu rows\n", t.size());
         if (!t.empty()) speichere(p, t, "difference family");
     } else if (cmd == "affin" && argc > 3) { // affin POS d: greedy cover from x -> ax+b, a of order d
