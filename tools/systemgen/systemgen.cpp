@@ -42,9 +42,9 @@ namespace {
 
 std::string g_root = ".";
 double g_abstiegT0 = 0.3; // start temperature of each descent step
-double g_kuehlung = 0.97; // cooling factor per period
-double g_tEnde = 0.02;    // reheat below this temperature
-double g_tStart = 1.0;    // start temperature of a run from random rows
+double g_kuehlung = 0.999;// cooling factor per period
+double g_tEnde = 0.05;    // reheat below this temperature
+double g_tStart = 0.4;    // start temperature of a run from random rows
 double g_lFaktor = 4;     // moves per cooling period = factor * rows * k
 int g_dfSpiel = 3;        // difference families: classes that may be met more than once
 
@@ -531,7 +531,8 @@ struct Annealer {
                 const double proSchritt = std::chrono::duration<double>(Clock::now() - beginn).count() / 4096;
                 const double moeglich =
                     std::chrono::duration<double>(ende - Clock::now()).count() / proSchritt;
-                L = std::max<std::int64_t>(1000, std::min<std::int64_t>(L, (std::int64_t)(moeglich / 130)));
+                const double perioden = std::max(1.0, std::log(g_tEnde / T0) / std::log(g_kuehlung));
+                L = std::max<std::int64_t>(1000, std::min<std::int64_t>(L, (std::int64_t)(moeglich / perioden)));
             }
             if (schritt % L == 0) {
                 T *= g_kuehlung;
@@ -704,7 +705,7 @@ struct OrbitAnnealer {
     }
     bool lauf(Clock::time_point ende) {
         std::uniform_real_distribution<double> u01(0, 1);
-        const double T0 = 1.0;
+        const double T0 = g_tStart;
         double T = T0;
         const std::int64_t L = std::max<std::int64_t>(500, (std::int64_t)(m + frei) * p.k * 8);
         std::vector<int> kand;
@@ -712,8 +713,8 @@ struct OrbitAnnealer {
             if (liste.empty()) return true;
             if ((schritt & 255) == 0 && Clock::now() > ende) return false;
             if (schritt % L == 0) {
-                T *= 0.96;
-                if (T < 0.02) T = T0 * 0.6;
+                T *= g_kuehlung;
+                if (T < g_tEnde) T = T0;
             }
             const std::uint32_t r = liste[rng() % liste.size()];
             std::uint8_t s[6];
