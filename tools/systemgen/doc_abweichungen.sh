@@ -7,5 +7,10 @@ doc = open('docs/systems.md', encoding='utf-8').read()
 start = doc.index('<!-- abweichungen -->') + len('<!-- abweichungen -->\n')
 ende = doc.index('<!-- /abweichungen -->')
 tabelle = open('tools/out/abweichungen.md', encoding='utf-8').read()
-open('docs/systems.md', 'w', encoding='utf-8').write(doc[:start] + tabelle + doc[ende:])
+doc = doc[:start] + tabelle + doc[ende:]
+n = sum(1 for z in tabelle.splitlines() if z.startswith('| ') and z[2].isdigit())
+start = doc.index('<!-- zahl -->') + len('<!-- zahl -->\n')
+ende = doc.index('<!-- /zahl -->')
+zeile = (f'As shipped, {421 - n} of the 421 tables have the stated row count and {n} have more rows:\n')
+open('docs/systems.md', 'w', encoding='utf-8').write(doc[:start] + zeile + doc[ende:])
 PY

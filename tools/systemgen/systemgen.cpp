@@ -25,12 +25,12 @@
 #include <functional>
 #include <iostream>
 #include <map>
-#include <tuple>
 #include <numeric>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -42,11 +42,11 @@ namespace {
 
 std::string g_root = ".";
 double g_abstiegT0 = 0.3; // start temperature of each descent step
-double g_kuehlung = 0.97;  // cooling factor per period
-double g_tEnde = 0.02;     // reheat below this temperature
-double g_tStart = 1.0;     // start temperature of a run from random rows
-double g_lFaktor = 4;      // moves per cooling period = factor * rows * k
-int g_dfSpiel = 3;         // difference families: classes that may be met more than once
+double g_kuehlung = 0.999;// cooling factor per period
+double g_tEnde = 0.05;    // reheat below this temperature
+double g_tStart = 0.4;    // start temperature of a run from random rows
+double g_lFaktor = 4;     // moves per cooling period = factor * rows * k
+int g_dfSpiel = 3;        // difference families: classes that may be met more than once
 
 struct Abweichung {
     int position;
@@ -72,8 +72,7 @@ std::vector<Param> parameter() {
 std::uint64_t B[64][8];
 void initBinom() {
     for (int n = 0; n < 64; ++n)
-        for (int r = 0; r < 8; ++r)
-            B[n][r] = r == 0 ? 1 : (n == 0 ? 0 : B[n - 1][r - 1] + B[n - 1][r]);
+        for (int r = 0; r < 8; ++r) B[n][r] = r == 0 ? 1 : (n == 0 ? 0 : B[n - 1][r - 1] + B[n - 1][r]);
 }
 
 // colex rank of a sorted set of 0-based points
@@ -183,8 +182,8 @@ bool speichere(const Param& p, Tabelle tab, const char* herkunft) {
         }
     }
     fs::rename(tmp, datei(p.pos));
-    std::printf("pos %3d  v%2d k%d t%d  stated %6d  saved %6zu  (%s)\n", p.pos, p.v, p.k, p.t, p.b, tab.size(),
-                herkunft);
+    std::printf("pos %3d  v%2d k%d t%d  stated %6d  saved %6zu  (%s)\n", p.pos, p.v, p.k, p.t, p.b,
+                tab.size(), herkunft);
     std::fflush(stdout);
     return true;
 }
@@ -530,8 +529,10 @@ struct Annealer {
             ++schritt;
             if (schritt == 4096) {
                 const double proSchritt = std::chrono::duration<double>(Clock::now() - beginn).count() / 4096;
-                const double moeglich = std::chrono::duration<double>(ende - Clock::now()).count() / proSchritt;
-                L = std::max<std::int64_t>(1000, std::min<std::int64_t>(L, (std::int64_t)(moeglich / 130)));
+                const double moeglich =
+                    std::chrono::duration<double>(ende - Clock::now()).count() / proSchritt;
+                const double perioden = std::max(1.0, std::log(g_tEnde / T0) / std::log(g_kuehlung));
+                L = std::max<std::int64_t>(1000, std::min<std::int64_t>(L, (std::int64_t)(moeglich / perioden)));
             }
             if (schritt % L == 0) {
                 T *= g_kuehlung;
@@ -641,7 +642,8 @@ struct OrbitAnnealer {
             basis[m] = b0;
         }
         wo.assign(a.cov.size(), -1);
-        for (std::uint32_t i = 0; i < a.cov.size(); ++i) wo[i] = (std::int32_t)liste.size(), liste.push_back(i);
+        for (std::uint32_t i = 0; i < a.cov.size(); ++i)
+            wo[i] = (std::int32_t)liste.size(), liste.push_back(i);
         for (int u = 0; u < m + frei; ++u) {
             auto z = entwickle(u, basis[u]);
             for (int s = 0; s < (int)z.size(); ++s) {
@@ -703,7 +705,7 @@ struct OrbitAnnealer {
     }
     bool lauf(Clock::time_point ende) {
         std::uniform_real_distribution<double> u01(0, 1);
-        const double T0 = 1.0;
+        const double T0 = g_tStart;
         double T = T0;
         const std::int64_t L = std::max<std::int64_t>(500, (std::int64_t)(m + frei) * p.k * 8);
         std::vector<int> kand;
@@ -711,8 +713,8 @@ struct OrbitAnnealer {
             if (liste.empty()) return true;
             if ((schritt & 255) == 0 && Clock::now() > ende) return false;
             if (schritt % L == 0) {
-                T *= 0.96;
-                if (T < 0.02) T = T0 * 0.6;
+                T *= g_kuehlung;
+                if (T < g_tEnde) T = T0;
             }
             const std::uint32_t r = liste[rng() % liste.size()];
             std::uint8_t s[6];
@@ -1183,26 +1185,51 @@ Tabelle bahnenDesign(int v, int t, int k, const std::vector<std::vector<int>>& g
     return tab;
 }
 
-Tabelle steinerAusPSL(int q) { return steinerAusPSL(baueFeld(q, 1, {0}), 5, 6); }
+Tabelle steinerAusPSL(int q) {
+    return steinerAusPSL(baueFeld(q, 1, {0}), 5, 6);
+}
 
 // ---------------------------------------------------------------- difference families
 
-// A 2-covering with a group: `m` base rows in Z_n whose differences +-d meet every class
-// d = 1..n/2 exactly once (a Steiner 2-design; for even n the pairs of class n/2 are met twice),
-// except the classes taken by the short orbit
-// {0, n/s, 2n/s, ..} (s points, plus the fixed point inf = n when `mitUnendlich`). Developed
-// over Z_n. Depth-first search; empty when nothing is found within the step limit.
-Tabelle differenzFamilie(int n, int k, int m, int s, bool mitUnendlich, int spiel = 0) {
-    std::vector<int> belegt(n / 2 + 1, 0);
-    auto klasse = [&](int d) { d = ((d % n) + n) % n; return std::min(d, n - d); };
-    for (int i = 1; i < s; ++i) belegt[klasse(i * (n / s))] = 1;
+// A 2-covering with a group G = Z_(n/n2) x Z_n2 (n2 = 1: cyclic; element x = (x / n2, x % n2)):
+// `m` base rows whose differences +-d meet every class {d, -d} of G at least once (at most
+// `maxSpiel` classes more than once), plus the cosets of the subgroup H of order s
+// ({0, n/s, ..} for the cyclic group, {(0, j n2/s)} otherwise), joined with the fixed point
+// inf = n when `mitUnendlich`. Depth-first search; empty when nothing is found within the
+// step limit.
+Tabelle differenzFamilie(int n, int n2, int k, int m, int s, bool mitUnendlich, int maxSpiel) {
+    const int n1 = n / n2;
+    auto plus = [&](int x, int y) { return ((x / n2 + y / n2) % n1) * n2 + (x % n2 + y % n2) % n2; };
+    auto neg = [&](int x) { return ((n1 - x / n2) % n1) * n2 + (n2 - x % n2) % n2; };
+    auto klasse = [&](int x, int y) {
+        const int d = plus(x, neg(y));
+        return std::min(d, neg(d));
+    };
+    std::vector<int> untergruppe;
+    if (s > 0) {
+        if (n2 == 1 && n % s == 0)
+            for (int i = 0; i < s; ++i) untergruppe.push_back(i * (n / s));
+        else if (n2 > 1 && n2 % s == 0)
+            for (int j = 0; j < s; ++j) untergruppe.push_back(j * (n2 / s));
+        else
+            return {};
+    }
+    std::vector<int> belegt(n, 0), istKlasse(n, 0);
+    int klassen = 0;
+    for (int d = 1; d < n; ++d)
+        if (std::min(d, neg(d)) == d) istKlasse[d] = 1, ++klassen;
+    int kurz = 0;
+    for (int h : untergruppe)
+        if (h != 0 && !belegt[std::min(h, neg(h))]) belegt[std::min(h, neg(h))] = 1, ++kurz;
+    int spiel = m * k * (k - 1) / 2 + kurz - klassen;
+    if (spiel < 0 || spiel > maxSpiel) return {};
     std::vector<std::vector<int>> bloecke(m, std::vector<int>{0});
     long schritte = 0;
     std::function<bool(int)> suche = [&](int bi) -> bool {
         if (++schritte > 20000000L) return false;
         if (bi == m) {
-            for (int d = 1; d <= n / 2; ++d)
-                if (!belegt[d]) return false;
+            for (int d = 1; d < n; ++d)
+                if (istKlasse[d] && !belegt[d]) return false;
             return true;
         }
         auto& b = bloecke[bi];
@@ -1212,7 +1239,7 @@ Tabelle differenzFamilie(int n, int k, int m, int s, bool mitUnendlich, int spie
             int doppelt = 0;
             std::vector<int> neu;
             for (int y : b) {
-                const int c = klasse(x - y);
+                const int c = klasse(x, y);
                 if (belegt[c] || std::find(neu.begin(), neu.end(), c) != neu.end()) ++doppelt;
                 neu.push_back(c);
             }
@@ -1230,31 +1257,31 @@ Tabelle differenzFamilie(int n, int k, int m, int s, bool mitUnendlich, int spie
     Tabelle tab;
     if (!suche(0)) return tab;
     for (const auto& b : bloecke)
-        for (int sh = 0; sh < n; ++sh) {
+        for (int g = 0; g < n; ++g) {
             Block c{};
-            for (int i = 0; i < k; ++i) c[i] = (std::uint8_t)((b[i] + sh) % n);
+            for (int i = 0; i < k; ++i) c[i] = (std::uint8_t)plus(b[i], g);
             std::sort(c.begin(), c.begin() + k);
             tab.push_back(c);
         }
-    if (s > 0)
-        for (int sh = 0; sh < n / s; ++sh) {
+    if (s > 0) {
+        std::set<std::uint64_t> nebenklassen;
+        for (int g = 0; g < n; ++g) {
             Block c{};
             int j = 0;
-            for (int i = 0; i < s; ++i) c[j++] = (std::uint8_t)((i * (n / s) + sh) % n);
+            for (int h : untergruppe) c[j++] = (std::uint8_t)plus(h, g);
             if (mitUnendlich) c[j++] = (std::uint8_t)n;
             std::sort(c.begin(), c.begin() + j);
-            tab.push_back(c);
+            if (nebenklassen.insert(maske(c, j)).second) tab.push_back(c);
         }
+    }
     return tab;
 }
 
-// Difference families for the t = 2 entries whose stated count fits a cyclic (or 1-rotational)
-// Steiner 2-design: m full orbits plus possibly one short orbit.
 // GF(q) for the prime powers q used here (0 = not available).
 bool feldFuer(int q, Feld& f) {
     static const std::map<int, std::tuple<int, int, std::vector<int>>> potenzen = {
-        {8, {2, 3, {1, 1, 0}}},     {9, {3, 2, {2, 1}}},        {16, {2, 4, {1, 1, 0, 0}}},
-        {25, {5, 2, {2, 1}}},       {27, {3, 3, {1, 2, 0}}},    {32, {2, 5, {1, 0, 1, 0, 0}}},
+        {8, {2, 3, {1, 1, 0}}}, {9, {3, 2, {2, 1}}},     {16, {2, 4, {1, 1, 0, 0}}},
+        {25, {5, 2, {2, 1}}},   {27, {3, 3, {1, 2, 0}}}, {32, {2, 5, {1, 0, 1, 0, 0}}},
     };
     if (auto it = potenzen.find(q); it != potenzen.end()) {
         f = baueFeld(std::get<0>(it->second), std::get<1>(it->second), std::get<2>(it->second));
@@ -1296,7 +1323,8 @@ Tabelle hermiteUnital() {
         int n = 0;
         for (int j = 0; j < (int)unital.size(); ++j) {
             const auto& pt = punkte[unital[j]];
-            if (add(add(mul(l[0], pt[0]), mul(l[1], pt[1])), mul(l[2], pt[2])) == 0 && n < 6) b[n++] = (std::uint8_t)j;
+            if (add(add(mul(l[0], pt[0]), mul(l[1], pt[1])), mul(l[2], pt[2])) == 0 && n < 6)
+                b[n++] = (std::uint8_t)j;
         }
         if (n == 4) tab.push_back(b);
     }
@@ -1344,6 +1372,8 @@ void pslUeberdeckungen(const std::vector<Param>& ps) {
         }
 }
 
+// Difference families for the t = 2 entries whose stated count fits m full orbits of a group
+// of order WZ (or WZ - 1 with a fixed point) plus possibly one short orbit.
 void differenzFamilien(const std::vector<Param>& ps) {
     for (const auto& p : ps) {
         Tabelle t;
@@ -1359,12 +1389,13 @@ void differenzFamilien(const std::vector<Param>& ps) {
             const int s = rest == 0 ? 0 : (fix == 0 ? p.k : p.k - 1);
             if (fix == 1 && rest == 0) continue;
             if (s > 0 && (n % s || n / s != rest)) continue;
-            // every difference class at least once, at most g_dfSpiel extra
-            const int klassen = n / 2, kurz = s > 0 ? s / 2 : 0;
-            const int spiel = m * p.k * (p.k - 1) / 2 + kurz - klassen;
-            if (spiel < 0 || spiel > g_dfSpiel) continue;
-            Tabelle d = differenzFamilie(n, p.k, m, s, fix == 1, spiel);
-            if (!d.empty()) speichere(p, d, "difference family");
+            for (int n2 = 1; n2 < n; ++n2) {
+                if (n % n2 || (n2 > 1 && std::gcd(n2, n / n2) == 1)) continue;
+                Tabelle d = differenzFamilie(n, n2, p.k, m, s, fix == 1, g_dfSpiel);
+                if (!d.empty() &&
+                    speichere(p, d, n2 == 1 ? "difference family" : "difference family, Z_a x Z_b"))
+                    break;
+            }
         }
     }
 }
@@ -1466,7 +1497,8 @@ bool uebertrageEinmal(const std::vector<Param>& ps) {
                     std::sort(b.begin(), b.begin() + p.k);
                 }
             t = eindeutig(p, t);
-            if (t.size() < eigene.size() && speichere(p, t, q.v == p.v ? "same parameters" : "one point less"))
+            if (t.size() < eigene.size() &&
+                speichere(p, t, q.v == p.v ? "same parameters" : "one point less"))
                 eigene = t, geaendert = true;
         }
         // m points more: C(v, k, t) <= C(v-m, k, t) + C(v-m, k-m, t-1), the second part's rows
@@ -1478,7 +1510,8 @@ bool uebertrageEinmal(const std::vector<Param>& ps) {
             Tabelle basis, teil;
             for (const auto& q : ps) {
                 Tabelle h;
-                if (q.v == w && q.k == p.k && q.t == p.t && lade(q, h) && (basis.empty() || h.size() < basis.size()))
+                if (q.v == w && q.k == p.k && q.t == p.t && lade(q, h) &&
+                    (basis.empty() || h.size() < basis.size()))
                     basis = h;
                 if (tt > 1 && kk > tt && q.v == w && q.k == kk && q.t == tt && lade(q, h) &&
                     (teil.empty() || h.size() < teil.size()))
@@ -1526,8 +1559,8 @@ bool uebertrageEinmal(const std::vector<Param>& ps) {
                     }
                 for (int x = 0; x < q.v; ++x)
                     for (int y = x + 1; y < q.v; ++y)
-                        t.push_back(Block{(std::uint8_t)(2 * x), (std::uint8_t)(2 * x + 1), (std::uint8_t)(2 * y),
-                                          (std::uint8_t)(2 * y + 1)});
+                        t.push_back(Block{(std::uint8_t)(2 * x), (std::uint8_t)(2 * x + 1),
+                                          (std::uint8_t)(2 * y), (std::uint8_t)(2 * y + 1)});
                 t = eindeutig(p, t);
                 if (t.size() < eigene.size() && speichere(p, t, "doubling")) eigene = t, geaendert = true;
             }
@@ -1584,7 +1617,8 @@ void run(double gesamt, int ersteRunde) {
                     const int n = (runde + z) % 2 == 0 ? p.v : p.v - 1;
                     OrbitAnnealer oa(p, n, ziele[z], rng, zweiteKomponente(n, rng));
                     const auto ende = Clock::now() + std::chrono::milliseconds((long)(zeit * 1000 / 4));
-                    if (oa.lauf(ende)) geloest = speichere(p, eindeutig(p, oa.tabelle()), "cyclic orbits") && z == 0;
+                    if (oa.lauf(ende))
+                        geloest = speichere(p, eindeutig(p, oa.tabelle()), "cyclic orbits") && z == 0;
                 }
                 if (geloest) continue;
             }
@@ -1658,11 +1692,12 @@ void schreibeDaten(const std::vector<Param>& ps) {
     // the deviation table of docs/systems.md
     {
         std::ofstream md(g_root + "/tools/out/abweichungen.md");
-        md << "| position | RG | WZ | GA | stated | shipped | Schönheim bound | why |\n|---|---|---|---|---|---|---|---|\n";
+        md << "| position | RG | WZ | GA | stated | shipped | Schönheim bound | why "
+              "|\n|---|---|---|---|---|---|---|---|\n";
         for (const auto& a : abw) {
             const Param& p = ps[a.position];
-            md << "| " << a.position << " | " << p.k << " | " << p.v << " | " << p.t << " | " << a.angegeben << " | "
-               << a.geliefert << " | " << schoenheim(p.v, p.k, p.t) << " | "
+            md << "| " << a.position << " | " << p.k << " | " << p.v << " | " << p.t << " | " << a.angegeben
+               << " | " << a.geliefert << " | " << schoenheim(p.v, p.k, p.t) << " | "
                << (a.angegeben < schoenheim(p.v, p.k, p.t) ? "impossible: below the Schönheim bound"
                    : a.position == 106 ? "below the best covering published (99 rows); none known"
                                        : "stated count not reached by the generator; smallest verified table")
@@ -1670,7 +1705,8 @@ void schreibeDaten(const std::vector<Param>& ps) {
         }
     }
     std::printf("%zu bytes, %zu deviations\n", datei.size(), abw.size());
-    for (const auto& a : abw) std::printf("  pos %d: stated %d, shipped %d\n", a.position, a.angegeben, a.geliefert);
+    for (const auto& a : abw)
+        std::printf("  pos %d: stated %d, shipped %d\n", a.position, a.angegeben, a.geliefert);
 }
 
 } // namespace
@@ -1694,7 +1730,8 @@ int main(int argc, char** argv) {
         for (int n : {p.v, p.v - 1}) {
             if (n % c2) continue;
             OrbitAnnealer oa(p, n, std::atoi(argv[3]), rng, c2);
-            const bool ok = oa.lauf(Clock::now() + std::chrono::milliseconds((long)(std::atof(argv[4]) * 1000)));
+            const bool ok =
+                oa.lauf(Clock::now() + std::chrono::milliseconds((long)(std::atof(argv[4]) * 1000)));
             std::printf("n %d: %s, %zu uncovered\n", n, ok ? "solved" : "not solved", oa.liste.size());
             if (ok) speichere(p, eindeutig(p, oa.tabelle()), "cyclic orbits");
         }
@@ -1737,7 +1774,8 @@ int main(int argc, char** argv) {
     } else if (cmd == "df" && argc > 7) { // df POS n m s inf(0/1)
         const Param& p = ps.at(std::atoi(argv[2]));
         const int n = std::atoi(argv[3]), m = std::atoi(argv[4]), sk = std::atoi(argv[5]);
-        Tabelle t = differenzFamilie(n, p.k, m, sk, std::atoi(argv[6]) != 0);
+        Tabelle t =
+            differenzFamilie(n, argc > 8 ? std::atoi(argv[8]) : 1, p.k, m, sk, std::atoi(argv[6]) != 0, 3);
         std::printf("%zu rows\n", t.size());
         if (!t.empty()) speichere(p, t, "difference family");
     } else if (cmd == "affin" && argc > 3) { // affin POS d: greedy cover from x -> ax+b, a of order d
