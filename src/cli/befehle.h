@@ -27,7 +27,7 @@ inline constexpr int kFehlerEingabe = 2;
 // The commands, one function each (defined in the file named after the command).
 int befehlBinom(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSysteme(const Argumente& args, std::ostream& out, std::ostream& err);
-int befehlSystem(const Argumente& args, std::ostream& out, std::ostream& err); // system <unterbefehl>
+int befehlSystem(const Argumente& args, std::ostream& out, std::ostream& err);       // system <unterbefehl>
 int befehlSystemReihen(const Argumente& args, std::ostream& out, std::ostream& err); // system reihen
 int befehlSystemTest(const Argumente& args, std::ostream& out, std::ostream& err);   // system test
 int befehlSpieltag(const Argumente& args, std::ostream& out, std::ostream& err);

@@ -65,6 +65,14 @@ inline QColor textfarbe(const QWidget* w) {
 }
 
 // Deletes every top-level window left by a test (screenshot windows included).
+// A fresh environment with its data folders and every window of the program registered.
+inline std::unique_ptr<TestUmgebung> umgebungMitFenstern() {
+    auto u = std::make_unique<TestUmgebung>();
+    u->zustand->ordner().anlegen();
+    fensterAnmelden(*u->kontext);
+    return u;
+}
+
 inline void fensterAufraeumen() {
     QList<QPointer<QWidget>> alle;
     for (QWidget* w : QApplication::topLevelWidgets()) alle << w;

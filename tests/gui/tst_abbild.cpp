@@ -15,9 +15,7 @@ class TestAbbild : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        m_u = std::make_unique<TestUmgebung>();
-        m_u->zustand->ordner().anlegen();
-        fensterAnmelden(*m_u->kontext);
+        m_u = umgebungMitFenstern();
         m_main = qobject_cast<TFMain*>(m_u->fenster.holen("FMain"));
         m_main->show();
     }

@@ -12,9 +12,7 @@ class TestGZEingabe : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        m_u = std::make_unique<TestUmgebung>();
-        m_u->zustand->ordner().anlegen();
-        fensterAnmelden(*m_u->kontext);
+        m_u = umgebungMitFenstern();
         m_gz = qobject_cast<TFGZEingabe*>(m_u->fenster.zeigen("FGZEingabe"));
         QVERIFY(m_gz);
     }

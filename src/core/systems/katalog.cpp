@@ -36,21 +36,25 @@ std::vector<TSysteme> baueParameter() {
                                 150, 155, 171, 176, 193, 196, 216, 222, 241, 247, 267}},
         {4, 3, bereich(7, 20), {12, 14, 25, 30, 47, 57, 78, 91, 124, 140, 183, 207, 258, 285}},
         {5, 3, bereich(7, 23), {5, 8, 12, 17, 20, 29, 34, 43, 56, 65, 68, 94, 108, 133, 151, 172, 187}},
-        {5, 2, bereich(6, 50), {3,  3,  4,  5,  6,  7,  9,  10, 12, 13, 15, 16, 18,  19,  21,
-                                21, 27, 28, 30, 30, 37, 38, 40, 43, 48, 50, 52, 55,  62,  63,
+        {5, 2, bereich(6, 50), {3,  3,  4,  5,  6,  7,  9,  10, 12, 13, 15,  16,  18,  19,  21,
+                                21, 27, 28, 30, 30, 37, 38, 40, 43, 48, 50,  52,  55,  62,  63,
                                 66, 68, 76, 78, 82, 82, 93, 95, 98, 99, 111, 113, 117, 124, 130}},
         {5, 4, bereich(6, 14), {5, 9, 20, 30, 51, 66, 113, 157, 229}},
         {5, 0, bereich(32, 50), {28, 30, 31, 33, 34, 36, 37, 39, 40, 42, 42, 48, 49, 51, 51, 57, 58, 60, 60}},
         {5, 0, bereich(9, 50), {2,   2,   5,   6,   8,   10,  13,  14,  18,  22,  26,  32,  37,  40,
                                 49,  54,  63,  68,  77,  86,  97,  102, 111, 124, 133, 136, 162, 176,
                                 201, 216, 240, 255, 280, 295, 320, 338, 359, 374, 411, 432, 447, 491}},
-        {5, 0, verbinde(verbinde({12}, bereich(14, 36)), bereich(38, 50)),
-         {4,  6,  8,  10, 12, 14, 17,  20,  24,  27,  31,  36,  39,  44,  51,  57,  63,  71,  77,
+        {5,
+         0,
+         verbinde(verbinde({12}, bereich(14, 36)), bereich(38, 50)),
+         {4,  6,  8,   10,  12,  14,  17,  20,  24,  27,  31,  36,  39,  44,  51,  57,  63,  71, 77,
           86, 95, 104, 111, 120, 140, 151, 163, 175, 189, 205, 219, 237, 256, 276, 296, 316, 338}},
-        {4, 2, bereich(5, 36), {3,  3,  5,  6,  8,  9,  11, 12, 13, 18, 19, 20, 26, 27, 31, 35,
+        {4, 2, bereich(5, 36), {3,  3,  5,  6,  8,  9,  11, 12, 13, 18, 19, 20, 26, 27, 31,  35,
                                 37, 39, 46, 48, 50, 59, 61, 63, 73, 75, 78, 88, 91, 94, 105, 108}},
-        {6, 2, bereich(7, 30), {3, 3, 3, 4, 6, 6, 7, 7, 10, 10, 12, 12, 15, 16, 17, 19, 21, 22, 23, 24, 27, 28, 30, 31}},
-        {6, 3, bereich(7, 26), {4, 4, 7, 10, 11, 15, 21, 25, 31, 38, 44, 48, 60, 71, 77, 77, 104, 116, 130, 130}},
+        {6, 2, bereich(7, 30), {3,  3,  3,  4,  6,  6,  7,  7,  10, 10, 12, 12,
+                                15, 16, 17, 19, 21, 22, 23, 24, 27, 28, 30, 31}},
+        {6, 3, bereich(7, 26), {4,  4,  7,  10, 11, 15, 21,  25,  31,  38,
+                                44, 48, 60, 71, 77, 77, 104, 116, 130, 130}},
         {6, 4, bereich(7, 18), {5, 7, 12, 20, 32, 41, 66, 80, 117, 152, 188, 236}},
         {6, 5, bereich(7, 13), {6, 12, 30, 50, 100, 132, 245}},
         {6, 2, bereich(31, 49), {31, 38, 39, 40, 42, 47, 50, 52, 54, 55, 59, 63, 65, 67, 70, 73, 79, 81, 82}},
@@ -80,8 +84,10 @@ std::vector<TSysteme> baueParameter() {
         {6, 4, bereich(19, 40), {325,  382,  484,  580,  716,  784,  992,  1152, 1170, 1489, 1802,
                                  2171, 2565, 2809, 3310, 3855, 4419, 4632, 5451, 6080, 6824, 7480}},
         {6, 5, bereich(12, 24), {132, 245, 371, 578, 808, 1213, 1546, 2175, 2850, 3908, 4676, 6161, 7084}},
-        {6, 3, bereich(27, 45), {167, 185, 217, 225, 273, 300, 333, 364, 405, 420, 473, 510, 539, 574, 629, 644,
-                                 716, 783, 852}},
+        {6,
+         3,
+         bereich(27, 45),
+         {167, 185, 217, 225, 273, 300, 333, 364, 405, 420, 473, 510, 539, 574, 629, 644, 716, 783, 852}},
     };
     for (const auto& l : laeufe2)
         for (std::size_t i = 0; i < l.wz.size(); ++i)
@@ -139,7 +145,13 @@ Systemkatalog::Systemkatalog() : m_systeme(eingebauteSystemParameter()) {
 
 bool Systemkatalog::Spielscheinsystem(int position) {
     switch (position) {
-    case 347: case 349: case 350: case 351: case 353: case 354: case 356:
+    case 347:
+    case 349:
+    case 350:
+    case 351:
+    case 353:
+    case 354:
+    case 356:
         return true;
     default:
         return position >= 498 && position <= 504;
@@ -169,7 +181,8 @@ std::string Systemkatalog::ZauberSystemZeile(int position) const {
 std::string Systemkatalog::SystemBeschreibung(int position) const {
     const TSysteme& s = (*this)[position];
     const int d = 6 - s.RG;
-    const std::string ende = s.GA > 0 ? "mit " + std::to_string(s.GA) + "er Garantie." : std::string("ohne Garantie.");
+    const std::string ende =
+        s.GA > 0 ? "mit " + std::to_string(s.GA) + "er Garantie." : std::string("ohne Garantie.");
     std::string bank;
     if (d == 0)
         bank = "ohne Bankzahl in ";
@@ -183,7 +196,8 @@ std::string Systemkatalog::SystemBeschreibung(int position) const {
         if (d == 0)
             t += "\rEin klassisches Vollsystem.";
         else
-            t += "\rEin \"Vollsystem\" auf " + (d == 1 ? std::string("einer Bankzahl.") : std::to_string(d) + " Bankzahlen.");
+            t += "\rEin \"Vollsystem\" auf " +
+                 (d == 1 ? std::string("einer Bankzahl.") : std::to_string(d) + " Bankzahlen.");
     }
     return t;
 }
@@ -197,6 +211,8 @@ int Systemkatalog::SystemeZaehlen() const {
     return anzahl;
 }
 
-std::string SystemAnzahlText(int anzahl) { return "   " + tausender(anzahl) + " Systeme inside   "; }
+std::string SystemAnzahlText(int anzahl) {
+    return "   " + tausender(anzahl) + " Systeme inside   ";
+}
 
 } // namespace remis

@@ -32,7 +32,9 @@ public:
     Systemkatalog();
 
     int anzahl() const { return static_cast<int>(m_systeme.size()); }
-    const TSysteme& operator[](int position) const { return m_systeme.at(static_cast<std::size_t>(position)); }
+    const TSysteme& operator[](int position) const {
+        return m_systeme.at(static_cast<std::size_t>(position));
+    }
     const std::vector<TSysteme>& systeme() const { return m_systeme; }
 
     // True for the 14 catalogue positions of the official system slip.
