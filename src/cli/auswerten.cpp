@@ -129,11 +129,7 @@ int befehlAuswerten(const Argumente& args, std::ostream& out, std::ostream& err)
     }
     tag.Beobachten(&reg);
     // Loading the match day runs the evaluation of every grid.
-    if (std::string f = SpielplanLaden(aufruf.dateien[0], tag); !f.empty()) {
-        err << f << '\n';
-        return kFehlerEingabe;
-    }
-    if (std::string f = SpieltagOptionenAnwenden(aufruf, tag); !f.empty()) {
+    if (std::string f = SpieltagVorbereiten(aufruf, tag); !f.empty()) {
         err << f << '\n';
         return kFehlerEingabe;
     }

@@ -83,11 +83,7 @@ int befehlSpieltag(const Argumente& args, std::ostream& out, std::ostream& err) 
     }
     Laufuhr uhr(aufruf.jetzt);
     Spieltag tag(uhr);
-    if (std::string f = SpielplanLaden(aufruf.dateien[0], tag); !f.empty()) {
-        err << f << '\n';
-        return kFehlerEingabe;
-    }
-    if (std::string f = SpieltagOptionenAnwenden(aufruf, tag); !f.empty()) {
+    if (std::string f = SpieltagVorbereiten(aufruf, tag); !f.empty()) {
         err << f << '\n';
         return kFehlerEingabe;
     }

@@ -131,4 +131,9 @@ std::string SpielplanLaden(const std::string& pfad, Spieltag& tag) {
     return {};
 }
 
+std::string SpieltagVorbereiten(const SpieltagAufruf& aufruf, Spieltag& tag) {
+    if (std::string f = SpielplanLaden(aufruf.dateien.front(), tag); !f.empty()) return f;
+    return SpieltagOptionenAnwenden(aufruf, tag);
+}
+
 } // namespace remis::cli

@@ -44,5 +44,8 @@ private:
 
 // Reads the fixture list as it is (a legacy file is converted in memory, not rewritten).
 std::string SpielplanLaden(const std::string& pfad, Spieltag& tag);
+// Reads the fixture list of the call (its first file), then applies the options in order;
+// "" or the first message.
+std::string SpieltagVorbereiten(const SpieltagAufruf& aufruf, Spieltag& tag);
 
 } // namespace remis::cli
