@@ -72,6 +72,9 @@ TEST(Text, Cp1252UndUtf8) {
     EXPECT_EQ(utf, "München € „Zitat“ Straße");
     EXPECT_EQ(utf8ZuCp1252(utf), cp);
     EXPECT_EQ(utf8ZuCp1252("日"), "?");
+    // The five bytes without a character come back unchanged.
+    const std::string luecken = "\x81\x8d\x8f\x90\x9d";
+    EXPECT_EQ(utf8ZuCp1252(cp1252ZuUtf8(luecken)), luecken);
 }
 
 TEST(Text, TrimmenTausenderRunden) {

@@ -142,7 +142,8 @@ TEST(Filter, MeldungenWiderspruchUndUmwandlung) {
     Filtereinstellungen falsch;
     falsch.kombi = true;
     falsch.streichListe = {"1,x"};
-    EXPECT_EQ(filtere({{1, 2, 3, 4, 5, 6}}, falsch).lauf.meldung.art, Meldung::Art::Fehler);
+    EXPECT_EQ(filtere({{1, 2, 3, 4, 5, 6}}, falsch).lauf.meldung.text,
+              "In der Ausschlussliste \"x\" ist keine ganze Zahl.\n\nIch breche erst einmal ab.");
     falsch = {};
     falsch.ziel = true;
     EXPECT_EQ(filtere({{1, 2, 3, 4, 5, 6}}, falsch).lauf.meldung.art, Meldung::Art::Fehler);

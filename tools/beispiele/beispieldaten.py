@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Writes a sample match day and a few tickets for trying the program and the CLI by hand.
 
-    python3 tools/beispiele/beispieldaten.py ZIELORDNER
+    python3 tools/beispiele/beispieldaten.py DATENORDNER
 
-Creates Beispiel.sp45 (45 matches on Saturday 16.03.2024, 15:30, some scores entered),
-Beispiel.n45 (ten rows), Beispiel.s45 (two fields: 007 and 9/12) and Beispiel-alt.sp45
-(the old 73-byte form). The byte layout is the one in docs/spieltag.md.
+DATENORDNER is the program's data root (~/.local/share/Remisfuchs by default). Fixture lists go
+where the program's dialogs look for them, tickets likewise:
+  Spielplaene/Beispiel.sp45      45 matches on Saturday 16.03.2024, 15:30, some scores entered
+  Spielplaene/Beispiel-alt.sp45  the old 73-byte form
+  Spielscheine/Beispiel.n45      ten rows
+  Spielscheine/Beispiel.s45      two fields: 007 and 9/12
+The byte layout is the one in docs/spieltag.md.
 """
 import datetime
 import os
@@ -54,27 +58,30 @@ def spielplan(tore, zu):
 
 
 def main():
-    ziel = sys.argv[1] if len(sys.argv) > 1 else "."
-    os.makedirs(ziel, exist_ok=True)
+    wurzel = sys.argv[1] if len(sys.argv) > 1 else "."
+    plaene = os.path.join(wurzel, "Spielplaene")
+    scheine = os.path.join(wurzel, "Spielscheine")
+    os.makedirs(plaene, exist_ok=True)
+    os.makedirs(scheine, exist_ok=True)
     tore = {1: (1, 0), 2: (1, 1), 3: (0, 0), 5: (2, 2), 7: (0, 3), 12: (1, 1), 17: (2, 1), 30: (3, 3),
             33: (0, 0), 40: (1, 2)}
-    with open(os.path.join(ziel, "Beispiel.sp45"), "wb") as f:
+    with open(os.path.join(plaene, "Beispiel.sp45"), "wb") as f:
         f.write(spielplan(tore, zu={1, 7, 17}))
     reihen = [(2, 5, 12, 30, 33, 3), (1, 2, 3, 4, 5, 6), (5, 12, 30, 40, 41, 42), (7, 8, 9, 10, 11, 13),
               (2, 3, 5, 12, 30, 6), (20, 21, 22, 23, 24, 25), (2, 5, 30, 12, 4, 9), (6, 14, 15, 16, 18, 19),
               (3, 33, 2, 5, 26, 27), (12, 30, 5, 2, 3, 4)]
-    with open(os.path.join(ziel, "Beispiel.n45"), "wb") as f:
+    with open(os.path.join(scheine, "Beispiel.n45"), "wb") as f:
         for r in reihen:
             f.write(bytes(r))
     feld1 = bytes([1, 2, 3, 5, 12, 30, 33, 4]) + bytes(38)
     feld2 = bytes([8, 2, 5, 7, 9, 11, 12, 30, 40, 44]) + bytes(36)
-    with open(os.path.join(ziel, "Beispiel.s45"), "wb") as f:
+    with open(os.path.join(scheine, "Beispiel.s45"), "wb") as f:
         f.write(feld1 + feld2)
-    with open(os.path.join(ziel, "Beispiel-alt.sp45"), "wb") as f:
+    with open(os.path.join(plaene, "Beispiel-alt.sp45"), "wb") as f:
         for n in range(1, 46):
             f.write(kurztext("1-2-%d" % (n % 9), 10) + kurztext(MANNSCHAFTEN[n % 10], 30) +
                     kurztext(MANNSCHAFTEN[(n + 5) % 10], 30))
-    print("geschrieben nach", ziel)
+    print("Spielpläne nach", plaene, "und Spielscheine nach", scheine, "geschrieben")
 
 
 if __name__ == "__main__":

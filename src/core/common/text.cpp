@@ -92,7 +92,10 @@ std::string utf8ZuCp1252(std::string_view utf8) {
             out += static_cast<char>(cp);
             continue;
         }
+        // 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character in Windows-1252; they are read as
+        // U+0081 ... and must go back to the same byte so a file survives a round trip.
         char ersatz = '?';
+        if (cp < 0xA0 && kCp1252Hoch[cp - 0x80] == 0) ersatz = static_cast<char>(cp);
         for (int k = 0; k < 32; ++k)
             if (kCp1252Hoch[k] == cp) ersatz = static_cast<char>(0x80 + k);
         out += ersatz;

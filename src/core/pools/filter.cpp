@@ -160,7 +160,7 @@ Meldung kriterienVorbereiten(const Filtereinstellungen& e, const Bereichsmengen&
                 const std::string teil =
                     zeile.substr(pos, f == std::string::npos ? std::string::npos : f - pos);
                 const auto w = ganzzahl(teil);
-                if (!w) return keineZahl("In der Ausschlussliste ist", teil);
+                if (!w) return keineZahl("In der Ausschlussliste", teil);
                 if (*w >= 0 && *w <= 47) kombi.einfuegen(*w);
                 if (f == std::string::npos) break;
                 pos = f + 1;
