@@ -22,7 +22,7 @@ Zaehlung zaehlung(const SystemtestErgebnis& e) {
 
 class BeideTests : public ::testing::TestWithParam<TestFunktion> {};
 INSTANTIATE_TEST_SUITE_P(Systemtest, BeideTests, ::testing::Values(&Systemtest, &SystemtestLiteral),
-                         [](const auto& info) { return info.index == 0 ? "Schnell" : "Literal"; });
+                         [](const auto& p) { return p.index == 0 ? "Schnell" : "Literal"; });
 
 TEST(Systemtest, UntergrenzeUndRechenoperationen) {
     const Systemkatalog katalog;
