@@ -40,11 +40,11 @@ std::vector<Zahlenmenge> ersatzReihen(int position) {
 // The rows of the position, or nothing (and the benchmark skipped) when its table is missing.
 std::optional<std::vector<Zahlenmenge>> tabelle(benchmark::State& state, int position) {
     auto reihen = SystemPositionsReihen(katalog(), position);
-    if (!reihen)
-        state.SkipWithError(("Reihentabelle von Position " + std::to_string(position) +
-                             " fehlt in diesem Stand; gemessen wird der Ersatz gleicher Form")
-                                .c_str());
-    return reihen;
+    if (reihen) return std::move(*reihen);
+    state.SkipWithError(("Reihentabelle von Position " + std::to_string(position) +
+                         " fehlt in diesem Stand; gemessen wird der Ersatz gleicher Form")
+                            .c_str());
+    return std::nullopt;
 }
 
 void messen(benchmark::State& state, const std::vector<Zahlenmenge>& reihen, int position, bool literal) {
@@ -52,9 +52,9 @@ void messen(benchmark::State& state, const std::vector<Zahlenmenge>& reihen, int
     const int k0 = SystemtestK0(s, TestAufruf::Auswahl);
     std::uint64_t summe = 0;
     for (auto _ : state) {
-        const SystemtestErgebnis e =
+        const auto e =
             literal ? AbdeckungstestLiteral(reihen, s.RG, s.WZ, k0) : Abdeckungstest(reihen, s.RG, s.WZ, k0);
-        summe += e.zeilen.back().treffer.back();
+        summe += e.wert().zeilen.back().treffer.back();
         benchmark::DoNotOptimize(summe);
     }
     state.counters["Vergleiche"] = static_cast<double>(LKombiAnz(s, k0));

@@ -122,8 +122,8 @@ int befehlAuswerten(const Argumente& args, std::ostream& out, std::ostream& err)
             err << "Die Datei " << aufruf.dateien[i] << " gibt es nicht.\n";
             return kFehlerEingabe;
         }
-        if (std::string f = reg.Laden(aufruf.dateien[i]); !f.empty()) {
-            err << f << '\n';
+        if (const Meldung m = reg.Laden(aufruf.dateien[i])) {
+            err << m.text << '\n';
             return kFehlerEingabe;
         }
     }

@@ -85,10 +85,10 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
         } else if (a == "--kombi") {
             const auto w = wert();
             if (!w) return fehler(err, kAufruf);
-            const Kombipruefung k = kombiPruefen(*w);
-            if (k.meldung) return fehler(err, k.meldung.text);
+            const auto k = kombiPruefen(*w);
+            if (!k) return fehler(err, k.meldung().text);
             e.kombi = true;
-            e.streichListe.push_back(k.text);
+            e.streichListe.push_back(*k);
         } else if (a == "--kombi-datei") {
             const auto w = wert();
             if (!w) return fehler(err, kAufruf);
@@ -183,13 +183,13 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
     const std::string ein = endung(eingabe);
     Meldung m;
     if (ein == ".n45")
-        m = spielscheinLesen(g1, eingabe).meldung;
+        m = spielscheinLesen(g1, eingabe).meldung();
     else if (ein == ".s45")
-        m = systemscheinLesen(g1, eingabe).meldung;
+        m = systemscheinLesen(g1, eingabe).meldung();
     else if (ein == ".txt")
-        m = textdateiLesen(g1, eingabe).meldung;
+        m = textdateiLesen(g1, eingabe).meldung();
     else if (ein == ".csv")
-        m = csvdateiLesen(g1, eingabe).meldung;
+        m = csvdateiLesen(g1, eingabe).meldung();
     else if (ein == ".xlsx" || ein == ".xls" || ein == ".xlsm")
         m = excelImport(g1, eingabe);
     else
@@ -203,9 +203,10 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
     const auto anzahl = static_cast<std::int64_t>(reihen.size());
 
     Reihentabelle g2;
-    const Filterlauf lauf = filterLauf(reihen, e, bereiche.mengen(), g2);
-    if (lauf.meldung) return fehler(err, lauf.meldung.text);
-    if (lauf.ausgabe.meldung) err << lauf.ausgabe.meldung.text << '\n';
+    const auto gelaufen = filterLauf(reihen, e, bereiche.mengen(), g2);
+    if (!gelaufen) return fehler(err, gelaufen.meldung().text);
+    const Filterlauf& lauf = *gelaufen;
+    if (lauf.ausgabe.hinweis) err << lauf.ausgabe.hinweis.text << '\n';
 
     if (!ausgabe.empty()) {
         Meldung w;

@@ -115,7 +115,7 @@ std::string SpieltagOptionenAnwenden(const SpieltagAufruf& a, Spieltag& tag) {
             tag.setzeAlles(true);
             break;
         case SpieltagOption::Art::Direkt:
-            if (std::string f = tag.Direkteingeben(o.zahlen, o.zusatzzahl); !f.empty()) return f;
+            if (const Meldung m = tag.Direkteingeben(o.zahlen, o.zusatzzahl)) return m.text;
             break;
         }
     }
@@ -125,9 +125,9 @@ std::string SpieltagOptionenAnwenden(const SpieltagAufruf& a, Spieltag& tag) {
 std::string SpielplanLaden(const std::string& pfad, Spieltag& tag) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(pfad, ec)) return "Die Spielplan-Datei " + pfad + " gibt es nicht.";
-    SpielplanLesen l = spielplanLesen(pfad, tag.plan());
-    if (!l.plan) return l.fehler;
-    tag.Uebernehmen(*l.plan, pfad);
+    const auto l = spielplanLesen(pfad, tag.plan());
+    if (!l) return l.meldung().text;
+    tag.Uebernehmen(*l, pfad);
     return {};
 }
 

@@ -24,20 +24,20 @@ int befehlSuche(const Argumente& args, std::ostream& out, std::ostream& err) {
         err << "Die Datei " << args[0] << " gibt es nicht.\n";
         return kFehlerEingabe;
     }
-    const NormalscheinLesen l = normalscheinLesen(pfad);
-    if (!l.fehler.empty()) {
-        err << l.fehler << '\n';
+    const auto l = normalscheinLesen(pfad);
+    if (!l) {
+        err << l.meldung().text << '\n';
         return kFehlerEingabe;
     }
     std::vector<Reihenzahlen> reihen;
-    for (const auto& r : l.reihen) reihen.push_back(r.WZ);
+    for (const auto& r : *l) reihen.push_back(r.WZ);
     const Tippdaten daten = TippdatenAus(reihen);
-    const Suchergebnis e = Reihensuche(daten.Tipps.Reihe, args[1]);
-    if (!e.fehler.empty()) {
-        err << e.fehler << '\n';
+    const auto e = Reihensuche(daten.Tipps.Reihe, args[1]);
+    if (!e) {
+        err << e.meldung().text << '\n';
         return kFehlerEingabe;
     }
-    for (std::size_t i : e.reihen) {
+    for (std::size_t i : e->reihen) {
         out << i + 1;
         for (std::uint8_t v : reihen[i]) {
             out << '\t';
@@ -45,7 +45,7 @@ int befehlSuche(const Argumente& args, std::ostream& out, std::ostream& err) {
         }
         out << '\n';
     }
-    out << e.text << '\n';
+    out << e->text << '\n';
     return 0;
 }
 

@@ -51,11 +51,12 @@ int befehlSystemReihen(const Argumente& args, std::ostream& out, std::ostream& e
     }
 
     KopfReihen kopfReihen;
-    const SystemAnwendung a = SystemAnwenden(katalog, *pos, pool, kopfReihen, true);
-    if (!a.gebildet) {
-        err << meldungFuerTerminal(a.meldung) << '\n';
+    const auto angewendet = SystemAnwenden(katalog, *pos, pool, kopfReihen, true);
+    if (!angewendet) {
+        err << meldungFuerTerminal(angewendet.meldung().text) << '\n';
         return kFehlerEingabe;
     }
+    const SystemAnwendung& a = *angewendet;
     if (json) {
         Json j(out);
         j.objekt().feld_("reihen").liste();

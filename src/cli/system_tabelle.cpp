@@ -68,9 +68,8 @@ int befehlSystemPruefen(const Argumente& args, std::ostream& out, std::ostream& 
     int fehler = 0;
     for (int pos = 0; pos < kEingebauteSysteme; ++pos) {
         const TSysteme& s = parameter[static_cast<std::size_t>(pos)];
-        const std::string befund = SystemtabellePruefen(s, Systemreihen(pos));
-        if (!befund.empty()) {
-            out << "Position " << pos << ": FEHLER: " << befund << '\n';
+        if (const Meldung befund = SystemtabellePruefen(s, Systemreihen(pos))) {
+            out << "Position " << pos << ": FEHLER: " << befund.text << '\n';
             ++fehler;
         }
     }

@@ -64,12 +64,12 @@ int befehlSystemTest(const Argumente& args, std::ostream& out, std::ostream& err
         }
     }
 
-    const SystemtestErgebnis e =
-        literal ? SystemtestLiteral(katalog, *pos, von) : Systemtest(katalog, *pos, von);
-    if (!e.gueltig) {
-        err << meldungFuerTerminal(e.meldung) << '\n';
+    const auto getestet = literal ? SystemtestLiteral(katalog, *pos, von) : Systemtest(katalog, *pos, von);
+    if (!getestet) {
+        err << meldungFuerTerminal(getestet.meldung().text) << '\n';
         return kFehlerEingabe;
     }
+    const SystemtestErgebnis& e = *getestet;
     if (!json) {
         alsTabelle(e, out);
         return 0;

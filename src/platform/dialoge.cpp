@@ -32,6 +32,12 @@ QString qtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+void Dialoge::zeigen(QWidget* eltern, const Meldung& m) {
+    if (!m) return;
+    meldung(eltern, m.art == Meldung::Art::Information ? Symbol::Information : Symbol::Fehler,
+            QString::fromStdString(m.text));
+}
+
 void QtDialoge::meldung(QWidget* eltern, Symbol symbol, const QString& text) {
     QMessageBox::Icon icon = QMessageBox::Information;
     switch (symbol) {

@@ -2,6 +2,8 @@
 // the program uses QtDialoge, window tests a recording double that answers from a script.
 #pragma once
 
+#include "common/meldung.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,9 @@ public:
 
     // A modal message with an icon. Line breaks may be written as "\r" or "\n".
     virtual void meldung(QWidget* eltern, Symbol symbol, const QString& text) = 0;
+    // A message of the core: an information as information, any other as an error; nothing
+    // when the message is empty (the operation succeeded).
+    void zeigen(QWidget* eltern, const Meldung& m);
     // Yes/No (and Cancel when mitAbbrechen) question.
     virtual Antwort frage(QWidget* eltern, const QString& text, bool mitAbbrechen = false) = 0;
 

@@ -153,8 +153,8 @@ TEST(Auswertung, AnzeigeUndSortierung) {
     schreiben(ordner / "b.s45", s45Feld(1, {1, 2, 3, 4, 5, 6, 7}));
     Lauf l;
     Scheinregister reg;
-    ASSERT_EQ(reg.Laden(ordner / "a.n45"), "");
-    ASSERT_EQ(reg.Laden(ordner / "b.s45"), "");
+    ASSERT_EQ(reg.Laden(ordner / "a.n45").text, "");
+    ASSERT_EQ(reg.Laden(ordner / "b.s45").text, "");
     l.tag.Beobachten(&reg);
     l.tag.setzeAlles(true);
     Raster& r = *reg.AlleRaster()[0];
@@ -185,7 +185,7 @@ TEST(Auswertung, AnzeigeUndSortierung) {
     l.tag.setzeZu(1, true); // closing the last open match switches every grid to results at once
     EXPECT_TRUE(r.Ergebnis().ergebnisanzeige);
     EXPECT_EQ(r.Ergebnis().chancen, (std::array<int, 6>{}));
-    ASSERT_EQ(l.tag.Direkteingeben({8, 9, 10, 11, 12, 13}, 0), "");
+    ASSERT_EQ(l.tag.Direkteingeben({8, 9, 10, 11, 12, 13}, 0).text, "");
     EXPECT_TRUE(r.Ergebnis().ergebnisanzeige);
     EXPECT_EQ(r.Ergebnis().chancen, (std::array<int, 6>{}));
     EXPECT_STREQ(r.zeile(0).text(), "6");
@@ -212,7 +212,7 @@ TEST(Auswertung, GleichWieWortlaut) {
             for (int z = 1; z <= 45 && g.size() < 1 + zufall.zufall(6);
                  z += 1 + static_cast<int>(zufall.zufall(8)))
                 g.push_back(z);
-            ASSERT_EQ(l.tag.Direkteingeben(g, runde % 20 == 9 ? 0 : 45), "");
+            ASSERT_EQ(l.tag.Direkteingeben(g, runde % 20 == 9 ? 0 : 45).text, "");
         }
         std::vector<Reihenzahlen> reihen(500);
         for (auto& r : reihen)

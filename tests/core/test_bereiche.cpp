@@ -57,11 +57,11 @@ TEST(Zahlenbereiche, SpeichernLadenUndVorgaben) {
     EXPECT_EQ(ini.lesenText("Filter", "Spanne4"), "30");
     EXPECT_EQ(Zahlenbereiche::laden(ini).grenzen, neu.grenzen);
 
-    ini.schreibenText("Filter", "Spanne10", "4567"); // at most two characters are read back
+    ASSERT_FALSE(ini.schreibenText("Filter", "Spanne10", "4567")); // at most two characters are read back
     EXPECT_EQ(Zahlenbereiche::laden(ini).bis(5), "45");
 
     // Deleting the bounds of range 1 and the "von" of range 2 restores every default.
-    for (int n : {1, 2, 3}) ini.schreibenText("Filter", "Spanne" + std::to_string(n), "");
+    for (int n : {1, 2, 3}) ASSERT_FALSE(ini.schreibenText("Filter", "Spanne" + std::to_string(n), ""));
     EXPECT_EQ(Zahlenbereiche::laden(ini).grenzen, Zahlenbereiche::standard().grenzen);
     fs::remove(p);
 }

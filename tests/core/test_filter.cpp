@@ -39,17 +39,17 @@ std::vector<Reihe> zeilen(const Reihentabelle& t) {
     return v;
 }
 
-struct Ergebnis {
-    Filterlauf lauf;
+struct Filterung {
+    Ergebnis<Filterlauf> lauf;
     std::vector<Reihe> reihen;
 };
 
-Ergebnis filtere(const std::vector<Reihe>& eingabe, const Filtereinstellungen& e,
-                 const Bereichsmengen& m = Zahlenbereiche::standard().mengen()) {
+Filterung filtere(const std::vector<Reihe>& eingabe, const Filtereinstellungen& e,
+                  const Bereichsmengen& m = Zahlenbereiche::standard().mengen()) {
     std::vector<FilterReihe> vor;
     EXPECT_FALSE(bearbeiten(tabelle(eingabe), vor, nullptr));
     Reihentabelle g2;
-    Ergebnis erg{filterLauf(vor, e, m, g2), {}};
+    Filterung erg{filterLauf(vor, e, m, g2), {}};
     erg.reihen = zeilen(g2);
     return erg;
 }
@@ -80,8 +80,8 @@ TEST(Filter, NachbarKonstellationen) {
         {{1, 2, 3, 10, 11, 30}, {1}, false}, // "alle" alone removes nothing; the window sets the others
     };
     for (const auto& f : faelle) {
-        const Ergebnis e = filtere({f.reihe}, nurNachbarn(f.boxen));
-        EXPECT_EQ(e.lauf.zaehler.nachbarn, f.gestrichen ? 1 : 0)
+        const Filterung e = filtere({f.reihe}, nurNachbarn(f.boxen));
+        EXPECT_EQ(e.lauf->zaehler.nachbarn, f.gestrichen ? 1 : 0)
             << f.reihe[0] << "," << f.reihe[1] << " box " << *f.boxen.begin();
     }
 }
@@ -91,38 +91,38 @@ TEST(Filter, AbstandBereicheMaximumKombis) {
     abstand.abstand = true;
     abstand.maxAbstand = {"0", "0", "0", "0", "5"};
     auto e = filtere({{1, 2, 3, 4, 5, 12}, {1, 2, 3, 4, 5, 10}}, abstand);
-    EXPECT_EQ(e.lauf.zaehler.abstand, 1);
+    EXPECT_EQ(e.lauf->zaehler.abstand, 1);
     EXPECT_EQ(e.reihen, (std::vector<Reihe>{{1, 2, 3, 4, 5, 10}}));
 
     Filtereinstellungen bereiche;
     bereiche.bereiche = true;
     e = filtere({{1, 2, 3, 20, 30, 40}, {1, 10, 19, 28, 37, 45}}, bereiche);
-    EXPECT_EQ(e.lauf.zaehler.bereiche, 1);
+    EXPECT_EQ(e.lauf->zaehler.bereiche, 1);
     EXPECT_EQ(e.reihen, (std::vector<Reihe>{{1, 10, 19, 28, 37, 45}}));
 
     bereiche.bereichMin[2] = 3; // minimum above maximum: every row goes
     e = filtere({{1, 10, 19, 28, 37, 45}, {2, 11, 20, 29, 38, 44}}, bereiche);
-    EXPECT_EQ(e.lauf.zaehler.bereiche, 2);
+    EXPECT_EQ(e.lauf->zaehler.bereiche, 2);
     EXPECT_TRUE(e.reihen.empty());
 
     Filtereinstellungen max;
     max.max = true;
     max.maxErste = 12;
     e = filtere({{12, 13, 14, 15, 16, 17}, {13, 14, 15, 16, 17, 18}}, max);
-    EXPECT_EQ(e.lauf.zaehler.max, 1);
+    EXPECT_EQ(e.lauf->zaehler.max, 1);
 
     Filtereinstellungen kombi;
     kombi.kombi = true;
     kombi.streichListe = {"7,8", "", "  44  "};
     e = filtere({{7, 8, 9, 10, 11, 12}, {7, 9, 10, 11, 12, 13}, {1, 2, 3, 4, 5, 44}, {8, 9, 10, 11, 12, 13}},
                 kombi);
-    EXPECT_EQ(e.lauf.zaehler.kombi, 2);
+    EXPECT_EQ(e.lauf->zaehler.kombi, 2);
     EXPECT_EQ(e.reihen, (std::vector<Reihe>{{7, 9, 10, 11, 12, 13}, {8, 9, 10, 11, 12, 13}}));
 
     // A line without any usable number excludes nothing (instead of every row).
     kombi.streichListe = {"50,60"};
     e = filtere({{7, 8, 9, 10, 11, 12}}, kombi);
-    EXPECT_EQ(e.lauf.zaehler.kombi, 0);
+    EXPECT_EQ(e.lauf->zaehler.kombi, 0);
 }
 
 TEST(Filter, MeldungenWiderspruchUndUmwandlung) {
@@ -131,22 +131,22 @@ TEST(Filter, MeldungenWiderspruchUndUmwandlung) {
     e.maxErste = 5;
     e.bereichMin[0] = e.bereichMax[0] = 0;
     const auto erg = filtere({{1, 10, 19, 28, 37, 45}}, e);
-    EXPECT_EQ(erg.lauf.meldung.text, "Die Definiton der Zahlenbereiche und das Maximum der 1. Tippzahl "
-                                     "schließen sämtliche Tippreihen aus.\n\n"
-                                     "Ich breche erst einmal ab.");
+    EXPECT_EQ(erg.lauf.meldung().text, "Die Definiton der Zahlenbereiche und das Maximum der 1. Tippzahl "
+                                       "schließen sämtliche Tippreihen aus.\n\n"
+                                       "Ich breche erst einmal ab.");
     EXPECT_TRUE(erg.reihen.empty()); // result table untouched (still empty)
 
     e.bereichMax[0] = 1; // {0, 1} is not only zero: no contradiction
-    EXPECT_FALSE(filtere({{1, 10, 19, 28, 37, 45}}, e).lauf.meldung);
+    EXPECT_TRUE(filtere({{1, 10, 19, 28, 37, 45}}, e).lauf);
 
     Filtereinstellungen falsch;
     falsch.kombi = true;
     falsch.streichListe = {"1,x"};
-    EXPECT_EQ(filtere({{1, 2, 3, 4, 5, 6}}, falsch).lauf.meldung.text,
+    EXPECT_EQ(filtere({{1, 2, 3, 4, 5, 6}}, falsch).lauf.meldung().text,
               "In der Ausschlussliste \"x\" ist keine ganze Zahl.\n\nIch breche erst einmal ab.");
     falsch = {};
     falsch.ziel = true;
-    EXPECT_EQ(filtere({{1, 2, 3, 4, 5, 6}}, falsch).lauf.meldung.art, Meldung::Art::Fehler);
+    EXPECT_EQ(filtere({{1, 2, 3, 4, 5, 6}}, falsch).lauf.meldung().art, Meldung::Art::Fehler);
 
     std::vector<FilterReihe> vor;
     EXPECT_EQ(bearbeiten(Reihentabelle{}, vor, nullptr).text,
@@ -162,7 +162,7 @@ TEST(Filter, KongruenzBeispiele) {
     e.kongruenzIndex = 0; // "2"
     auto erg = filtere({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {10, 11, 12, 13, 14, 15}}, e);
     EXPECT_EQ(erg.reihen, (std::vector<Reihe>{{1, 2, 3, 7, 8, 9}, {10, 11, 12, 13, 14, 15}}));
-    EXPECT_EQ(erg.lauf.zaehler.kongruenz, 1);
+    EXPECT_EQ(erg.lauf->zaehler.kongruenz, 1);
 
     e.kongruenzIndex = 3; // "5": only identical rows, the first survives
     std::vector<FilterReihe> vor;
@@ -171,7 +171,7 @@ TEST(Filter, KongruenzBeispiele) {
                    vor, nullptr));
     Reihentabelle g2;
     const auto lauf = filterLauf(vor, e, Zahlenbereiche::standard().mengen(), g2);
-    EXPECT_EQ(lauf.zaehler.kongruenz, 2);
+    EXPECT_EQ(lauf->zaehler.kongruenz, 2);
     EXPECT_FALSE(vor[1].gestrichen);
     EXPECT_TRUE(vor[2].gestrichen && vor[3].gestrichen);
 }
@@ -199,7 +199,7 @@ TEST(Filter, AusgabeSortierenErstUnter3000) {
     Reihentabelle g2;
     std::vector<FilterReihe> vor;
     ASSERT_FALSE(bearbeiten(tabelle({{5, 6, 7, 8, 9, 10}}), vor, nullptr));
-    filterLauf(vor, max, Zahlenbereiche::standard().mengen(), g2);
+    ASSERT_TRUE(filterLauf(vor, max, Zahlenbereiche::standard().mengen(), g2));
     EXPECT_TRUE(g2.leer());
     EXPECT_EQ(g2.zeilenAnzahl(), 2);
 }
@@ -213,7 +213,7 @@ TEST(Filter, AusgabeHoechstens300000) {
     EXPECT_EQ(a.ueberlebende, 300001);
     EXPECT_EQ(g2.datenzeilen(), 300000);
     EXPECT_EQ(g2.zelle(1, 300000), "1"); // the first 300,000 survivors, the last one is left out
-    EXPECT_EQ(a.meldung.text,
+    EXPECT_EQ(a.hinweis.text,
               "Es können maximal 300.000 Reihen angezeigt werden.\n\nIch breche erst einmal ab.");
 }
 
@@ -248,7 +248,7 @@ TEST(Filter, VorbereitungMischenUndStop) {
     e.kongruenz = true;
     Reihentabelle g2 = tabelle({{1, 2, 3, 4, 5, 6}});
     const auto lauf = filterLauf(a, e, Zahlenbereiche::standard().mengen(), g2, f);
-    EXPECT_TRUE(lauf.abgebrochen);
+    EXPECT_TRUE(lauf->abgebrochen);
     EXPECT_EQ(zeilen(g2), (std::vector<Reihe>{{1, 2, 3, 4, 5, 6}}));
 }
 
@@ -269,7 +269,7 @@ TEST(Filter, FortschrittZaehltDieAktivenKriterien) {
         EXPECT_EQ(gesamt, 39);
     };
     Reihentabelle g2;
-    filterLauf(vor, e, Zahlenbereiche::standard().mengen(), g2, f);
+    ASSERT_TRUE(filterLauf(vor, e, Zahlenbereiche::standard().mengen(), g2, f));
     EXPECT_EQ(stufen, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(hoechste, 38);
 }
@@ -413,8 +413,9 @@ TEST(FilterCli, DateienUndJson) {
     fs::remove_all(o);
     fs::create_directories(o);
     const std::string ein = (o / "ein.txt").string();
-    ASSERT_EQ(atomarSchreiben(ein, "1,2,3,4,5,6\r\n1,2,3,7,8,9\r\n10,11,12,13,14,15\r\n7,8,20,30,40,41\r\n"),
-              "");
+    ASSERT_EQ(
+        atomarSchreiben(ein, "1,2,3,4,5,6\r\n1,2,3,7,8,9\r\n10,11,12,13,14,15\r\n7,8,20,30,40,41\r\n").text,
+        "");
 
     Lauf l = starte({"filter", ein, "--kongruenz", "2", "--json"});
     EXPECT_EQ(l.status, 0);
@@ -428,7 +429,7 @@ TEST(FilterCli, DateienUndJson) {
     ASSERT_EQ(starte({"filter", ein, "--kombi", "7,8", "-o", n45}).status, 0);
     ASSERT_EQ(starte({"filter", n45, "-o", xlsx}).status, 0);
     ASSERT_EQ(starte({"filter", xlsx, "-o", csv}).status, 0);
-    EXPECT_EQ(dateiLesen(csv), "1;2;3;4;5;6\r\n10;11;12;13;14;15\r\n");
+    EXPECT_EQ(dateiLesen(csv).wert(), "1;2;3;4;5;6\r\n10;11;12;13;14;15\r\n");
 
     // Bad input: message on the error stream, status 2, nothing written.
     const std::string nichts = (o / "nichts.txt").string();

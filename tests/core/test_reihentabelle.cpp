@@ -26,7 +26,7 @@ struct Ordner {
     }
     ~Ordner() { fs::remove_all(pfad); }
     fs::path datei(const std::string& name, std::string_view inhalt) const {
-        EXPECT_EQ(atomarSchreiben(pfad / name, inhalt), "");
+        EXPECT_EQ(atomarSchreiben(pfad / name, inhalt).text, "");
         return pfad / name;
     }
 };
@@ -110,9 +110,9 @@ TEST(Reihentabelle, TextdateiLesenRegeln) {
     Ordner o;
     Reihentabelle t;
     const auto e = textdateiLesen(t, o.pfad / "fehlt.txt");
-    EXPECT_EQ(e.meldung.art, Meldung::Art::Fehler);
-    EXPECT_NE(e.meldung.text.find("fehlt.txt"), std::string::npos);
-    EXPECT_EQ(textdateiLesen(t, o.datei("a.txt", "1 2 3 4 5 6\r\n")).reihen, 1);
+    EXPECT_EQ(e.meldung().art, Meldung::Art::Fehler);
+    EXPECT_NE(e.meldung().text.find("fehlt.txt"), std::string::npos);
+    EXPECT_EQ(textdateiLesen(t, o.datei("a.txt", "1 2 3 4 5 6\r\n")).wert(), 1);
     EXPECT_EQ(zeilenText(t), (std::vector<std::string>{"1:1,2,3,4,5,6"}));
 }
 
@@ -127,7 +127,7 @@ TEST(Reihentabelle, SchreibenUndZwischenablage) {
 
     Ordner o;
     ASSERT_FALSE(textdateiSchreiben(ausText("1,2,3,4,5,6"), o.pfad / "x.csv", Textart::Csv));
-    EXPECT_EQ(dateiLesen(o.pfad / "x.csv"), "1;2;3;4;5;6\r\n");
+    EXPECT_EQ(dateiLesen(o.pfad / "x.csv").wert(), "1;2;3;4;5;6\r\n");
 }
 
 TEST(Reihentabelle, Spielschein) {
@@ -136,9 +136,9 @@ TEST(Reihentabelle, Spielschein) {
     // Two records and a trailing part shorter than a record, which is ignored.
     const auto e = spielscheinLesen(
         t, o.datei("a.n45", std::string("\x01\x02\x03\x04\x05\x2d\x00\x07\x08\x09\x0a\x0b\x0c", 13)));
-    EXPECT_EQ(e.reihen, 2);
+    EXPECT_EQ(e.wert(), 2);
     EXPECT_EQ(zeilenText(t), (std::vector<std::string>{"1:1,2,3,4,5,45", "2:0,7,8,9,10,11"}));
-    EXPECT_EQ(spielscheinLesen(t, o.datei("leer.n45", "")).reihen, 0);
+    EXPECT_EQ(spielscheinLesen(t, o.datei("leer.n45", "")).wert(), 0);
     EXPECT_TRUE(t.leer());
 
     EXPECT_EQ(spielscheinSchreiben(Reihentabelle{}, o.pfad / "b.n45").text,
@@ -146,11 +146,11 @@ TEST(Reihentabelle, Spielschein) {
     EXPECT_FALSE(fs::exists(o.pfad / "b.n45"));
     Reihentabelle zwei = ausText("45,1,2,3,4,5\r\n6,7,8,9,10,11");
     ASSERT_FALSE(spielscheinSchreiben(zwei, o.pfad / "b.n45"));
-    EXPECT_EQ(dateiLesen(o.pfad / "b.n45"),
+    EXPECT_EQ(dateiLesen(o.pfad / "b.n45").wert(),
               std::string("\x2d\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b", 12));
     zwei.setzeZelle(3, 2, "x");
     EXPECT_EQ(spielscheinSchreiben(zwei, o.pfad / "b.n45").art, Meldung::Art::Fehler);
-    EXPECT_EQ(dateiLesen(o.pfad / "b.n45")->size(), 12u); // the old file stays
+    EXPECT_EQ(dateiLesen(o.pfad / "b.n45").wert().size(), 12u); // the old file stays
 
     // System tickets: each field expanded into its rows, field after field.
     std::string feld1(46, '\0'), feld2(46, '\0');
@@ -159,13 +159,14 @@ TEST(Reihentabelle, Spielschein) {
     feld2[0] = 8; // "9/12" on 10..18: twelve rows
     for (int i = 1; i <= 9; ++i) feld2[i] = static_cast<char>(9 + i);
     Reihentabelle sys;
-    EXPECT_EQ(systemscheinLesen(sys, o.datei("s.s45", feld1 + feld2)).reihen, 19);
+    EXPECT_EQ(systemscheinLesen(sys, o.datei("s.s45", feld1 + feld2)).wert(), 19);
     EXPECT_EQ(zeilenText(sys)[0], "1:1,2,3,4,5,6");
     EXPECT_EQ(zeilenText(sys)[6], "7:2,3,4,5,6,7");
     EXPECT_GE(sys.zahl(1, 8).value_or(0), 10);
     feld2[9] = 0; // eight numbers for a nine-number system
     const auto falsch = systemscheinLesen(sys, o.datei("f.s45", feld1 + feld2));
-    EXPECT_EQ(falsch.meldung.text, "Feld 2 der Datei f.s45 enthält kein gültiges System.\n\nIch breche ab.");
+    EXPECT_EQ(falsch.meldung().text,
+              "Feld 2 der Datei f.s45 enthält kein gültiges System.\n\nIch breche ab.");
     EXPECT_EQ(sys.datenzeilen(), 19); // unchanged
 }
 
@@ -230,24 +231,25 @@ TEST(Reihentabelle, ReihentextUebertragen) {
     Reihentabelle t;
     std::string text = "2 7 12 22 38 41";
     auto u = reihentextUebertragen(text, t, false, frage(Antwort::Ja, &gefragt));
-    EXPECT_FALSE(u.meldung);
+    EXPECT_TRUE(u) << u.meldung().text;
     EXPECT_EQ(gefragt, 1);
     EXPECT_EQ(zeilenText(t), (std::vector<std::string>{"1:2,7,12,22,38,41"}));
 
     text = "2 7 12 22 38 41";
     u = reihentextUebertragen(text, t, false, frage(Antwort::Nein, &gefragt));
     EXPECT_EQ(text, "2712223841");
-    EXPECT_EQ(u.meldung.text.substr(0, 48), "In Zeile 1 kann ich keine sechs Zahlen ausmachen");
+    EXPECT_EQ(u.meldung().text.substr(0, 48), "In Zeile 1 kann ich keine sechs Zahlen ausmachen");
 
     text = "1 ; 2;3 ,4, 5,,6,\r\n";
     u = reihentextUebertragen(text, t, false, frage(Antwort::Abbrechen, &gefragt));
-    EXPECT_FALSE(u.meldung);
+    ASSERT_TRUE(u) << u.meldung().text;
     EXPECT_EQ(text, "1,2,3,4,5,6");
-    EXPECT_EQ(u.reihen, 1);
+    EXPECT_EQ(u->reihen, 1);
 
     text = "1 2 3";
     u = reihentextUebertragen(text, t, false, frage(Antwort::Abbrechen, &gefragt));
-    EXPECT_TRUE(u.abgebrochen);
+    ASSERT_TRUE(u) << u.meldung().text;
+    EXPECT_TRUE(u->abgebrochen);
     EXPECT_EQ(zeilenText(t), (std::vector<std::string>{"1:1,2,3,4,5,6"}));
 
     const struct {
@@ -268,7 +270,7 @@ TEST(Reihentabelle, ReihentextUebertragen) {
     for (const auto& f : fehler) {
         Reihentabelle vorher = ausText("40,41,42,43,44,45");
         std::string eingabe = f.text;
-        EXPECT_EQ(reihentextUebertragen(eingabe, vorher, false, {}).meldung.text, f.meldung);
+        EXPECT_EQ(reihentextUebertragen(eingabe, vorher, false, {}).meldung().text, f.meldung);
         EXPECT_EQ(zeilenText(vorher), (std::vector<std::string>{"1:40,41,42,43,44,45"})); // nothing changed
     }
 
@@ -278,7 +280,8 @@ TEST(Reihentabelle, ReihentextUebertragen) {
     for (int z = 1; z <= 10; ++z) zehn.setzeZahl(1, z, z);
     text = "6,5,4,3,2,1\r\n7,8,9,10,11,12\r\n13,14,15,16,17,18";
     u = reihentextUebertragen(text, zehn, true, {});
-    EXPECT_EQ(u.reihen, 3);
+    ASSERT_TRUE(u) << u.meldung().text;
+    EXPECT_EQ(u->reihen, 3);
     EXPECT_EQ(zehn.zeilenAnzahl(), 14);
     EXPECT_EQ(zeilenText(zehn)[10], "11:1,2,3,4,5,6");
     EXPECT_EQ(zeilenText(zehn)[12], "13:13,14,15,16,17,18");
@@ -307,10 +310,11 @@ TEST(Reihentabelle, Kombinationen) {
     };
     for (const auto& f : faelle) {
         const auto k = kombiPruefen(f.text);
-        EXPECT_EQ(k.text, f.ergebnis) << f.text;
-        EXPECT_EQ(k.meldung.text, f.meldung) << f.text;
+        EXPECT_EQ(k.ok(), f.meldung.empty()) << f.text;
+        EXPECT_EQ(k.ok() ? *k : std::string(), f.ergebnis) << f.text;
+        EXPECT_EQ(k.meldung().text, f.meldung) << f.text;
     }
-    EXPECT_EQ(kombiPruefen("1,2,3,4,5,6,7").meldung.art, Meldung::Art::Information);
+    EXPECT_EQ(kombiPruefen("1,2,3,4,5,6,7").meldung().art, Meldung::Art::Information);
 
     using L = std::vector<std::string>;
     const struct {
@@ -342,13 +346,13 @@ TEST(Reihentabelle, KombiDateien) {
 
     liste = {"   ", ""}; // blank lines pass the check, are normalised away and give an empty file
     ASSERT_FALSE(kombiDateiSpeichern(liste, slot1));
-    EXPECT_EQ(dateiLesen(slot1), "");
+    EXPECT_EQ(dateiLesen(slot1).wert(), "");
     EXPECT_EQ(kombiDateiEinlesen(liste, slot1).text, "In der Datei Quick-1.kbi waren keine Kombinationen.");
 
     liste = {"7 8", "3 17"};
     ASSERT_FALSE(kombiDateiSpeichern(liste, kombiSlotPfad(d, 3)));
     EXPECT_EQ(liste, (std::vector<std::string>{"7,8", "3,17"}));
-    EXPECT_EQ(dateiLesen(kombiSlotPfad(d, 3)), "7,8\r\n3,17\r\n");
+    EXPECT_EQ(dateiLesen(kombiSlotPfad(d, 3)).wert(), "7,8\r\n3,17\r\n");
     std::vector<std::string> geladen;
     ASSERT_FALSE(kombiDateiEinlesen(geladen, kombiSlotPfad(d, 3)));
     EXPECT_EQ(geladen, liste);

@@ -27,18 +27,18 @@ TEST(Scheindatei, ArtNurNachEndung) {
     TempOrdner ordner("art");
     schreiben(ordner / "klein.n45", n45(std::vector<std::vector<int>>(8, {1, 2, 3, 4, 5, 6})));
     Scheinregister reg;
-    ASSERT_EQ(reg.Laden(ordner / "klein.n45"), "");
+    ASSERT_EQ(reg.Laden(ordner / "klein.n45").text, "");
     ASSERT_EQ(reg.RasterAnzahl(), 1u);
     EXPECT_EQ(reg.AlleRaster()[0]->Zeilen(), 8u);
 }
 
 TEST(Scheindatei, NormalscheinLesen) {
-    const NormalscheinLesen eins = normalscheinAusBytes(n45({{3, 1, 2, 45, 5, 6}}) + "xyz", "a.n45");
-    ASSERT_EQ(eins.fehler, "");
-    ASSERT_EQ(eins.reihen.size(), 1u);
-    EXPECT_EQ(eins.reihen[0].WZ, (Reihenzahlen{3, 1, 2, 45, 5, 6}));
+    const auto eins = normalscheinAusBytes(n45({{3, 1, 2, 45, 5, 6}}) + "xyz", "a.n45");
+    ASSERT_TRUE(eins) << eins.meldung().text;
+    ASSERT_EQ(eins->size(), 1u);
+    EXPECT_EQ((*eins)[0].WZ, (Reihenzahlen{3, 1, 2, 45, 5, 6}));
     for (const std::string& leer : {std::string(), std::string(5, '\1')})
-        EXPECT_EQ(normalscheinAusBytes(leer, "leer.n45").fehler,
+        EXPECT_EQ(normalscheinAusBytes(leer, "leer.n45").meldung().text,
                   "Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab.");
 
     // A 0 (or any byte outside 1..45) is an empty cell that counts nowhere.
@@ -66,12 +66,11 @@ TEST(Scheindatei, NormalscheinLesen) {
 TEST(Scheindatei, SystemscheinLesen) {
     // 92 bytes: two fields, numbered 1 and 2 whatever form fields they came from.
     const std::vector<int> neun = {2, 5, 8, 11, 14, 17, 20, 23, 26};
-    const SystemscheinLesen l =
-        systemscheinAusBytes(s45Feld(1, {1, 2, 3, 4, 5, 6, 7}) + s45Feld(8, neun), "s.s45");
-    ASSERT_EQ(l.fehler, "");
-    ASSERT_EQ(l.felder.size(), 2u);
-    EXPECT_EQ(l.felder[1].Sys, 8);
-    EXPECT_EQ(l.felder[1].WZ.size(), 9u);
+    const auto l = systemscheinAusBytes(s45Feld(1, {1, 2, 3, 4, 5, 6, 7}) + s45Feld(8, neun), "s.s45");
+    ASSERT_TRUE(l) << l.meldung().text;
+    ASSERT_EQ(l->size(), 2u);
+    EXPECT_EQ((*l)[1].Sys, 8);
+    EXPECT_EQ((*l)[1].WZ.size(), 9u);
 
     const struct {
         std::string bytes;
@@ -86,15 +85,16 @@ TEST(Scheindatei, SystemscheinLesen) {
         {std::string(7 * 46, '\0'), "sieben Felder"},
     };
     for (const auto& k : kaputt) {
-        const SystemscheinLesen f = systemscheinAusBytes(k.bytes, "s.s45");
-        EXPECT_NE(f.fehler, "") << k.warum;
-        EXPECT_TRUE(f.felder.empty()) << k.warum;
+        const auto f = systemscheinAusBytes(k.bytes, "s.s45");
+        EXPECT_FALSE(f) << k.warum;
+        EXPECT_EQ(f.meldung().art, Meldung::Art::Fehler) << k.warum;
+        EXPECT_NE(f.meldung().text, "") << k.warum;
     }
 
     TempOrdner ordner("system");
     schreiben(ordner / "s.s45", s45Feld(1, {1, 2, 3, 4, 5, 6, 7}) + s45Feld(8, neun));
     Scheinregister reg;
-    ASSERT_EQ(reg.Laden(ordner / "s.s45"), "");
+    ASSERT_EQ(reg.Laden(ordner / "s.s45").text, "");
     ASSERT_EQ(reg.RasterAnzahl(), 2u);
     const Raster& f2 = *reg.AlleRaster()[1];
     EXPECT_EQ(f2.Nummer(), 2);
@@ -110,32 +110,32 @@ TEST(Scheindatei, SystemscheinLesen) {
 TEST(Scheindatei, SchreiberSindAtomar) {
     TempOrdner ordner("schreiben");
     const auto n = ordner / "n.n45";
-    std::vector<TNormalSchein> reihen;
-    ASSERT_EQ(zellenZuReihen({{"1", "2", "3", "4", "5", " 6"}, {"7", "0", "9", "10", "11", "45"}}, reihen),
-              "");
-    ASSERT_EQ(normalscheinSchreiben(n, reihen), "");
+    const auto reihen = zellenZuReihen({{"1", "2", "3", "4", "5", " 6"}, {"7", "0", "9", "10", "11", "45"}});
+    ASSERT_TRUE(reihen) << reihen.meldung().text;
+    ASSERT_EQ(normalscheinSchreiben(n, *reihen).text, "");
     EXPECT_EQ(lesen(n), n45({{1, 2, 3, 4, 5, 6}, {7, 0, 9, 10, 11, 45}}));
 
     // A cell that is not a number: no rows at all, so nothing is written and the file stays.
     for (const char* falsch : {"x", "", "46", "-1", "1,5"}) {
-        std::vector<TNormalSchein> alt = reihen;
-        EXPECT_NE(zellenZuReihen({{"1", "2", "3", "4", "5", "6"}, {"7", "8", falsch, "10", "11", "12"}}, alt),
-                  "")
-            << falsch;
-        EXPECT_EQ(alt.size(), 2u);
-        EXPECT_EQ(alt[1].WZ[1], 0) << "the rows handed in stay as they were";
+        const auto keine =
+            zellenZuReihen({{"1", "2", "3", "4", "5", "6"}, {"7", "8", falsch, "10", "11", "12"}});
+        EXPECT_FALSE(keine) << falsch;
+        EXPECT_EQ(keine.meldung().text,
+                  std::string("\"").append(falsch).append(
+                      "\" in Reihe 2 ist keine gültige Zahl.\n\nEs wurde nichts gespeichert."));
     }
-    EXPECT_EQ(normalscheinSchreiben(n, {}),
+    EXPECT_EQ(normalscheinSchreiben(n, {}).text,
               "Die Tabelle ist leer. Es gibt nichts zu speichern.\n\nIch breche erst einmal ab.");
     EXPECT_EQ(lesen(n), n45({{1, 2, 3, 4, 5, 6}, {7, 0, 9, 10, 11, 45}}));
 
     // System ticket: only complete fields, numbers ascending.
     const auto s = ordner / "s.s45";
     ASSERT_EQ(systemscheinSchreiben(
-                  s, {{1, {7, 6, 5, 4, 3, 2, 1}}, {2, {1, 2, 3}}, {8, {1, 2, 3, 4, 5, 6, 7, 8, 9}}}),
+                  s, {{1, {7, 6, 5, 4, 3, 2, 1}}, {2, {1, 2, 3}}, {8, {1, 2, 3, 4, 5, 6, 7, 8, 9}}})
+                  .text,
               "");
     EXPECT_EQ(lesen(s), s45Feld(1, {1, 2, 3, 4, 5, 6, 7}) + s45Feld(8, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(systemscheinSchreiben(s, {{2, {1, 2, 3}}}),
+    EXPECT_EQ(systemscheinSchreiben(s, {{2, {1, 2, 3}}}).text,
               "Kein Feld enthält vollständige Angaben.\n\nDer Speichervorgang wird abgebrochen.");
     EXPECT_EQ(lesen(s).size(), 92u);
 }
@@ -147,12 +147,13 @@ TEST(Scheinregister, NummernUndSchliessen) {
     schreiben(ordner / "leer.n45", "");
     schreiben(ordner / "c.txt", "abcdef");
     Scheinregister reg;
-    EXPECT_EQ(reg.Laden(ordner / "leer.n45"), "Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab.");
-    EXPECT_NE(reg.Laden(ordner / "c.txt"), "");
+    EXPECT_EQ(reg.Laden(ordner / "leer.n45").text,
+              "Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab.");
+    EXPECT_NE(reg.Laden(ordner / "c.txt").text, "");
     EXPECT_TRUE(reg.Scheine().empty());
-    ASSERT_EQ(reg.Laden(ordner / "a.n45"), "");
-    ASSERT_EQ(reg.Laden(ordner / "b.s45"), "");
-    ASSERT_EQ(reg.Laden(ordner / "a.n45"), "");
+    ASSERT_EQ(reg.Laden(ordner / "a.n45").text, "");
+    ASSERT_EQ(reg.Laden(ordner / "b.s45").text, "");
+    ASSERT_EQ(reg.Laden(ordner / "a.n45").text, "");
     EXPECT_EQ(reg.Scheine()[1]->Titel(), "b");
     EXPECT_EQ(reg.Scheine()[2]->raster[0]->Nummer(), 4);
     reg.setAktivesRaster(3);
@@ -160,10 +161,10 @@ TEST(Scheinregister, NummernUndSchliessen) {
     EXPECT_EQ(reg.RasterAnzahl(), 2u);
     EXPECT_EQ(reg.AktivesRaster(), -1);
     EXPECT_EQ(reg.RasterNr(4), reg.Scheine()[1]->raster[0]) << "numbers are not reused";
-    ASSERT_EQ(reg.Laden(ordner / "a.n45"), "");
+    ASSERT_EQ(reg.Laden(ordner / "a.n45").text, "");
     EXPECT_EQ(reg.Scheine().back()->raster[0]->Nummer(), 5);
     reg.AlleSchliessen();
-    ASSERT_EQ(reg.Laden(ordner / "a.n45"), "");
+    ASSERT_EQ(reg.Laden(ordner / "a.n45").text, "");
     EXPECT_EQ(reg.AlleRaster()[0]->Nummer(), 1);
 }
 

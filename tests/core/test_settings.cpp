@@ -37,12 +37,12 @@ TEST_F(Einstellungen, OhneDateiDieVorgaben) {
 
 TEST_F(Einstellungen, SchluesselOhneGrossKlein) {
     IniDatei ini(m_ordner / "e.ini");
-    ASSERT_EQ(ini.schreibenZahl("Fenster", "FAuswertung-Left", 12), "");
-    ASSERT_EQ(ini.schreibenBool("WasWo", "Nicht zeigen", true), "");
+    ASSERT_EQ(ini.schreibenZahl("Fenster", "FAuswertung-Left", 12).text, "");
+    ASSERT_EQ(ini.schreibenBool("WasWo", "Nicht zeigen", true).text, "");
     EXPECT_EQ(ini.lesenZahl("fenster", "fauswertung-left", 0), 12);
     EXPECT_TRUE(ini.lesenBool("WASWO", "nicht ZEIGEN", false));
     // Writing under other case replaces the value, it does not add a second key.
-    ASSERT_EQ(ini.schreibenZahl("FENSTER", "fauswertung-LEFT", 7), "");
+    ASSERT_EQ(ini.schreibenZahl("FENSTER", "fauswertung-LEFT", 7).text, "");
     EXPECT_EQ(ini.lesenZahl("Fenster", "FAuswertung-Left", 0), 7);
     const std::string inhalt = *dateiLesen(ini.pfad());
     EXPECT_EQ(inhalt, "[Fenster]\r\nFAuswertung-Left=7\r\n\r\n[WasWo]\r\nNicht zeigen=1\r\n");
@@ -55,32 +55,34 @@ TEST_F(Einstellungen, FremdeZeilenBleibenUndAltesCp1252WirdGelesen) {
     }
     IniDatei ini(m_ordner / "e.ini");
     EXPECT_EQ(ini.lesenText("Spieltag", "Datei"), "C:\\Spielpläne\\a.sp45");
-    ASSERT_EQ(ini.schreibenBool("Spieltag", "Ende", false), "");
+    ASSERT_EQ(ini.schreibenBool("Spieltag", "Ende", false).text, "");
     EXPECT_EQ(*dateiLesen(ini.pfad()),
               "; Kommentar\r\n[Spieltag]\r\nDatei=C:\\Spielpläne\\a.sp45\r\nEnde=0\r\n");
 }
 
 TEST_F(Einstellungen, SektionLoeschenNimmtNurDieseSektion) {
     IniDatei ini(m_ordner / "e.ini");
-    ASSERT_EQ(ini.schreibenZahl("Fenster", "Haupt-Left", 3), "");
+    ASSERT_EQ(ini.schreibenZahl("Fenster", "Haupt-Left", 3).text, "");
     ASSERT_EQ(
-        ini.schreibenMehrere({{"Spielscheine", "Dateienanzahl", "1"}, {"Spielscheine", "Datei1", "/a.n45"}}),
+        ini.schreibenMehrere({{"Spielscheine", "Dateienanzahl", "1"}, {"Spielscheine", "Datei1", "/a.n45"}})
+            .text,
         "");
-    ASSERT_EQ(ini.schreibenBool("WasWo", "Nicht zeigen", true), "");
-    ASSERT_EQ(ini.sektionLoeschen("SPIELSCHEINE"), "");
+    ASSERT_EQ(ini.schreibenBool("WasWo", "Nicht zeigen", true).text, "");
+    ASSERT_EQ(ini.sektionLoeschen("SPIELSCHEINE").text, "");
     EXPECT_EQ(*dateiLesen(ini.pfad()), "[Fenster]\r\nHaupt-Left=3\r\n\r\n[WasWo]\r\nNicht zeigen=1\r\n");
-    EXPECT_EQ(ini.sektionLoeschen("Fehlt"), "");
+    EXPECT_EQ(ini.sektionLoeschen("Fehlt").text, "");
 }
 
 TEST_F(Einstellungen, MisslungenesSchreibenLaesstDieAlteDatei) {
     IniDatei ini(m_ordner / "e.ini");
-    ASSERT_EQ(ini.schreibenZahl("Filter", "Max", 5), "");
+    ASSERT_EQ(ini.schreibenZahl("Filter", "Max", 5).text, "");
     fs::permissions(m_ordner, fs::perms::owner_read | fs::perms::owner_exec);
     const bool schreibgeschuetzt = ::access(m_ordner.c_str(), W_OK) != 0; // root may write anyway
-    const std::string fehler = ini.schreibenZahl("Filter", "Max", 6);
+    const Meldung fehler = ini.schreibenZahl("Filter", "Max", 6);
     fs::permissions(m_ordner, fs::perms::owner_all);
     if (schreibgeschuetzt) {
-        EXPECT_NE(fehler, "");
+        EXPECT_EQ(fehler.art, Meldung::Art::Fehler);
+        EXPECT_NE(fehler.text, "");
         EXPECT_EQ(ini.lesenZahl("Filter", "Max", 0), 5);
     }
     // The replace never leaves a temporary file behind.
@@ -91,7 +93,7 @@ TEST_F(Einstellungen, MisslungenesSchreibenLaesstDieAlteDatei) {
 
 TEST_F(Einstellungen, AtomarSchreibenInFehlendenOrdnerMeldetFehler) {
     const auto ziel = m_ordner / "gibt-es-nicht" / "x.ini";
-    EXPECT_NE(atomarSchreiben(ziel, "a"), "");
+    EXPECT_NE(atomarSchreiben(ziel, "a").text, "");
     EXPECT_FALSE(fs::exists(ziel));
 }
 

@@ -111,7 +111,7 @@ TEST(Spieltag, EinWegFuerJedenSpielstand) {
     Spieltag tag(uhr);
     Zaehler z;
     tag.Beobachten(&z);
-    ASSERT_EQ(tag.Direkteingeben({5, 9, 17, 23, 40}, 44), "");
+    ASSERT_EQ(tag.Direkteingeben({5, 9, 17, 23, 40}, 44).text, "");
     EXPECT_TRUE(tag.Direkteingabe());
     EXPECT_TRUE(tag.Ergebnisanzeige());
     EXPECT_EQ(tag.Gewinnzahlen(), (Zahlenmenge{5, 9, 17, 23, 40}));
@@ -131,11 +131,11 @@ TEST(Spieltag, EinWegFuerJedenSpielstand) {
     EXPECT_FALSE(tag.setzeTore(46, 1, 1));
     EXPECT_FALSE(tag.setzeTore(5, 13, 0));
     EXPECT_FALSE(tag.setzeTore(5, 0, -1));
-    EXPECT_NE(tag.Direkteingeben({1, 2, 3, 4, 5, 6, 7}, 0), "");
-    EXPECT_NE(tag.Direkteingeben({1, 1}, 0), "");
-    EXPECT_NE(tag.Direkteingeben({1, 2}, 2), "");
-    EXPECT_NE(tag.Direkteingeben({}, 3), "");
-    EXPECT_NE(tag.Direkteingeben({0}, 0), "");
+    EXPECT_NE(tag.Direkteingeben({1, 2, 3, 4, 5, 6, 7}, 0).text, "");
+    EXPECT_NE(tag.Direkteingeben({1, 1}, 0).text, "");
+    EXPECT_NE(tag.Direkteingeben({1, 2}, 2).text, "");
+    EXPECT_NE(tag.Direkteingeben({}, 3).text, "");
+    EXPECT_NE(tag.Direkteingeben({0}, 0).text, "");
     EXPECT_FALSE(tag.Direkteingabe());
     EXPECT_EQ(z.laeufe, 2);
 
@@ -210,9 +210,9 @@ TEST(SpielplanDatei, LesenSchreiben) {
     zweiter.b[368] = static_cast<char>(200);
 
     // Two records and a partial tail: the second record counts.
-    const SpielplanLesen l = spielplanAusBytes(erster.b + zweiter.b + std::string(100, '\x7f'), "t.sp45");
-    ASSERT_TRUE(l.plan) << l.fehler;
-    const Spielplan& p = *l.plan;
+    const auto l = spielplanAusBytes(erster.b + zweiter.b + std::string(100, '\x7f'), "t.sp45");
+    ASSERT_TRUE(l) << l.meldung().text;
+    const Spielplan& p = *l;
     EXPECT_EQ(p.Datum, 45367.0);
     EXPECT_EQ(p.Heim[1], "M\xc3\xbcnchen" + std::string(23, 'x')) << "cut to the 30-byte slot";
     EXPECT_EQ(p.Gast[45], "Gast 45");
@@ -231,10 +231,10 @@ TEST(SpielplanDatei, LesenSchreiben) {
     EXPECT_EQ(bytes.substr(3788), std::string(4, '\0'));
     EXPECT_EQ(bytes[368 + 62 * 44 + 31 + 8], '\0') << "slot after \"Gast 45\" is zero";
     w.Tendenz[1] = "1234567890";
-    EXPECT_EQ(*spielplanAusBytes(bytes, "x").plan, w);
+    EXPECT_EQ(*spielplanAusBytes(bytes, "x"), w);
 
     // Too short for one record: refused, not taken as an empty match day.
-    EXPECT_FALSE(spielplanAusBytes(std::string(3600, '\0'), "k.sp45").plan);
+    EXPECT_FALSE(spielplanAusBytes(std::string(3600, '\0'), "k.sp45"));
 
     // Taking the record over: 10:10 reads 0:0 and ranks as a 0:0 draw; 1.0 and 0 kick-offs.
     FesteUhr uhr(45367.5);
@@ -261,16 +261,16 @@ TEST(SpielplanDatei, AltdateiWirdUmgeschrieben) {
     Spielplan basis;
     basis.Datum = 45000.25;
     // The command line reads it without touching the file.
-    const SpielplanLesen nurLesen = spielplanLesen(pfad, basis);
-    ASSERT_TRUE(nurLesen.plan);
+    const auto nurLesen = spielplanLesen(pfad, basis);
+    ASSERT_TRUE(nurLesen);
     EXPECT_EQ(lesen(pfad), alt);
 
-    const SpielplanLesen l = spielplanOeffnen(pfad, basis);
-    ASSERT_TRUE(l.plan) << l.fehler;
-    EXPECT_EQ(*l.plan, *nurLesen.plan);
+    const auto l = spielplanOeffnen(pfad, basis);
+    ASSERT_TRUE(l) << l.meldung().text;
+    EXPECT_EQ(*l, *nurLesen);
     const std::string neu = lesen(pfad);
     ASSERT_EQ(neu.size(), 3792u);
-    const Spielplan p = *spielplanAusBytes(neu, "alt.sp45").plan;
+    const Spielplan p = *spielplanAusBytes(neu, "alt.sp45");
     EXPECT_EQ(p.Datum, 45000.25) << "the date in memory stays";
     for (int n = 1; n <= 45; ++n) {
         EXPECT_EQ(p.Anpfiff[n], 1.0);
@@ -282,7 +282,7 @@ TEST(SpielplanDatei, AltdateiWirdUmgeschrieben) {
 
     // A file without a single legacy record is refused and left alone.
     schreiben(pfad, "abc");
-    EXPECT_FALSE(spielplanOeffnen(pfad, basis).plan);
+    EXPECT_FALSE(spielplanOeffnen(pfad, basis));
     EXPECT_EQ(lesen(pfad), "abc");
 }
 
@@ -292,24 +292,24 @@ TEST(SpielplanDatei, SpeichernBeimSchliessen) {
     schreiben(plan, Sp45().b);
     FesteUhr uhr(45367.0);
     Spieltag tag(uhr);
-    tag.Uebernehmen(*spielplanLesen(plan, tag.plan()).plan, plan);
+    tag.Uebernehmen(*spielplanLesen(plan, tag.plan()), plan);
     tag.setzeTore(1, 3, 3);
     // A copy does not redirect the save on close.
-    ASSERT_EQ(spielplanSchreiben(ordner / "kopie.sp45", tag.plan()), "");
+    ASSERT_EQ(spielplanSchreiben(ordner / "kopie.sp45", tag.plan()).text, "");
     EXPECT_EQ(tag.SpielplanDatei(), plan);
 
     const auto spielstaende = ordner / "Spielstaende";
-    EXPECT_EQ(SpeichernBeimSchliessen(tag, spielstaende, true), "");
+    EXPECT_EQ(SpeichernBeimSchliessen(tag, spielstaende, true).text, "");
     EXPECT_FALSE(std::filesystem::exists(spielstaende));
     EXPECT_EQ(lesen(plan), Sp45().b);
 
-    EXPECT_EQ(SpeichernBeimSchliessen(tag, spielstaende, false), "");
+    EXPECT_EQ(SpeichernBeimSchliessen(tag, spielstaende, false).text, "");
     const std::string rm = lesen(spielstaende / "Spielstaende.rm45");
     ASSERT_EQ(rm.size(), 90u);
     EXPECT_EQ(static_cast<std::uint8_t>(rm[0]), 345 % 256);
     EXPECT_EQ(static_cast<std::uint8_t>(rm[1]), 345 / 256);
     EXPECT_EQ(static_cast<std::uint8_t>(rm[88]), 1);
-    const Spielplan gespeichert = *spielplanLesen(plan, {}).plan;
+    const Spielplan gespeichert = *spielplanLesen(plan, {});
     EXPECT_EQ(gespeichert.Tore[1], (Torstand{3, 3}));
     EXPECT_EQ(gespeichert.Tore[2], (Torstand{0, 0}));
 }

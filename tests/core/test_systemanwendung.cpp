@@ -41,17 +41,17 @@ TEST(Kombinationsliste, ZeilenfolgeUndZeilenwert) {
 TEST(SystemAnwenden, VollsystemUeberSiebenZahlen) {
     const Systemkatalog katalog;
     KopfReihen kopf;
-    const SystemAnwendung a = SystemAnwenden(katalog, 498, {bereich(1, 7), {}}, kopf, true);
-    ASSERT_TRUE(a.gebildet) << a.meldung;
-    ASSERT_EQ(a.reihen.size(), 7u);
-    EXPECT_EQ(a.reihen[0], (Zahlenmenge{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(a.reihen[1], (Zahlenmenge{1, 2, 3, 4, 5, 7}));
-    EXPECT_EQ(a.reihen[6], (Zahlenmenge{2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(kopf.reihen(), a.reihen); // a full system's generation order is already sorted
-    EXPECT_EQ(a.tippreihenText, "7 Tippreihen");
+    const auto a = SystemAnwenden(katalog, 498, {bereich(1, 7), {}}, kopf, true);
+    ASSERT_TRUE(a) << a.meldung().text;
+    ASSERT_EQ(a->reihen.size(), 7u);
+    EXPECT_EQ(a->reihen[0], (Zahlenmenge{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(a->reihen[1], (Zahlenmenge{1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(a->reihen[6], (Zahlenmenge{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(kopf.reihen(), a->reihen); // a full system's generation order is already sorted
+    EXPECT_EQ(a->tippreihenText, "7 Tippreihen");
     for (int z = 1; z <= 45; ++z) {
-        EXPECT_EQ(a.verteilung[z], z <= 7 ? 6 : 0) << z;
-        EXPECT_EQ(WerteStil(a.verteilung[z], a.TR),
+        EXPECT_EQ(a->verteilung[z], z <= 7 ? 6 : 0) << z;
+        EXPECT_EQ(WerteStil(a->verteilung[z], a->TR),
                   z <= 7 ? VerteilungsStil::Normal : VerteilungsStil::Fehlt);
     }
 }
@@ -61,19 +61,19 @@ TEST(SystemAnwenden, ReduziertesSystemMitDreiBankzahlen) {
     KopfReihen kopf = markierteKopfReihen();
     const KopfReihen vorher = kopf;
     const Zahlenpool pool{{3, 8, 12, 20}, {1, 44, 45}};
-    const SystemAnwendung a = SystemAnwenden(katalog, 0, pool, kopf, true);
-    ASSERT_TRUE(a.gebildet) << a.meldung;
-    EXPECT_EQ(a.reihen, (std::vector<Zahlenmenge>{
-                            {1, 3, 8, 12, 44, 45}, {1, 3, 8, 20, 44, 45}, {1, 3, 12, 20, 44, 45}}));
+    const auto a = SystemAnwenden(katalog, 0, pool, kopf, true);
+    ASSERT_TRUE(a) << a.meldung().text;
+    EXPECT_EQ(a->reihen, (std::vector<Zahlenmenge>{
+                             {1, 3, 8, 12, 44, 45}, {1, 3, 8, 20, 44, 45}, {1, 3, 12, 20, 44, 45}}));
     for (int z : {1, 3, 44, 45}) {
-        EXPECT_EQ(a.verteilung[z], 3) << z;
-        EXPECT_EQ(WerteStil(a.verteilung[z], a.TR), VerteilungsStil::Hervorgehoben) << z;
+        EXPECT_EQ(a->verteilung[z], 3) << z;
+        EXPECT_EQ(WerteStil(a->verteilung[z], a->TR), VerteilungsStil::Hervorgehoben) << z;
     }
     for (int z : {8, 12, 20}) {
-        EXPECT_EQ(a.verteilung[z], 2) << z;
-        EXPECT_EQ(WerteStil(a.verteilung[z], a.TR), VerteilungsStil::Normal) << z;
+        EXPECT_EQ(a->verteilung[z], 2) << z;
+        EXPECT_EQ(WerteStil(a->verteilung[z], a->TR), VerteilungsStil::Normal) << z;
     }
-    EXPECT_EQ(std::accumulate(a.verteilung.begin(), a.verteilung.end(), 0), 18);
+    EXPECT_EQ(std::accumulate(a->verteilung.begin(), a->verteilung.end(), 0), 18);
     EXPECT_EQ(kopf.reihen(), vorher.reihen()); // a reduced system leaves KopfReihen alone
 }
 
@@ -82,13 +82,13 @@ TEST(SystemAnwenden, GitterIstSortiertUndPositionenWerdenZuZahlen) {
     const Systemkatalog katalog;
     KopfReihen kopf;
     const Zahlenpool pool{bereich(11, 36), {}}; // position p is number p + 10
-    const SystemAnwendung a = SystemAnwenden(katalog, 350, pool, kopf, true);
-    ASSERT_TRUE(a.gebildet) << a.meldung;
-    ASSERT_EQ(a.reihen.size(), 130u);
-    EXPECT_EQ(a.reihen[0], (Zahlenmenge{11, 12, 13, 14, 15, 16}));
-    EXPECT_EQ(a.reihen[1], (Zahlenmenge{11, 12, 17, 22, 27, 32}));
-    EXPECT_EQ(a.reihen.back(), (Zahlenmenge{25, 26, 27, 30, 32, 36}));
-    EXPECT_TRUE(std::is_sorted(a.reihen.begin(), a.reihen.end(),
+    const auto a = SystemAnwenden(katalog, 350, pool, kopf, true);
+    ASSERT_TRUE(a) << a.meldung().text;
+    ASSERT_EQ(a->reihen.size(), 130u);
+    EXPECT_EQ(a->reihen[0], (Zahlenmenge{11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(a->reihen[1], (Zahlenmenge{11, 12, 17, 22, 27, 32}));
+    EXPECT_EQ(a->reihen.back(), (Zahlenmenge{25, 26, 27, 30, 32, 36}));
+    EXPECT_TRUE(std::is_sorted(a->reihen.begin(), a->reihen.end(),
                                [](Zahlenmenge x, Zahlenmenge y) { return x.zahlen() < y.zahlen(); }));
 }
 
@@ -110,10 +110,10 @@ TEST(SystemAnwenden, Verweigerungen) {
     };
     for (const auto& f : faelle) {
         KopfReihen kopf = markierteKopfReihen();
-        const SystemAnwendung a = SystemAnwenden(katalog, f.system, f.pool, kopf, true);
-        EXPECT_FALSE(a.gebildet) << f.system;
-        EXPECT_EQ(a.meldung, f.meldung);
-        EXPECT_TRUE(a.reihen.empty());
+        const auto a = SystemAnwenden(katalog, f.system, f.pool, kopf, true);
+        EXPECT_FALSE(a) << f.system;
+        EXPECT_EQ(a.meldung().art, Meldung::Art::Information) << f.system;
+        EXPECT_EQ(a.meldung().text, f.meldung);
         EXPECT_EQ(kopf.reihen(), markierteKopfReihen().reihen());
     }
 }
@@ -122,11 +122,11 @@ TEST(SystemAnwenden, NurVerteilung) {
     // Reihen = false hands back no grid rows, but counts and (full system) KopfReihen.
     const Systemkatalog katalog;
     KopfReihen kopf;
-    const SystemAnwendung a = SystemAnwenden(katalog, 490, {bereich(1, 6), {45}}, kopf, false);
-    ASSERT_TRUE(a.gebildet) << a.meldung;
-    EXPECT_TRUE(a.reihen.empty());
-    EXPECT_EQ(a.verteilung[45], 6);
-    EXPECT_EQ(a.verteilung[1], 5);
+    const auto a = SystemAnwenden(katalog, 490, {bereich(1, 6), {45}}, kopf, false);
+    ASSERT_TRUE(a) << a.meldung().text;
+    EXPECT_TRUE(a->reihen.empty());
+    EXPECT_EQ(a->verteilung[45], 6);
+    EXPECT_EQ(a->verteilung[1], 5);
     ASSERT_EQ(kopf.anzahl(), 6u);
     EXPECT_EQ(kopf.reihen()[0], (Zahlenmenge{1, 2, 3, 4, 5, 45}));
 }
@@ -140,12 +140,12 @@ TEST(SystemAnwenden, JedesVorhandeneSystemPasstZuSeinenAngaben) {
         const TSysteme& s = katalog[pos];
         if (s.WZ + s.bankzahlen() > 45 || !SystemPositionsReihen(katalog, pos)) continue;
         KopfReihen kopf;
-        const SystemAnwendung a =
+        const auto a =
             SystemAnwenden(katalog, pos, {bereich(1, s.WZ), bereich(46 - s.bankzahlen(), 45)}, kopf, true);
-        ASSERT_TRUE(a.gebildet) << pos << ": " << a.meldung;
-        ASSERT_EQ(a.reihen.size(), static_cast<std::size_t>(s.TR)) << pos;
-        for (Zahlenmenge r : a.reihen) ASSERT_EQ(r.groesse(), 6) << pos;
-        EXPECT_EQ(std::accumulate(a.verteilung.begin(), a.verteilung.end(), 0), 6 * s.TR) << pos;
+        ASSERT_TRUE(a) << pos << ": " << a.meldung().text;
+        ASSERT_EQ(a->reihen.size(), static_cast<std::size_t>(s.TR)) << pos;
+        for (Zahlenmenge r : a->reihen) ASSERT_EQ(r.groesse(), 6) << pos;
+        EXPECT_EQ(std::accumulate(a->verteilung.begin(), a->verteilung.end(), 0), 6 * s.TR) << pos;
         ++angewendet;
     }
     EXPECT_GE(angewendet, 84 + 11); // the full systems and the printed tables at least

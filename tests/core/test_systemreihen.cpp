@@ -24,7 +24,7 @@ TEST_P(AlleTabellen, FormUndGarantie) {
     const auto reihen = Systemreihen(pos);
     ASSERT_EQ(SystemreihenAnzahl(pos), s.TR);
     ASSERT_EQ(reihen.size(), static_cast<std::size_t>(s.TR) * s.RG);
-    EXPECT_EQ(SystemtabellePruefen(s, reihen), "");
+    EXPECT_EQ(SystemtabellePruefen(s, reihen).text, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Systemreihen, AlleTabellen, ::testing::Range(0, kEingebauteSysteme));
@@ -82,9 +82,9 @@ TEST(Systemreihen, PruefungFindetFehler) {
         {{0, 2, 3, 1, 4, 5, 2, 3, 4, 2, 3, 5}, "Reihe 1 enthält die Position 0 außerhalb von 1..5."},
         {{1, 2, 3, 1, 4, 5, 2, 3, 4}, "Die Tabelle hat 9 Einträge statt 12 (4 Reihen zu 3)."},
     };
-    for (const auto& f : faelle) EXPECT_EQ(SystemtabellePruefen(s, f.reihen), f.befund);
+    for (const auto& f : faelle) EXPECT_EQ(SystemtabellePruefen(s, f.reihen).text, f.befund);
     // Without a guarantee only the shape counts.
-    EXPECT_EQ(SystemtabellePruefen({3, 5, 0, 2}, std::vector<std::uint8_t>{1, 2, 3, 1, 2, 4}), "");
+    EXPECT_EQ(SystemtabellePruefen({3, 5, 0, 2}, std::vector<std::uint8_t>{1, 2, 3, 1, 2, 4}).text, "");
 }
 
 struct Lauf {

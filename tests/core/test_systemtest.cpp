@@ -10,9 +10,15 @@
 namespace remis {
 namespace {
 
-using TestFunktion = SystemtestErgebnis (*)(const Systemkatalog&, int, TestAufruf,
-                                            const SystemtestSteuerung&);
+using TestFunktion = Ergebnis<SystemtestErgebnis> (*)(const Systemkatalog&, int, TestAufruf,
+                                                      const SystemtestSteuerung&);
 using Zaehlung = std::vector<std::pair<int, std::vector<std::uint64_t>>>; // k, treffer[0..k]
+
+// The counts of a test that ran; a refusal fails the test with its message.
+SystemtestErgebnis gelaufen(const Ergebnis<SystemtestErgebnis>& e) {
+    EXPECT_TRUE(e) << e.meldung().text;
+    return e ? *e : SystemtestErgebnis{};
+}
 
 Zaehlung zaehlung(const SystemtestErgebnis& e) {
     Zaehlung z;
@@ -48,8 +54,7 @@ TEST(Systemtest, UntergrenzeUndRechenoperationen) {
 
 TEST_P(BeideTests, PositionNullAusDemAuswahlfenster) {
     const Systemkatalog katalog;
-    const SystemtestErgebnis e = GetParam()(katalog, 0, TestAufruf::Auswahl, {});
-    ASSERT_TRUE(e.gueltig) << e.meldung;
+    const SystemtestErgebnis e = gelaufen(GetParam()(katalog, 0, TestAufruf::Auswahl, {}));
     EXPECT_FALSE(e.abgebrochen);
     EXPECT_EQ(e.k0, 2);
     EXPECT_EQ(e.operationen, 30u);
@@ -71,7 +76,7 @@ TEST_P(BeideTests, VollsystemTrifftImmerAlle) {
     const Systemkatalog katalog;
     for (int pos : {421, 459, 460, 490, 503}) {
         const TSysteme& s = katalog[pos];
-        const SystemtestErgebnis e = GetParam()(katalog, pos, TestAufruf::Auswahl, {});
+        const SystemtestErgebnis e = gelaufen(GetParam()(katalog, pos, TestAufruf::Auswahl, {}));
         ASSERT_EQ(e.zeilen.size(), static_cast<std::size_t>(s.RG - e.k0 + 1)) << pos;
         for (const auto& z : e.zeilen) {
             std::vector<std::uint64_t> erwartet(static_cast<std::size_t>(z.k) + 1, 0);
@@ -94,7 +99,7 @@ TEST_P(BeideTests, StoppWaehrendKVier) {
         gemeldet.push_back(erledigt);
         if (erledigt >= 300) stopp = true;
     };
-    const SystemtestErgebnis e = GetParam()(katalog, 503, TestAufruf::Auswahl, st);
+    const SystemtestErgebnis e = gelaufen(GetParam()(katalog, 503, TestAufruf::Auswahl, st));
     EXPECT_TRUE(e.abgebrochen);
     EXPECT_EQ(zaehlung(e), (Zaehlung{{2, {0, 0, 66}}, {3, {0, 0, 0, 220}}}));
     EXPECT_EQ(gemeldet, (std::vector<std::uint64_t>{100, 200, 300}));
@@ -103,7 +108,7 @@ TEST_P(BeideTests, StoppWaehrendKVier) {
     gemeldet.clear();
     stopp = false;
     st.fortschritt = [&](std::uint64_t erledigt, std::uint64_t) { gemeldet.push_back(erledigt); };
-    const SystemtestErgebnis ganz = GetParam()(katalog, 503, TestAufruf::Auswahl, st);
+    const SystemtestErgebnis ganz = gelaufen(GetParam()(katalog, 503, TestAufruf::Auswahl, st));
     EXPECT_FALSE(ganz.abgebrochen);
     EXPECT_EQ(ganz.zeilen.size(), 5u);
     ASSERT_FALSE(gemeldet.empty());
@@ -121,12 +126,22 @@ TEST(Systemtest, UntergrenzeUeberRG) {
     };
     const std::vector<Zahlenmenge> reihen = {{1, 2, 3, 4, 5}, {46, 47, 48, 49, 50}};
     for (auto test : {&Abdeckungstest, &AbdeckungstestLiteral}) {
-        const SystemtestErgebnis e = test(reihen, 5, 50, 11, st);
-        EXPECT_TRUE(e.gueltig);
+        const SystemtestErgebnis e = gelaufen(test(reihen, 5, 50, 11, st));
         EXPECT_EQ(e.operationen, 0u);
         EXPECT_TRUE(e.zeilen.empty());
     }
     EXPECT_EQ(fortschritt, 2);
+}
+
+TEST(Systemtest, UngueltigeAngabenWerdenAbgelehnt) {
+    const std::vector<Zahlenmenge> reihen = {{1, 2, 3}};
+    const struct { int rg, wz; } faelle[] = {{0, 5}, {7, 10}, {4, 3}, {3, 64}};
+    for (const auto& f : faelle)
+        for (auto test : {&Abdeckungstest, &AbdeckungstestLiteral}) {
+            const auto e = test(reihen, f.rg, f.wz, 2, {});
+            EXPECT_FALSE(e) << f.rg << " aus " << f.wz;
+            EXPECT_EQ(e.meldung().text, "Ungültige Systemangaben.") << f.rg << " aus " << f.wz;
+        }
 }
 
 // Random distinct rows of rg positions out of 1..wz (every position then likely, not surely,
@@ -152,15 +167,15 @@ TEST(Systemtest, SchnellGleichLiteralAufZufallsreihen) {
     };
     for (const auto& f : formen) {
         const auto reihen = zufallsReihen(f.rg, f.wz, f.reihen, zufall);
-        const SystemtestErgebnis schnell = Abdeckungstest(reihen, f.rg, f.wz, f.k0);
-        const SystemtestErgebnis literal = AbdeckungstestLiteral(reihen, f.rg, f.wz, f.k0);
+        const SystemtestErgebnis schnell = gelaufen(Abdeckungstest(reihen, f.rg, f.wz, f.k0));
+        const SystemtestErgebnis literal = gelaufen(AbdeckungstestLiteral(reihen, f.rg, f.wz, f.k0));
         EXPECT_EQ(zaehlung(schnell), zaehlung(literal))
             << f.rg << " aus " << f.wz << ", " << f.reihen << " Reihen";
         EXPECT_EQ(schnell.operationen, literal.operationen);
         EXPECT_EQ(schnell.zeilen.size(), static_cast<std::size_t>(f.rg - f.k0 + 1));
     }
     // No rows at all: every combination has 0 right.
-    const SystemtestErgebnis leer = Abdeckungstest({}, 3, 5, 2);
+    const SystemtestErgebnis leer = gelaufen(Abdeckungstest({}, 3, 5, 2));
     EXPECT_EQ(zaehlung(leer), (Zaehlung{{2, {10, 0, 0}}, {3, {10, 0, 0, 0}}}));
 }
 
@@ -174,9 +189,8 @@ TEST(Systemtest, SchnellGleichLiteralAufDemKatalog) {
         for (TestAufruf von : {TestAufruf::Auswahl, TestAufruf::Zauber}) {
             const TSysteme& s = katalog[pos];
             if (LKombiAnz(s, SystemtestK0(s, von)) > kGrenze) continue;
-            const SystemtestErgebnis schnell = Systemtest(katalog, pos, von);
-            const SystemtestErgebnis literal = SystemtestLiteral(katalog, pos, von);
-            ASSERT_TRUE(schnell.gueltig) << pos;
+            const SystemtestErgebnis schnell = gelaufen(Systemtest(katalog, pos, von));
+            const SystemtestErgebnis literal = gelaufen(SystemtestLiteral(katalog, pos, von));
             EXPECT_EQ(zaehlung(schnell), zaehlung(literal)) << "Position " << pos;
             for (const auto& z : schnell.zeilen) EXPECT_EQ(z.treffer[0], 0u) << "Position " << pos;
             ++verglichen;

@@ -37,7 +37,9 @@ Lauf zielLauf(const std::vector<std::array<int, 6>>& eingabe, Filtereinstellunge
     std::vector<FilterReihe> vor;
     EXPECT_FALSE(bearbeiten(tabelle(eingabe), vor, nullptr));
     Lauf l;
-    l.lauf = filterLauf(vor, e, Zahlenbereiche::standard().mengen(), l.g2);
+    auto gelaufen = filterLauf(vor, e, Zahlenbereiche::standard().mengen(), l.g2);
+    EXPECT_TRUE(gelaufen) << gelaufen.meldung().text; // no target run here is refused
+    if (gelaufen) l.lauf = std::move(*gelaufen);
     return l;
 }
 
@@ -60,8 +62,7 @@ TEST(Zielsuche, OhneKriterienLaufenDieKongruenzpaesse) {
     e.zielGroesse = "1";
     const Lauf tief = zielLauf(zufallsReihen(1000, 11), e);
     EXPECT_GT(tief.lauf.ausgabe.ueberlebende, 1);
-    EXPECT_FALSE(tief.lauf.meldung);
-    EXPECT_FALSE(tief.lauf.ausgabe.meldung);
+    EXPECT_FALSE(tief.lauf.ausgabe.hinweis);
 }
 
 TEST(Zielsuche, ZielUeberEingabeLaesstAllesStehen) {

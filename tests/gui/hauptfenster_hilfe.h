@@ -32,7 +32,7 @@ inline QString normalschein(const TestUmgebung& u, const std::string& name,
     }
     const std::filesystem::path p = u.zustand->ordner().spielscheine() / name;
     std::filesystem::create_directories(p.parent_path());
-    if (!normalscheinSchreiben(p, r).empty()) qFatal("Normalschein nicht geschrieben");
+    if (normalscheinSchreiben(p, r)) qFatal("Normalschein nicht geschrieben");
     return QString::fromStdString(p.string());
 }
 
@@ -40,7 +40,7 @@ inline QString systemschein(const TestUmgebung& u, const std::string& name,
                             const std::vector<TSySSchein>& felder) {
     const std::filesystem::path p = u.zustand->ordner().spielscheine() / name;
     std::filesystem::create_directories(p.parent_path());
-    if (!systemscheinSchreiben(p, felder).empty()) qFatal("Systemschein nicht geschrieben");
+    if (systemscheinSchreiben(p, felder)) qFatal("Systemschein nicht geschrieben");
     return QString::fromStdString(p.string());
 }
 

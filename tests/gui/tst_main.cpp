@@ -134,7 +134,7 @@ private slots:
         plan.Heim[1] = "A";
         plan.Gast[1] = "B";
         const auto original = m_u->zustand->ordner().spielplaene() / "tag.sp45";
-        QCOMPARE(QString::fromStdString(spielplanSchreiben(original, plan)), QString());
+        QCOMPARE(QString::fromStdString(spielplanSchreiben(original, plan).text), QString());
         m_main->show();
         m_main->findChild<QCheckBox*>("cbMerkenSp2")->setChecked(false);
         m_u->dialoge.oeffnenAntworten.enqueue({QString::fromStdString(original.string())});
@@ -149,10 +149,11 @@ private slots:
         setzeTore(1, 3, 3);
         m_main->close();
         const auto gelesen = spielplanLesen(original, Spielplan{});
-        QVERIFY(gelesen.plan);
-        QCOMPARE(gelesen.plan->Tore[1], (Torstand{3, 3})); // the file read last got the final score
+        QVERIFY(gelesen);
+        QCOMPARE(gelesen->Tore[1], (Torstand{3, 3})); // the file read last got the final score
         const auto kopiert = spielplanLesen(kopie.toStdString(), Spielplan{});
-        QCOMPARE(kopiert.plan->Tore[1], (Torstand{2, 2}));
+        QVERIFY(kopiert);
+        QCOMPARE(kopiert->Tore[1], (Torstand{2, 2}));
     }
 
     void direkteingabeFuenfZahlenUndZusatzzahl() {
@@ -369,7 +370,7 @@ private slots:
         plan.Anpfiff[9] = kAnpfiffUnbekannt;
         plan.Tore[5] = {2, 2};
         const auto pfad = m_u->zustand->ordner().spielplaene() / "16032024.sp45";
-        QCOMPARE(QString::fromStdString(spielplanSchreiben(pfad, plan)), QString());
+        QCOMPARE(QString::fromStdString(spielplanSchreiben(pfad, plan).text), QString());
         m_main->show();
         m_u->dialoge.oeffnenAntworten.enqueue({QString::fromStdString(pfad.string())});
         QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen1"), Qt::LeftButton);
@@ -411,16 +412,17 @@ private slots:
     void einstellungenBeimSchliessenUndZeigen() {
         const QString datei = normalschein(*m_u, "merk.n45", {{1, 2, 3, 4, 5, 6}});
         IniDatei ini = m_u->zustand->einstellungen();
-        ini.schreibenMehrere({{"Fenster", "Haupt-Left", "40"},
-                              {"Fenster", "Haupt-Top", "30"},
-                              {"Spieltag", "Ton", "0"},
-                              {"Spieltag", "AbfrageIntervall", "4"},
-                              {"Spieltag", "Merken2", "0"},
-                              {"Spielscheine", "Merken", "1"},
-                              {"Spielscheine", "Dateienanzahl", "2"},
-                              {"Spielscheine", "Datei1", datei.toStdString()},
-                              {"Spielscheine", "Datei2", "/fehlt/weg.n45"},
-                              {"Spieltag", "Ende", "1"}});
+        const Meldung geschrieben = ini.schreibenMehrere({{"Fenster", "Haupt-Left", "40"},
+                                                          {"Fenster", "Haupt-Top", "30"},
+                                                          {"Spieltag", "Ton", "0"},
+                                                          {"Spieltag", "AbfrageIntervall", "4"},
+                                                          {"Spieltag", "Merken2", "0"},
+                                                          {"Spielscheine", "Merken", "1"},
+                                                          {"Spielscheine", "Dateienanzahl", "2"},
+                                                          {"Spielscheine", "Datei1", datei.toStdString()},
+                                                          {"Spielscheine", "Datei2", "/fehlt/weg.n45"},
+                                                          {"Spieltag", "Ende", "1"}});
+        QCOMPARE(QString::fromStdString(geschrieben.text), QString());
         m_main->show();
         QCOMPARE(m_main->pos(), QPoint(40, 30));
         QVERIFY(!m_main->findChild<QCheckBox*>("cbTon")->isChecked());

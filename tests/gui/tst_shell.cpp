@@ -62,7 +62,7 @@ private slots:
     void nichtZeigenLaesstNurDieMenuleiste() {
         m_umgebung->zustand->ordner().anlegen();
         IniDatei ini = m_umgebung->zustand->einstellungen();
-        ini.schreibenBool("WasWo", "Nicht zeigen", true);
+        QVERIFY(!ini.schreibenBool("WasWo", "Nicht zeigen", true));
         Programmstart start(*m_umgebung->kontext);
         start.setSchrittPause(0);
         start.starten();

@@ -12,16 +12,19 @@
 
 namespace remis {
 
-std::optional<std::string> dateiLesen(const std::filesystem::path& pfad) {
+Ergebnis<std::string> dateiLesen(const std::filesystem::path& pfad) {
+    const Meldung fehler =
+        Meldung::fehler("Die Datei " + pfad.filename().string() + " kann nicht gelesen werden.");
     std::ifstream ein(pfad, std::ios::binary);
-    if (!ein) return std::nullopt;
+    if (!ein) return fehler;
     std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-    if (ein.bad()) return std::nullopt;
+    if (ein.bad()) return fehler;
     return inhalt;
 }
 
-std::string atomarSchreiben(const std::filesystem::path& pfad, std::string_view inhalt) {
-    const std::string fehler = "Die Datei " + pfad.string() + " konnte nicht geschrieben werden.";
+Meldung atomarSchreiben(const std::filesystem::path& pfad, std::string_view inhalt) {
+    const Meldung fehler =
+        Meldung::fehler("Die Datei " + pfad.string() + " konnte nicht geschrieben werden.");
     std::random_device zufall;
     std::filesystem::path tmp = pfad;
     tmp += ".tmp" + std::to_string(zufall() % 1000000);

@@ -2,18 +2,19 @@
 // (temporary file beside the target, then rename; a failed write leaves the old file).
 #pragma once
 
+#include "common/meldung.h"
+
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace remis {
 
-// Reads the whole file; std::nullopt when it cannot be opened.
-std::optional<std::string> dateiLesen(const std::filesystem::path& pfad);
+// Reads the whole file; when it cannot be read, the message "Die Datei <name> kann nicht
+// gelesen werden." (readers that word it otherwise give their own).
+Ergebnis<std::string> dateiLesen(const std::filesystem::path& pfad);
 
-// Writes the bytes atomically. Returns an empty string on success, otherwise a German
-// message naming the file.
-std::string atomarSchreiben(const std::filesystem::path& pfad, std::string_view inhalt);
+// Writes the bytes atomically. On failure a German message naming the file (its full path).
+Meldung atomarSchreiben(const std::filesystem::path& pfad, std::string_view inhalt);
 
 } // namespace remis

@@ -47,15 +47,16 @@ void schreibeText(std::string& b, std::size_t off, std::size_t slot, const std::
     std::memcpy(b.data() + off + 1, roh.data(), roh.size());
 }
 
-std::string keineDaten(const std::string& dateiname) {
-    return "Die Datei " + dateiname + " enthält keine Spielplan-Daten.\n\nIch breche ab.";
+Meldung keineDaten(const std::string& dateiname) {
+    return Meldung::fehler(
+        mitAbbruch("Die Datei " + dateiname + " enthält keine Spielplan-Daten.", Abbruch::Endgueltig));
 }
 
 } // namespace
 
-SpielplanLesen spielplanAusBytes(std::string_view bytes, const std::string& dateiname) {
+Ergebnis<Spielplan> spielplanAusBytes(std::string_view bytes, const std::string& dateiname) {
     const std::size_t saetze = bytes.size() / kSpielplanSatz;
-    if (saetze == 0) return {std::nullopt, keineDaten(dateiname)};
+    if (saetze == 0) return keineDaten(dateiname);
     const std::string_view b = bytes.substr((saetze - 1) * kSpielplanSatz, kSpielplanSatz);
     Spielplan p;
     p.Datum = leseDouble(b, 0);
@@ -69,7 +70,7 @@ SpielplanLesen spielplanAusBytes(std::string_view bytes, const std::string& date
         p.Tore[n].gast = static_cast<std::int8_t>(b[kOffTore + 2 * i + 1]);
         p.Zu[n] = b[kOffZu + i] != 0;
     }
-    return {p, {}};
+    return p;
 }
 
 std::string spielplanBytes(const Spielplan& p) {
@@ -92,10 +93,10 @@ bool istAltdatei(std::uintmax_t groesse) {
     return groesse < kAltGrenze;
 }
 
-SpielplanLesen altSpielplanAusBytes(std::string_view bytes, const Spielplan& basis,
-                                    const std::string& dateiname) {
+Ergebnis<Spielplan> altSpielplanAusBytes(std::string_view bytes, const Spielplan& basis,
+                                         const std::string& dateiname) {
     std::size_t saetze = bytes.size() / kAltSatz;
-    if (saetze == 0) return {std::nullopt, keineDaten(dateiname)};
+    if (saetze == 0) return keineDaten(dateiname);
     if (saetze > static_cast<std::size_t>(kSpiele)) saetze = kSpiele;
     Spielplan p;
     p.Datum = basis.Datum;
@@ -110,37 +111,38 @@ SpielplanLesen altSpielplanAusBytes(std::string_view bytes, const Spielplan& bas
         p.Heim[n] = leseText(s, 11, kNamenSlot);
         p.Gast[n] = leseText(s, 42, kNamenSlot);
     }
-    return {p, {}};
+    return p;
 }
 
 namespace {
 
-std::string nichtLesbar(const std::filesystem::path& pfad) {
-    return "Die Datei " + pfad.filename().string() + " kann nicht gelesen werden.\n\nIch breche ab.";
+Meldung nichtLesbar(const std::filesystem::path& pfad) {
+    return Meldung::fehler(mitAbbruch("Die Datei " + pfad.filename().string() + " kann nicht gelesen werden.",
+                                      Abbruch::Endgueltig));
 }
 
 } // namespace
 
-SpielplanLesen spielplanLesen(const std::filesystem::path& pfad, const Spielplan& basis) {
+Ergebnis<Spielplan> spielplanLesen(const std::filesystem::path& pfad, const Spielplan& basis) {
     const auto bytes = dateiLesen(pfad);
-    if (!bytes) return {std::nullopt, nichtLesbar(pfad)};
+    if (!bytes) return nichtLesbar(pfad);
     const std::string name = pfad.filename().string();
     if (istAltdatei(bytes->size())) return altSpielplanAusBytes(*bytes, basis, name);
     return spielplanAusBytes(*bytes, name);
 }
 
-SpielplanLesen spielplanOeffnen(const std::filesystem::path& pfad, const Spielplan& basis) {
+Ergebnis<Spielplan> spielplanOeffnen(const std::filesystem::path& pfad, const Spielplan& basis) {
     const auto bytes = dateiLesen(pfad);
-    if (!bytes) return {std::nullopt, nichtLesbar(pfad)};
+    if (!bytes) return nichtLesbar(pfad);
     const std::string name = pfad.filename().string();
     if (!istAltdatei(bytes->size())) return spielplanAusBytes(*bytes, name);
-    SpielplanLesen alt = altSpielplanAusBytes(*bytes, basis, name);
-    if (!alt.plan) return alt;
-    if (std::string f = spielplanSchreiben(pfad, *alt.plan); !f.empty()) return {std::nullopt, f};
+    Ergebnis<Spielplan> alt = altSpielplanAusBytes(*bytes, basis, name);
+    if (!alt) return alt;
+    if (Meldung m = spielplanSchreiben(pfad, *alt)) return m;
     return alt;
 }
 
-std::string spielplanSchreiben(const std::filesystem::path& pfad, const Spielplan& plan) {
+Meldung spielplanSchreiben(const std::filesystem::path& pfad, const Spielplan& plan) {
     return atomarSchreiben(pfad, spielplanBytes(plan));
 }
 

@@ -3,10 +3,11 @@
 // "Spielstaende.rm45". Pure data and bytes; the live match-day object is spieltag.h.
 #pragma once
 
+#include "common/meldung.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,34 +40,28 @@ struct Spielplan {
     bool operator==(const Spielplan&) const = default;
 };
 
-// Result of a reader: the record, or a German message.
-struct SpielplanLesen {
-    std::optional<Spielplan> plan;
-    std::string fehler;
-};
-
 // Decodes ".sp45" bytes: the last complete record wins, a partial tail is ignored, string
 // lengths beyond their slot are cut to the slot. No complete record: an error message.
-SpielplanLesen spielplanAusBytes(std::string_view bytes, const std::string& dateiname);
+Ergebnis<Spielplan> spielplanAusBytes(std::string_view bytes, const std::string& dateiname);
 // One 3792-byte record, strings cut to their slot, unused slot bytes and padding zero.
 std::string spielplanBytes(const Spielplan& plan);
 
 // Legacy file: up to 45 records of tendency, home and away team. The converted record keeps
 // `Datum` of `basis`, has every kick-off 1.0 ("keine Angabe"), every score 10:10 and every
 // match open; matches without a record get empty texts. No complete record: an error.
-SpielplanLesen altSpielplanAusBytes(std::string_view bytes, const Spielplan& basis,
-                                    const std::string& dateiname);
+Ergebnis<Spielplan> altSpielplanAusBytes(std::string_view bytes, const Spielplan& basis,
+                                         const std::string& dateiname);
 bool istAltdatei(std::uintmax_t groesse);
 
 // Reads a fixture-list file as it is (a legacy file is converted in memory, not rewritten).
-SpielplanLesen spielplanLesen(const std::filesystem::path& pfad, const Spielplan& basis);
+Ergebnis<Spielplan> spielplanLesen(const std::filesystem::path& pfad, const Spielplan& basis);
 
 // The open command of the windows: a legacy file is converted and the file rewritten as one
 // ".sp45" record (atomically: a failed write leaves the original untouched), then read.
-SpielplanLesen spielplanOeffnen(const std::filesystem::path& pfad, const Spielplan& basis);
+Ergebnis<Spielplan> spielplanOeffnen(const std::filesystem::path& pfad, const Spielplan& basis);
 
-// Writes one record, replacing the file atomically. "" or a German message.
-std::string spielplanSchreiben(const std::filesystem::path& pfad, const Spielplan& plan);
+// Writes one record, replacing the file atomically.
+Meldung spielplanSchreiben(const std::filesystem::path& pfad, const Spielplan& plan);
 
 // The score snapshot: the 45 rank values as signed 16-bit little-endian values (90 bytes).
 inline constexpr const char* kSpielstaendeDatei = "Spielstaende.rm45";

@@ -137,18 +137,21 @@ void Spieltag::Nullsetzen() {
         neuZaehlen();
 }
 
-std::string Spieltag::Direkteingeben(const std::vector<int>& zahlen, int zusatzzahl) {
-    if (zahlen.empty()) return "Es wurde keine Gewinnzahl gewählt.";
-    if (zahlen.size() > 6) return "Es können höchstens sechs Gewinnzahlen eingegeben werden.";
+Meldung Spieltag::Direkteingeben(const std::vector<int>& zahlen, int zusatzzahl) {
+    if (zahlen.empty()) return Meldung::fehler("Es wurde keine Gewinnzahl gewählt.");
+    if (zahlen.size() > 6)
+        return Meldung::fehler("Es können höchstens sechs Gewinnzahlen eingegeben werden.");
     Zahlenmenge menge;
     for (int z : zahlen) {
-        if (!gueltigesSpiel(z)) return "Gewinnzahlen müssen zwischen 1 und 45 liegen.";
-        if (menge.enthaelt(z)) return "Die Gewinnzahl " + std::to_string(z) + " wurde doppelt eingegeben.";
+        if (!gueltigesSpiel(z)) return Meldung::fehler("Gewinnzahlen müssen zwischen 1 und 45 liegen.");
+        if (menge.enthaelt(z))
+            return Meldung::fehler("Die Gewinnzahl " + std::to_string(z) + " wurde doppelt eingegeben.");
         menge.einfuegen(z);
     }
     if (zusatzzahl != 0 && !gueltigesSpiel(zusatzzahl))
-        return "Die Zusatzzahl muss zwischen 1 und 45 liegen.";
-    if (menge.enthaelt(zusatzzahl)) return "Die Zusatzzahl darf keine der Gewinnzahlen sein.";
+        return Meldung::fehler("Die Zusatzzahl muss zwischen 1 und 45 liegen.");
+    if (menge.enthaelt(zusatzzahl))
+        return Meldung::fehler("Die Zusatzzahl darf keine der Gewinnzahlen sein.");
     m_gewinnzahlen = menge;
     m_zusatzzahl = zusatzzahl;
     m_rangliste = menge.zahlen();
@@ -210,16 +213,16 @@ void Spieltag::Ergebnisauswertung() {
     for (SpieltagBeobachter* b : m_beobachter) b->Auswerten(*this);
 }
 
-std::string SpeichernBeimSchliessen(const Spieltag& tag, const std::filesystem::path& spielstaendeOrdner,
-                                    bool nichtSpeichern) {
+Meldung SpeichernBeimSchliessen(const Spieltag& tag, const std::filesystem::path& spielstaendeOrdner,
+                                bool nichtSpeichern) {
     if (nichtSpeichern) return {};
     std::error_code ec;
     std::filesystem::create_directories(spielstaendeOrdner, ec);
-    if (ec) return "Der Ordner " + spielstaendeOrdner.string() + " kann nicht angelegt werden.";
-    if (std::string f =
-            atomarSchreiben(spielstaendeOrdner / kSpielstaendeDatei, spielstaendeBytes(tag.rangWert()));
-        !f.empty())
-        return f;
+    if (ec)
+        return Meldung::fehler("Der Ordner " + spielstaendeOrdner.string() + " kann nicht angelegt werden.");
+    if (Meldung m =
+            atomarSchreiben(spielstaendeOrdner / kSpielstaendeDatei, spielstaendeBytes(tag.rangWert())))
+        return m;
     if (!tag.SpielplanDatei().empty()) return spielplanSchreiben(tag.SpielplanDatei(), tag.plan());
     return {};
 }

@@ -5,6 +5,7 @@
 // ticket registry) evaluate their grids once.
 #pragma once
 
+#include "common/meldung.h"
 #include "common/seams.h"
 #include "common/zahlenmenge.h"
 #include "matchday/namenszuordnung.h"
@@ -88,8 +89,8 @@ public:
     // Reset: every score 0:0, every match open, toggle off.
     void Nullsetzen();
     // Direct entry of up to six winning numbers and an optional additional number (0 = none).
-    // "" or a German message (nothing changes then).
-    std::string Direkteingeben(const std::vector<int>& zahlen, int zusatzzahl);
+    // A German message refuses the entry (nothing changes then).
+    Meldung Direkteingeben(const std::vector<int>& zahlen, int zusatzzahl);
     void setzeZeitkorrektur(int stunden);
     // Time colouring of all matches: a postponed match is closed. Does nothing until a
     // fixture list has been loaded.
@@ -123,8 +124,8 @@ private:
 
 // Save on close: unless `nichtSpeichern`, writes the snapshot into `spielstaendeOrdner`
 // (created when missing) and the record to SpielplanDatei when one is set.
-// "" or the German message of the first failed step.
-std::string SpeichernBeimSchliessen(const Spieltag& tag, const std::filesystem::path& spielstaendeOrdner,
-                                    bool nichtSpeichern);
+// The German message of the first failed step, if any.
+Meldung SpeichernBeimSchliessen(const Spieltag& tag, const std::filesystem::path& spielstaendeOrdner,
+                                bool nichtSpeichern);
 
 } // namespace remis

@@ -13,10 +13,8 @@ namespace remis {
 
 namespace {
 
-const std::string kAbbruch = std::string(kAbsatz) + "Ich breche erst einmal ab.";
-
 Meldung keineZahl(const std::string& was, const std::string& text) {
-    return Meldung::fehler(was + " \"" + text + "\" ist keine ganze Zahl." + kAbbruch);
+    return Meldung::fehler(mitAbbruch(was + " \"" + text + "\" ist keine ganze Zahl."));
 }
 
 // Progress throttle: every n-th row, n = remaining rows / 100 rounded half to even, at least 1.
@@ -121,7 +119,7 @@ void mischen(std::vector<FilterReihe>& reihen, Zufallsquelle& zufall) {
 
 Meldung bearbeiten(const Reihentabelle& g1, std::vector<FilterReihe>& reihen, Zufallsquelle* zufall) {
     reihen.clear();
-    if (g1.leer()) return Meldung::fehler("Die Tabelle ist leer. Es gibt nichts zu filtern." + kAbbruch);
+    if (g1.leer()) return Meldung::fehler(mitAbbruch("Die Tabelle ist leer. Es gibt nichts zu filtern."));
     std::vector<FilterReihe> neu;
     neu.reserve(static_cast<std::size_t>(g1.datenzeilen()));
     for (int z = 1; z < g1.zeilenAnzahl(); ++z) {
@@ -129,9 +127,9 @@ Meldung bearbeiten(const Reihentabelle& g1, std::vector<FilterReihe>& reihen, Zu
         for (int s = 1; s <= 6; ++s) {
             const auto w = g1.zahl(s, z);
             if (!w)
-                return Meldung::fehler("In Zeile " + std::to_string(z) + ", Spalte " + std::to_string(s) +
-                                       " steht \"" + g1.zelle(s, z) + "\", das ist keine ganze Zahl." +
-                                       kAbbruch);
+                return Meldung::fehler(mitAbbruch("In Zeile " + std::to_string(z) + ", Spalte " +
+                                                  std::to_string(s) + " steht \"" + g1.zelle(s, z) +
+                                                  "\", das ist keine ganze Zahl."));
             if (*w >= 0 && *w <= 47) m.einfuegen(*w);
         }
         neu.push_back(filterReihe(m));
@@ -189,9 +187,8 @@ Meldung kriterienVorbereiten(const Filtereinstellungen& e, const Bereichsmengen&
             }
             if (b == 0 || nurNull)
                 return Meldung::fehler(
-                    "Die Definiton der Zahlenbereiche und das Maximum der 1. Tippzahl schließen "
-                    "sämtliche Tippreihen aus." +
-                    kAbbruch);
+                    mitAbbruch("Die Definiton der Zahlenbereiche und das Maximum der 1. Tippzahl schließen "
+                               "sämtliche Tippreihen aus."));
         }
     }
     if (e.abstand) {
@@ -296,18 +293,21 @@ Filterausgabe ausgabeSchreiben(const std::vector<FilterReihe>& reihen, Reihentab
     }
     if (a.ueberlebende > kMaxAusgabe) {
         a.gekappt = true;
-        a.meldung = Meldung::information("Es können maximal 300.000 Reihen angezeigt werden." + kAbbruch);
+        a.hinweis = Meldung::information(mitAbbruch("Es können maximal 300.000 Reihen angezeigt werden."));
     }
-    if (a.ueberlebende > 0 && a.ueberlebende < kSortierGrenze) reihenSortierenStandard(g2);
+    // Every cell written above is a number, so the sort has nothing to refuse; should it ever
+    // refuse, its message is passed on as the note.
+    if (a.ueberlebende > 0 && a.ueberlebende < kSortierGrenze)
+        if (Meldung m = reihenSortierenStandard(g2)) a.hinweis = std::move(m);
     return a;
 }
 
-Filterlauf filterLauf(std::vector<FilterReihe>& reihen, const Filtereinstellungen& e,
-                      const Bereichsmengen& mengen, Reihentabelle& g2, const Fortschritt& f) {
+Ergebnis<Filterlauf> filterLauf(std::vector<FilterReihe>& reihen, const Filtereinstellungen& e,
+                                const Bereichsmengen& mengen, Reihentabelle& g2, const Fortschritt& f) {
     Filterlauf lauf;
     if (reihen.empty()) return lauf;
     Kriterien k;
-    if ((lauf.meldung = kriterienVorbereiten(e, mengen, k))) return lauf;
+    if (Meldung m = kriterienVorbereiten(e, mengen, k)) return m;
     const bool weiter = k.ziel ? zielErreichen(reihen, k, lauf.zaehler, f, lauf.entfernt)
                                : kriterienAnwenden(reihen, k, lauf.zaehler, f);
     if (!weiter) {
@@ -321,8 +321,8 @@ Filterlauf filterLauf(std::vector<FilterReihe>& reihen, const Filtereinstellunge
 Meldung zahlenHaeufigkeit(const Reihentabelle& t, std::array<std::int64_t, 46>& anzahl) {
     anzahl.fill(0);
     if (t.leer())
-        return Meldung::fehler("Die Tabelle ist leer. Eine statistische Auswertung macht keinen Sinn." +
-                               kAbbruch);
+        return Meldung::fehler(
+            mitAbbruch("Die Tabelle ist leer. Eine statistische Auswertung macht keinen Sinn."));
     for (int z = 1; z < t.zeilenAnzahl(); ++z)
         for (int s = 1; s <= 6 && s < t.spaltenAnzahl(); ++s) {
             const auto w = t.zahl(s, z);

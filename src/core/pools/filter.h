@@ -4,9 +4,9 @@
 // The target-size run that can replace the criteria sequence lives in zielsuche.h.
 #pragma once
 
+#include "common/meldung.h"
 #include "common/seams.h"
 #include "common/zahlenmenge.h"
-#include "pools/meldung.h"
 #include "pools/reihentabelle.h"
 #include "pools/zahlenbereiche.h"
 
@@ -111,22 +111,22 @@ bool nachbarnStreichen(const FilterReihe& r, const std::array<bool, 11>& boxen);
 struct Filterausgabe {
     std::int64_t ueberlebende = 0;
     bool gekappt = false;
-    Meldung meldung;
+    Meldung hinweis; // the note on a cut output (information, not a refusal)
 };
 inline constexpr std::int64_t kMaxAusgabe = 300000;
 inline constexpr std::int64_t kSortierGrenze = 3000;
 Filterausgabe ausgabeSchreiben(const std::vector<FilterReihe>& reihen, Reihentabelle& g2);
 
 // The whole run on prepared rows: criteria (or the target-size run) and output.
+// A contradiction or conversion message refuses the run: nothing changed then.
 struct Filterlauf {
-    Meldung meldung;          // contradiction or conversion message: nothing changed
     bool abgebrochen = false; // stopped by the stop flag: result table unchanged
     Zaehler zaehler;
     std::int64_t entfernt = 0; // target-size run: rows it removed
     Filterausgabe ausgabe;
 };
-Filterlauf filterLauf(std::vector<FilterReihe>& reihen, const Filtereinstellungen& e,
-                      const Bereichsmengen& mengen, Reihentabelle& g2, const Fortschritt& f = {});
+Ergebnis<Filterlauf> filterLauf(std::vector<FilterReihe>& reihen, const Filtereinstellungen& e,
+                                const Bereichsmengen& mengen, Reihentabelle& g2, const Fortschritt& f = {});
 
 // Number frequencies of a table for the count view: counts[n] for n = 1..45.
 Meldung zahlenHaeufigkeit(const Reihentabelle& t, std::array<std::int64_t, 46>& anzahl);

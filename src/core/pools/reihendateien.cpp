@@ -14,14 +14,12 @@ namespace remis {
 
 namespace {
 
-const std::string kAbbruch = std::string(kAbsatz) + "Ich breche erst einmal ab.";
-
 std::string dateiname(const std::filesystem::path& p) {
     return p.filename().string();
 }
 
 Meldung nichtLesbar(const std::filesystem::path& p) {
-    return Meldung::fehler("Die Datei \"" + dateiname(p) + "\" konnte ich nicht öffnen." + kAbbruch);
+    return Meldung::fehler(mitAbbruch("Die Datei \"" + dateiname(p) + "\" konnte ich nicht öffnen."));
 }
 
 void ersetzeAlle(std::string& s, std::string_view von, std::string_view nach) {
@@ -100,8 +98,7 @@ std::string textdateiInhalt(const Reihentabelle& t, Textart art) {
 }
 
 Meldung textdateiSchreiben(const Reihentabelle& t, const std::filesystem::path& pfad, Textart art) {
-    const std::string fehler = atomarSchreiben(pfad, textdateiInhalt(t, art));
-    return fehler.empty() ? Meldung{} : Meldung::fehler(fehler);
+    return atomarSchreiben(pfad, textdateiInhalt(t, art));
 }
 
 int textLesen(Reihentabelle& t, std::string_view inhalt, Textart art) {
@@ -133,26 +130,26 @@ int textLesen(Reihentabelle& t, std::string_view inhalt, Textart art) {
 }
 
 namespace {
-Leseergebnis dateiLesenAls(Reihentabelle& t, const std::filesystem::path& pfad, Textart art) {
+Ergebnis<int> dateiLesenAls(Reihentabelle& t, const std::filesystem::path& pfad, Textart art) {
     const auto inhalt = dateiLesen(pfad);
-    if (!inhalt) return {0, nichtLesbar(pfad)};
-    return {textLesen(t, *inhalt, art), {}};
+    if (!inhalt) return nichtLesbar(pfad);
+    return textLesen(t, *inhalt, art);
 }
 } // namespace
 
-Leseergebnis textdateiLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
+Ergebnis<int> textdateiLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
     return dateiLesenAls(t, pfad, Textart::Text);
 }
 
-Leseergebnis csvdateiLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
+Ergebnis<int> csvdateiLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
     return dateiLesenAls(t, pfad, Textart::Csv);
 }
 
 // ---- normal-ticket files ----
 
-Leseergebnis spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
+Ergebnis<int> spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
     const auto inhalt = dateiLesen(pfad);
-    if (!inhalt) return {0, nichtLesbar(pfad)};
+    if (!inhalt) return nichtLesbar(pfad);
     const int saetze = static_cast<int>(inhalt->size() / 6);
     t.leeren();
     t.setzeZeilenAnzahl(saetze + 1);
@@ -160,17 +157,17 @@ Leseergebnis spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pfa
         for (int s = 0; s < 6; ++s)
             t.setzeZahl(s + 1, k + 1,
                         static_cast<std::uint8_t>((*inhalt)[static_cast<std::size_t>(6 * k + s)]));
-    return {saetze, {}};
+    return saetze;
 }
 
-Leseergebnis systemscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
+Ergebnis<int> systemscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
     const auto inhalt = dateiLesen(pfad);
-    if (!inhalt) return {0, nichtLesbar(pfad)};
+    if (!inhalt) return nichtLesbar(pfad);
     // The ticket module decodes and checks the fields; here they only become rows.
-    const SystemscheinLesen gelesen = systemscheinAusBytes(*inhalt, dateiname(pfad));
-    if (!gelesen.fehler.empty()) return {0, Meldung::fehler(gelesen.fehler)};
+    const auto gelesen = systemscheinAusBytes(*inhalt, dateiname(pfad));
+    if (!gelesen) return gelesen.meldung();
     std::vector<Zahlenmenge> reihen;
-    for (const TSySSchein& feld : gelesen.felder) {
+    for (const TSySSchein& feld : *gelesen) {
         const auto r = FeldReihen(feld);
         reihen.insert(reihen.end(), r.begin(), r.end());
     }
@@ -180,30 +177,29 @@ Leseergebnis systemscheinLesen(Reihentabelle& t, const std::filesystem::path& pf
         int s = 1;
         for (int z : reihen[r]) t.setzeZahl(s++, static_cast<int>(r) + 1, z);
     }
-    return {static_cast<int>(reihen.size()), {}};
+    return static_cast<int>(reihen.size());
 }
 
-Meldung spielscheinBytes(const Reihentabelle& t, std::string& bytes) {
-    if (t.leer()) return Meldung::fehler("Die Tabelle ist leer. Es gibt nichts zu speichern." + kAbbruch);
-    bytes.clear();
+Ergebnis<std::string> spielscheinBytes(const Reihentabelle& t) {
+    if (t.leer()) return Meldung::fehler(mitAbbruch("Die Tabelle ist leer. Es gibt nichts zu speichern."));
+    std::string bytes;
     bytes.reserve(static_cast<std::size_t>(t.datenzeilen()) * 6);
     for (int z = 1; z < t.zeilenAnzahl(); ++z)
         for (int s = 1; s <= 6; ++s) {
             const auto w = t.zahl(s, z);
             if (!w || *w < 0 || *w > 255)
-                return Meldung::fehler("In Zeile " + std::to_string(z) + ", Spalte " + std::to_string(s) +
-                                       " steht \"" + t.zelle(s, z) + "\", das ist keine Tippzahl." +
-                                       kAbbruch);
+                return Meldung::fehler(mitAbbruch("In Zeile " + std::to_string(z) + ", Spalte " +
+                                                  std::to_string(s) + " steht \"" + t.zelle(s, z) +
+                                                  "\", das ist keine Tippzahl."));
             bytes += static_cast<char>(static_cast<std::uint8_t>(*w));
         }
-    return {};
+    return bytes;
 }
 
 Meldung spielscheinSchreiben(const Reihentabelle& t, const std::filesystem::path& pfad) {
-    std::string bytes;
-    if (Meldung m = spielscheinBytes(t, bytes)) return m;
-    const std::string fehler = atomarSchreiben(pfad, bytes);
-    return fehler.empty() ? Meldung{} : Meldung::fehler(fehler);
+    const auto bytes = spielscheinBytes(t);
+    if (!bytes) return bytes.meldung();
+    return atomarSchreiben(pfad, *bytes);
 }
 
 // ---- clipboard ----
@@ -219,12 +215,11 @@ std::string reihenInZwischenablage(const Reihentabelle& t) {
 
 // ---- typed rows ----
 
-Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool anhaengen,
-                                   const Frage& frage) {
+Ergebnis<Uebertragung> reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool anhaengen,
+                                             const Frage& frage) {
     Uebertragung u;
     if (text.empty()) {
-        u.meldung = Meldung::fehler("Das Textfeld ist leer. Es gibt nichts zu übertragen." + kAbbruch);
-        return u;
+        return Meldung::fehler(mitAbbruch("Das Textfeld ist leer. Es gibt nichts zu übertragen."));
     }
     // Runs of blanks become one blank.
     std::string n;
@@ -265,11 +260,10 @@ Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool 
 
     for (std::size_t i = 0; i < zeilen.size(); ++i)
         if (std::count(zeilen[i].begin(), zeilen[i].end(), ',') != 5) {
-            u.meldung = Meldung::fehler("In Zeile " + std::to_string(i + 1) +
-                                        " kann ich keine sechs Zahlen ausmachen." + kAbsatz +
-                                        "Bitte geben Sie Ihre Tippzahlen, 6 aus 45 zeilenweise, " +
-                                        "jeweils durch Kommata getrennt ein." + kAbbruch);
-            return u;
+            return Meldung::fehler(mitAbbruch("In Zeile " + std::to_string(i + 1) +
+                                              " kann ich keine sechs Zahlen ausmachen." + kAbsatz +
+                                              "Bitte geben Sie Ihre Tippzahlen, 6 aus 45 zeilenweise, " +
+                                              "jeweils durch Kommata getrennt ein."));
         }
 
     std::vector<std::array<int, 6>> reihen(zeilen.size());
@@ -278,9 +272,8 @@ Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool 
         for (std::size_t p = 0; p < 6; ++p) {
             const auto w = ganzzahl(felder[p]);
             if (!w) {
-                u.meldung = Meldung::fehler("In Zeile " + std::to_string(i + 1) + " ist \"" + felder[p] +
-                                            "\" keine ganze Zahl." + kAbbruch);
-                return u;
+                return Meldung::fehler(mitAbbruch("In Zeile " + std::to_string(i + 1) + " ist \"" +
+                                                  felder[p] + "\" keine ganze Zahl."));
             }
             reihen[i][p] = *w;
         }
@@ -288,22 +281,19 @@ Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool 
     for (std::size_t i = 0; i < reihen.size(); ++i)
         for (std::size_t p = 0; p < 6; ++p)
             if (reihen[i][p] < 1 || reihen[i][p] > 45) {
-                u.meldung = Meldung::fehler(
+                return Meldung::fehler(mitAbbruch(
                     "In Zeile " + std::to_string(i + 1) + " ist die " + std::to_string(p + 1) +
                     ". Zahl, die " + std::to_string(reihen[i][p]) + ", keine gültige Tippzahl." + kAbsatz +
-                    "Die sechs Tippzahlen sind aus der Zahlenreihe 1 bis 45 zu wählen." + kAbbruch);
-                return u;
+                    "Die sechs Tippzahlen sind aus der Zahlenreihe 1 bis 45 zu wählen."));
             }
     for (std::size_t i = 0; i < reihen.size(); ++i)
         for (std::size_t a = 0; a < 6; ++a)
             for (std::size_t b = a + 1; b < 6; ++b)
                 if (reihen[i][a] == reihen[i][b]) {
-                    u.meldung = Meldung::fehler(
+                    return Meldung::fehler(mitAbbruch(
                         "In Zeile " + std::to_string(i + 1) + " ist die " + std::to_string(a + 1) +
                         ". und die " + std::to_string(b + 1) + ". Zahl gleich." + kAbsatz +
-                        "Bitte wählen Sie sechs verschiedene Tippzahlen aus der Zahlenreihe 1 bis 45." +
-                        kAbbruch);
-                    return u;
+                        "Bitte wählen Sie sechs verschiedene Tippzahlen aus der Zahlenreihe 1 bis 45."));
                 }
 
     const int start = anhaengen ? ziel.letzteBelegteZeile() : 0;
@@ -320,40 +310,34 @@ Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool 
 
 // ---- exclusion combinations ----
 
-Kombipruefung kombiPruefen(const std::string& text) {
-    Kombipruefung k;
+Ergebnis<std::string> kombiPruefen(const std::string& text) {
     if (text.empty() || !enthaelt(text, ",") || text.size() < 3) {
-        k.meldung = Meldung::fehler("Bitte tragen Sie mindestens zwei durch ein Komma getrennte Zahlen ein." +
-                                    kAbbruch);
-        return k;
+        return Meldung::fehler(
+            mitAbbruch("Bitte tragen Sie mindestens zwei durch ein Komma getrennte Zahlen ein."));
     }
     std::string ohne = text;
     std::erase(ohne, ' ');
     const auto teile = teilen(ohne, ',');
     if (teile.size() < 2 || teile.size() > 6) {
-        k.meldung = Meldung::information(
-            "Sie müssen mindestens zwei Zahlen und dürfen maxiaml sechs Zahlen angeben." + kAbbruch);
-        return k;
+        return Meldung::information(
+            mitAbbruch("Sie müssen mindestens zwei Zahlen und dürfen maxiaml sechs Zahlen angeben."));
     }
     std::array<bool, 46> gesehen{};
     for (const auto& teil : teile) {
         const auto w = ganzzahl(teil);
         if (!w || *w < 1 || *w > 45) {
-            k.meldung = Meldung::fehler(
+            return Meldung::fehler(mitAbbruch(
                 "Es dürfen nur Zahlen aus dem Bereich 1 bis 45 angegeben werden. Das trifft auf die " + teil +
-                " nicht zu." + kAbbruch);
-            return k;
+                " nicht zu."));
         }
         if (gesehen[static_cast<std::size_t>(*w)]) {
-            k.meldung = Meldung::fehler(
+            return Meldung::fehler(mitAbbruch(
                 "In einer Kombination darf jede Zahl nur einmal vertreten sein. Das trifft auf die " + teil +
-                " nicht zu." + kAbbruch);
-            return k;
+                " nicht zu."));
         }
         gesehen[static_cast<std::size_t>(*w)] = true;
     }
-    k.text = ohne;
-    return k;
+    return ohne;
 }
 
 std::vector<std::string> mKombiKlar(const std::vector<std::string>& zeilen) {
@@ -389,22 +373,23 @@ std::filesystem::path kombiSlotPfad(const Datenordner& ordner, int slot) {
 
 Meldung kombiDateiSpeichern(std::vector<std::string>& liste, const std::filesystem::path& pfad) {
     if (liste.empty())
-        return Meldung::fehler("Die Liste enthält keine Ausschlusskombinationen, die ich speichern könnte." +
-                               kAbbruch);
+        return Meldung::fehler(
+            mitAbbruch("Die Liste enthält keine Ausschlusskombinationen, die ich speichern könnte."));
     std::error_code ec;
     std::filesystem::create_directories(pfad.parent_path(), ec);
     liste = mKombiKlar(liste);
     std::string inhalt;
     for (const auto& z : liste) inhalt += z + "\r\n";
-    const std::string fehler = atomarSchreiben(pfad, utf8ZuCp1252(inhalt));
-    return fehler.empty() ? Meldung{} : Meldung::fehler(fehler);
+    return atomarSchreiben(pfad, utf8ZuCp1252(inhalt));
 }
 
 Meldung kombiDateiEinlesen(std::vector<std::string>& liste, const std::filesystem::path& pfad) {
     std::error_code ec;
-    const auto inhalt = std::filesystem::is_regular_file(pfad, ec) ? dateiLesen(pfad) : std::nullopt;
-    if (!inhalt)
-        return Meldung::fehler("Es tut mir leid, die Datei " + dateiname(pfad) + " konnte ich nicht finden.");
+    const Meldung nichtGefunden =
+        Meldung::fehler("Es tut mir leid, die Datei " + dateiname(pfad) + " konnte ich nicht finden.");
+    if (!std::filesystem::is_regular_file(pfad, ec)) return nichtGefunden;
+    const auto inhalt = dateiLesen(pfad);
+    if (!inhalt) return nichtGefunden;
     liste = textZeilen(istUtf8(*inhalt) ? *inhalt : cp1252ZuUtf8(*inhalt));
     if (liste.empty())
         return Meldung::fehler("In der Datei " + dateiname(pfad) + " waren keine Kombinationen.");

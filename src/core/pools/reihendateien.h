@@ -3,7 +3,7 @@
 // exclusion-combination list of the filter with its quick-slot files "Quick-1..3.kbi".
 #pragma once
 
-#include "pools/meldung.h"
+#include "common/meldung.h"
 #include "pools/reihentabelle.h"
 #include "settings/datenordner.h"
 
@@ -21,24 +21,22 @@ Meldung textdateiSchreiben(const Reihentabelle& t, const std::filesystem::path& 
 // The file text TextdateiSchreiben would write (Windows-1252).
 std::string textdateiInhalt(const Reihentabelle& t, Textart art);
 
-struct Leseergebnis {
-    int reihen = 0;
-    Meldung meldung; // set when the file could not be read; the table is then unchanged
-};
-Leseergebnis textdateiLesen(Reihentabelle& t, const std::filesystem::path& pfad);
-Leseergebnis csvdateiLesen(Reihentabelle& t, const std::filesystem::path& pfad);
+// Readers into a table: the number of rows read, or a message when the file could not be read
+// (the table is then unchanged).
+Ergebnis<int> textdateiLesen(Reihentabelle& t, const std::filesystem::path& pfad);
+Ergebnis<int> csvdateiLesen(Reihentabelle& t, const std::filesystem::path& pfad);
 // The same from file bytes already in memory (Windows-1252).
 int textLesen(Reihentabelle& t, std::string_view inhalt, Textart art);
 
 // Normal-ticket rows: every six-byte record is one row, numbers in stored order.
-Leseergebnis spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad);
+Ergebnis<int> spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad);
 Meldung spielscheinSchreiben(const Reihentabelle& t, const std::filesystem::path& pfad);
 // System tickets (".s45", 46-byte fields) offered by the same open dialog: every field is
 // expanded into its rows (numbers ascending), field after field. A field with an unknown slip
 // system or numbers that do not fit it gives a message and leaves the table unchanged.
-Leseergebnis systemscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad);
+Ergebnis<int> systemscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad);
 // Byte form of a normal ticket for the table's rows; a message on an empty table or a bad cell.
-Meldung spielscheinBytes(const Reihentabelle& t, std::string& bytes);
+Ergebnis<std::string> spielscheinBytes(const Reihentabelle& t);
 
 // Clipboard text: every data row's columns joined by ",", lines ending in CR LF.
 std::string reihenInZwischenablage(const Reihentabelle& t);
@@ -47,20 +45,16 @@ std::string reihenInZwischenablage(const Reihentabelle& t);
 enum class Antwort { Ja, Nein, Abbrechen };
 using Frage = std::function<Antwort(const std::string& frage)>;
 struct Uebertragung {
-    Meldung meldung;
     int reihen = 0;           // rows written
     bool abgebrochen = false; // the user cancelled the blank question
 };
 // `text` is the memo text; the normalised text is written back into it (as the window shows it).
-Uebertragung reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool anhaengen,
-                                   const Frage& frage);
+// A message when a line is not a row of six distinct numbers 1..45 (nothing written then).
+Ergebnis<Uebertragung> reihentextUebertragen(std::string& text, Reihentabelle& ziel, bool anhaengen,
+                                             const Frage& frage);
 
 // A new exclusion combination typed into the entry field: the cleaned text or a message.
-struct Kombipruefung {
-    Meldung meldung;
-    std::string text;
-};
-Kombipruefung kombiPruefen(const std::string& text);
+Ergebnis<std::string> kombiPruefen(const std::string& text);
 
 // Normalisation of the exclusion-combination list (one combination per line).
 std::vector<std::string> mKombiKlar(const std::vector<std::string>& zeilen);

@@ -1,7 +1,7 @@
 // The numeric row sort of the row tables (and its general form with date and text columns).
 #pragma once
 
-#include "pools/meldung.h"
+#include "common/meldung.h"
 #include "pools/reihentabelle.h"
 
 #include <vector>

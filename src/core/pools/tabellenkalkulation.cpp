@@ -21,7 +21,6 @@ namespace remis {
 
 namespace {
 
-const std::string kAbbruch = std::string(kAbsatz) + "Ich breche ab.";
 constexpr zip_uint64_t kMaxEintrag = 512ull * 1024 * 1024; // refuse absurd unpacked sizes
 
 std::string name(const std::filesystem::path& p) {
@@ -29,10 +28,12 @@ std::string name(const std::filesystem::path& p) {
 }
 
 Meldung nichtGefunden(const std::filesystem::path& p) {
-    return Meldung::fehler("Es tut mir leid, die Datei " + name(p) + " konnte ich nicht finden." + kAbbruch);
+    return Meldung::fehler(mitAbbruch("Es tut mir leid, die Datei " + name(p) + " konnte ich nicht finden.",
+                                      Abbruch::Endgueltig));
 }
 Meldung defekt(const std::filesystem::path& p) {
-    return Meldung::fehler("Die Datei " + name(p) + " ist keine lesbare Excel-Arbeitsmappe." + kAbbruch);
+    return Meldung::fehler(
+        mitAbbruch("Die Datei " + name(p) + " ist keine lesbare Excel-Arbeitsmappe.", Abbruch::Endgueltig));
 }
 
 // A number as the cell shows it: whole numbers without decimals, else a German decimal comma.
@@ -273,7 +274,9 @@ Meldung excelImport(Reihentabelle& t, const std::filesystem::path& pfad) {
 Meldung excelExport(const Reihentabelle& t, const std::filesystem::path& pfad, const std::string& blattname) {
     const std::filesystem::path tmp = pfad.string() + ".tmp~";
     lxw_workbook* wb = workbook_new(tmp.string().c_str());
-    if (!wb) return Meldung::fehler("Die Datei " + name(pfad) + " konnte ich nicht anlegen." + kAbbruch);
+    if (!wb)
+        return Meldung::fehler(
+            mitAbbruch("Die Datei " + name(pfad) + " konnte ich nicht anlegen.", Abbruch::Endgueltig));
     lxw_worksheet* ws = workbook_add_worksheet(wb, blattname.c_str());
     if (!ws) ws = workbook_add_worksheet(wb, nullptr);
     std::array<std::size_t, 6> breite{};
@@ -300,12 +303,14 @@ Meldung excelExport(const Reihentabelle& t, const std::filesystem::path& pfad, c
     std::error_code ec;
     if (e != LXW_NO_ERROR) {
         std::filesystem::remove(tmp, ec);
-        return Meldung::fehler("Die Datei " + name(pfad) + " konnte ich nicht schreiben." + kAbbruch);
+        return Meldung::fehler(
+            mitAbbruch("Die Datei " + name(pfad) + " konnte ich nicht schreiben.", Abbruch::Endgueltig));
     }
     std::filesystem::rename(tmp, pfad, ec);
     if (ec) {
         std::filesystem::remove(tmp, ec);
-        return Meldung::fehler("Die Datei " + name(pfad) + " konnte ich nicht schreiben." + kAbbruch);
+        return Meldung::fehler(
+            mitAbbruch("Die Datei " + name(pfad) + " konnte ich nicht schreiben.", Abbruch::Endgueltig));
     }
     return {};
 }

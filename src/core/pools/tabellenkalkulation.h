@@ -4,7 +4,7 @@
 // as text, sheet row 1 = data row 1).
 #pragma once
 
-#include "pools/meldung.h"
+#include "common/meldung.h"
 #include "pools/reihentabelle.h"
 
 #include <filesystem>

@@ -7,7 +7,6 @@
 namespace remis {
 
 namespace {
-const std::string kAbbruch = std::string(kAbsatz) + "Ich breche erst einmal ab.";
 
 // First two characters of a stored bound (UTF-8 aware is not needed: bounds are digits).
 std::string zweiZeichen(const std::string& s) {
@@ -56,19 +55,19 @@ Meldung Zahlenbereiche::pruefen() const {
         if (von(i).empty() || bis(i).empty()) continue;
         const auto v = ganzzahl(von(i)), b = ganzzahl(bis(i));
         if (!v || !b)
-            return Meldung::fehler("Die Grenzen des " + std::to_string(i) +
-                                   ". Bereichs müssen ganze Zahlen sein." + kAbbruch);
+            return Meldung::fehler(
+                mitAbbruch("Die Grenzen des " + std::to_string(i) + ". Bereichs müssen ganze Zahlen sein."));
         if (*b < *v)
-            return Meldung::fehler("Der \"von\"-Wert darf nicht größer als der \"bis\"-Wert sein." +
-                                   kAbbruch);
+            return Meldung::fehler(
+                mitAbbruch("Der \"von\"-Wert darf nicht größer als der \"bis\"-Wert sein."));
     }
     Zahlenmenge vereinigung;
     for (const Zahlenmenge& m : mengen()) vereinigung = vereinigung.vereinigung(m);
     Zahlenmenge alle;
     for (int z = 1; z <= 45; ++z) alle.einfuegen(z);
     if (!(vereinigung == alle))
-        return Meldung::fehler("Die Zahlenbereiche müssen in Summe alle Zahlen von 1 bis 45 umfassen." +
-                               kAbbruch);
+        return Meldung::fehler(
+            mitAbbruch("Die Zahlenbereiche müssen in Summe alle Zahlen von 1 bis 45 umfassen."));
     return {};
 }
 
@@ -77,8 +76,7 @@ Meldung Zahlenbereiche::speichern(IniDatei& ini) const {
     std::vector<IniDatei::Wert> werte;
     for (int n = 1; n <= 10; ++n)
         werte.push_back({"Filter", "Spanne" + std::to_string(n), grenzen[static_cast<std::size_t>(n - 1)]});
-    const std::string fehler = ini.schreibenMehrere(werte);
-    return fehler.empty() ? Meldung{} : Meldung::fehler(fehler);
+    return ini.schreibenMehrere(werte);
 }
 
 int bereichVon(const Bereichsmengen& mengen, int zahl) {

@@ -3,8 +3,8 @@
 // their storage as "Spanne1".."Spanne10" in section "Filter" of the settings file.
 #pragma once
 
+#include "common/meldung.h"
 #include "common/zahlenmenge.h"
-#include "pools/meldung.h"
 #include "settings/inidatei.h"
 
 #include <array>

@@ -132,13 +132,13 @@ bool IniDatei::lesenBool(const std::string& sektion, const std::string& schluess
     return lesenZahl(sektion, schluessel, vorgabe ? 1 : 0) != 0;
 }
 
-std::string IniDatei::schreibenMehrere(const std::vector<Wert>& werte) {
+Meldung IniDatei::schreibenMehrere(const std::vector<Wert>& werte) {
     auto zeilen = laden(m_pfad);
     for (const auto& w : werte) setzen(zeilen, w.sektion, w.schluessel, w.wert);
     return atomarSchreiben(m_pfad, zusammensetzen(zeilen));
 }
 
-std::string IniDatei::sektionLoeschen(const std::string& sektion) {
+Meldung IniDatei::sektionLoeschen(const std::string& sektion) {
     auto zeilen = laden(m_pfad);
     const std::string s = klein(sektion);
     const auto vorher = zeilen.size();
@@ -147,16 +147,16 @@ std::string IniDatei::sektionLoeschen(const std::string& sektion) {
     return atomarSchreiben(m_pfad, zusammensetzen(zeilen));
 }
 
-std::string IniDatei::schreibenText(const std::string& sektion, const std::string& schluessel,
-                                    const std::string& wert) {
+Meldung IniDatei::schreibenText(const std::string& sektion, const std::string& schluessel,
+                                const std::string& wert) {
     return schreibenMehrere({{sektion, schluessel, wert}});
 }
 
-std::string IniDatei::schreibenZahl(const std::string& sektion, const std::string& schluessel, int wert) {
+Meldung IniDatei::schreibenZahl(const std::string& sektion, const std::string& schluessel, int wert) {
     return schreibenText(sektion, schluessel, std::to_string(wert));
 }
 
-std::string IniDatei::schreibenBool(const std::string& sektion, const std::string& schluessel, bool wert) {
+Meldung IniDatei::schreibenBool(const std::string& sektion, const std::string& schluessel, bool wert) {
     return schreibenText(sektion, schluessel, wert ? "1" : "0");
 }
 

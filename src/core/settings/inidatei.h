@@ -4,6 +4,8 @@
 // old settings; a missing or unreadable file yields the defaults.
 #pragma once
 
+#include "common/meldung.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,19 +25,18 @@ public:
     bool lesenBool(const std::string& sektion, const std::string& schluessel, bool vorgabe) const;
     bool hatSchluessel(const std::string& sektion, const std::string& schluessel) const;
 
-    // Each returns an empty string on success, else the German message of the failed write.
-    std::string schreibenText(const std::string& sektion, const std::string& schluessel,
-                              const std::string& wert);
-    std::string schreibenZahl(const std::string& sektion, const std::string& schluessel, int wert);
-    std::string schreibenBool(const std::string& sektion, const std::string& schluessel, bool wert);
+    // Each returns the German message of a failed write (empty on success).
+    Meldung schreibenText(const std::string& sektion, const std::string& schluessel, const std::string& wert);
+    Meldung schreibenZahl(const std::string& sektion, const std::string& schluessel, int wert);
+    Meldung schreibenBool(const std::string& sektion, const std::string& schluessel, bool wert);
 
     struct Wert {
         std::string sektion, schluessel, wert;
     };
     // Several values in one open/replace (used where a window stores its settings on close).
-    std::string schreibenMehrere(const std::vector<Wert>& werte);
+    Meldung schreibenMehrere(const std::vector<Wert>& werte);
     // Removes a whole section with its keys (nothing happens when it does not exist).
-    std::string sektionLoeschen(const std::string& sektion);
+    Meldung sektionLoeschen(const std::string& sektion);
 
 private:
     std::filesystem::path m_pfad;

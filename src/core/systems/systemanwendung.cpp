@@ -10,9 +10,11 @@ namespace remis {
 namespace {
 
 const char* const kKeinSystem = "Bitte wählen Sie rechts zunächst ein System aus.";
-const char* const kAbbruch = "\r\rIch breche erst einmal ab.";
+Meldung abbruch(std::string text) {
+    return Meldung::information(mitAbbruch(std::move(text), Abbruch::ErstEinmal, Umbruch::Cr));
+}
 
-std::string poolMeldung(const TSysteme& s) {
+Meldung poolMeldung(const TSysteme& s) {
     const int d = s.bankzahlen();
     std::string t = "Bitte wählen Sie oben " + std::to_string(s.WZ) + " Tippahlen";
     if (d == 0)
@@ -21,7 +23,7 @@ std::string poolMeldung(const TSysteme& s) {
         t += " und eine Bankzahl.";
     else
         t += " und " + std::to_string(d) + " Bankzahlen.";
-    return t + kAbbruch;
+    return abbruch(t);
 }
 
 bool imKatalog(const Systemkatalog& katalog, int position) {
@@ -37,20 +39,20 @@ bool aufsteigend(Zahlenmenge a, Zahlenmenge b) {
 
 } // namespace
 
-std::optional<std::vector<Zahlenmenge>> SystemPositionsReihen(const Systemkatalog& katalog, int position) {
-    if (!imKatalog(katalog, position)) return std::nullopt;
+Ergebnis<std::vector<Zahlenmenge>> SystemPositionsReihen(const Systemkatalog& katalog, int position) {
+    if (!imKatalog(katalog, position)) return KeineReihentabelleMeldung();
     const TSysteme& s = katalog[position];
     if (s.vollsystem()) return Kombinationen(s.WZ, s.RG);
     const auto tabelle = Systemreihen(position);
     const std::size_t rg = s.RG;
-    if (s.TR < 0 || tabelle.size() != static_cast<std::size_t>(s.TR) * rg) return std::nullopt;
+    if (s.TR < 0 || tabelle.size() != static_cast<std::size_t>(s.TR) * rg) return KeineReihentabelleMeldung();
     std::vector<Zahlenmenge> reihen;
     reihen.reserve(static_cast<std::size_t>(s.TR));
     for (std::size_t r = 0; r < tabelle.size(); r += rg) {
         Zahlenmenge reihe;
         for (std::size_t p = 0; p < rg; ++p) {
             const int e = tabelle[r + p];
-            if (e < 1 || e > s.WZ || reihe.enthaelt(e)) return std::nullopt;
+            if (e < 1 || e > s.WZ || reihe.enthaelt(e)) return KeineReihentabelleMeldung();
             reihe.einfuegen(e);
         }
         reihen.push_back(reihe);
@@ -58,28 +60,18 @@ std::optional<std::vector<Zahlenmenge>> SystemPositionsReihen(const Systemkatalo
     return reihen;
 }
 
-std::string KeineReihentabelleMeldung() {
-    return std::string("Für dieses System ist keine Reihentabelle vorhanden.") + kAbbruch;
+Meldung KeineReihentabelleMeldung() {
+    return abbruch("Für dieses System ist keine Reihentabelle vorhanden.");
 }
 
-SystemAnwendung SystemAnwenden(const Systemkatalog& katalog, int SystemNr, const Zahlenpool& pool,
-                               KopfReihen& kopfReihen, bool Reihen) {
-    SystemAnwendung a;
-    if (!imKatalog(katalog, SystemNr)) {
-        a.meldung = kKeinSystem;
-        return a;
-    }
+Ergebnis<SystemAnwendung> SystemAnwenden(const Systemkatalog& katalog, int SystemNr, const Zahlenpool& pool,
+                                         KopfReihen& kopfReihen, bool Reihen) {
+    if (!imKatalog(katalog, SystemNr)) return Meldung::information(kKeinSystem);
     const TSysteme& s = katalog[SystemNr];
-    if (pool.WahlAnzahl() != s.WZ || pool.BankAnzahl() != s.bankzahlen()) {
-        a.meldung = poolMeldung(s);
-        return a;
-    }
+    if (pool.WahlAnzahl() != s.WZ || pool.BankAnzahl() != s.bankzahlen()) return poolMeldung(s);
+    // Only a build without the row table of this position fails here.
     const auto positionsReihen = SystemPositionsReihen(katalog, SystemNr);
-    if (!positionsReihen) {
-        // Only a build without the row table of this position gets here.
-        a.meldung = KeineReihentabelleMeldung();
-        return a;
-    }
+    if (!positionsReihen) return positionsReihen.meldung();
 
     // C[p] = the p-th smallest chosen number.
     std::array<int, 64> C{};
@@ -94,11 +86,11 @@ SystemAnwendung SystemAnwenden(const Systemkatalog& katalog, int SystemNr, const
         reihen.push_back(reihe);
     }
 
+    SystemAnwendung a;
     for (Zahlenmenge reihe : reihen)
         for (int zahl : reihe)
             if (zahl >= 1 && zahl <= 45) ++a.verteilung[static_cast<std::size_t>(zahl)];
 
-    a.gebildet = true;
     a.TR = s.TR;
     a.tippreihenText = std::to_string(s.TR) + " Tippreihen";
     if (Reihen) {

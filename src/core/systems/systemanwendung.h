@@ -4,13 +4,13 @@
 // the chosen numbers, shared with the coverage test.
 #pragma once
 
+#include "common/meldung.h"
 #include "common/zahlenmenge.h"
 #include "systems/katalog.h"
 #include "systems/kopfreihen.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +30,6 @@ struct Zahlenpool {
 using Verteilung = std::array<std::int32_t, 46>;
 
 struct SystemAnwendung {
-    bool gebildet = false;           // false: a precondition failed, see meldung
-    std::string meldung;             // the information message of a refusal
     std::int32_t TR = 0;             // rows of the system
     std::vector<Zahlenmenge> reihen; // with Reihen = true: the rows in grid order (sorted)
     Verteilung verteilung{};         // counted over all rows
@@ -40,19 +38,19 @@ struct SystemAnwendung {
 
 // The rows of catalogue position `position` as sets of positions 1..WZ into the ascending
 // chosen numbers, in stored order (full systems: all RG-subsets in lexicographic order).
-// std::nullopt when the position is outside the catalogue or its row table is missing or
-// does not match TR, RG and WZ.
-std::optional<std::vector<Zahlenmenge>> SystemPositionsReihen(const Systemkatalog& katalog, int position);
-// The refusal when SystemPositionsReihen has no rows for a built-in position.
-std::string KeineReihentabelleMeldung();
+// KeineReihentabelleMeldung when the position is outside the catalogue or its row table is
+// missing or does not match TR, RG and WZ.
+Ergebnis<std::vector<Zahlenmenge>> SystemPositionsReihen(const Systemkatalog& katalog, int position);
+// "Für dieses System ist keine Reihentabelle vorhanden." (information, closing line).
+Meldung KeineReihentabelleMeldung();
 
 // TFSystemwahl.SystemAnwenden. `SystemNr` -1 (or any position outside the catalogue) means no
 // system is selected. Reihen = false builds the rows only for the Verteilung (and KopfReihen);
-// the result then carries no rows, so the caller keeps its grid. A refusal changes nothing,
-// KopfReihen included. Only a full system writes KopfReihen, in generation order, bank
-// numbers included.
-SystemAnwendung SystemAnwenden(const Systemkatalog& katalog, int SystemNr, const Zahlenpool& pool,
-                               KopfReihen& kopfReihen, bool Reihen);
+// the result then carries no rows, so the caller keeps its grid. A refusal (an information
+// message: no system chosen, the pool does not fit it) changes nothing, KopfReihen included. Only a full
+// system writes KopfReihen, in generation order, bank numbers included.
+Ergebnis<SystemAnwendung> SystemAnwenden(const Systemkatalog& katalog, int SystemNr, const Zahlenpool& pool,
+                                         KopfReihen& kopfReihen, bool Reihen);
 
 // Sorts rows the way the row grid sorts them: ascending by their numbers read left to right
 // (rows of equal size).

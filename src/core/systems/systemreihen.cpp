@@ -83,13 +83,15 @@ std::span<const SystemreihenAbweichung> SystemreihenAbweichungen() {
     return kAbweichungen;
 }
 
-std::string SystemtabellePruefen(const TSysteme& s, std::span<const std::uint8_t> reihen) {
+Meldung SystemtabellePruefen(const TSysteme& s, std::span<const std::uint8_t> reihen) {
     const int rg = s.RG, wz = s.WZ, ga = s.GA;
-    if (rg < 1 || rg > 6 || wz < rg || wz > 63 || ga > rg) return "Ungültige Systemparameter.";
+    if (rg < 1 || rg > 6 || wz < rg || wz > 63 || ga > rg)
+        return Meldung::fehler("Ungültige Systemparameter.");
     const std::size_t soll = static_cast<std::size_t>(s.TR) * static_cast<std::size_t>(rg);
     if (s.TR < 1 || reihen.size() != soll)
-        return "Die Tabelle hat " + std::to_string(reihen.size()) + " Einträge statt " +
-               std::to_string(soll) + " (" + std::to_string(s.TR) + " Reihen zu " + std::to_string(rg) + ").";
+        return Meldung::fehler("Die Tabelle hat " + std::to_string(reihen.size()) + " Einträge statt " +
+                               std::to_string(soll) + " (" + std::to_string(s.TR) + " Reihen zu " +
+                               std::to_string(rg) + ").");
 
     // Rows as bit masks: range, repeated positions, repeated rows.
     std::vector<std::pair<std::uint64_t, int>> masken;
@@ -98,11 +100,11 @@ std::string SystemtabellePruefen(const TSysteme& s, std::span<const std::uint8_t
         for (int p = 0; p < rg; ++p) {
             const int x = reihen[static_cast<std::size_t>(r * rg + p)];
             if (x < 1 || x > wz)
-                return "Reihe " + std::to_string(r + 1) + " enthält die Position " + std::to_string(x) +
-                       " außerhalb von 1.." + std::to_string(wz) + ".";
+                return Meldung::fehler("Reihe " + std::to_string(r + 1) + " enthält die Position " +
+                                       std::to_string(x) + " außerhalb von 1.." + std::to_string(wz) + ".");
             if (m >> x & 1)
-                return "Reihe " + std::to_string(r + 1) + " enthält die Position " + std::to_string(x) +
-                       " doppelt.";
+                return Meldung::fehler("Reihe " + std::to_string(r + 1) + " enthält die Position " +
+                                       std::to_string(x) + " doppelt.");
             m |= std::uint64_t{1} << x;
         }
         masken.emplace_back(m, r + 1);
@@ -110,10 +112,11 @@ std::string SystemtabellePruefen(const TSysteme& s, std::span<const std::uint8_t
     std::sort(masken.begin(), masken.end());
     for (std::size_t i = 1; i < masken.size(); ++i)
         if (masken[i].first == masken[i - 1].first)
-            return "Reihe " + std::to_string(std::max(masken[i].second, masken[i - 1].second)) +
-                   " wiederholt Reihe " + std::to_string(std::min(masken[i].second, masken[i - 1].second)) +
-                   ".";
-    if (ga == 0) return "";
+            return Meldung::fehler("Reihe " +
+                                   std::to_string(std::max(masken[i].second, masken[i - 1].second)) +
+                                   " wiederholt Reihe " +
+                                   std::to_string(std::min(masken[i].second, masken[i - 1].second)) + ".");
+    if (ga == 0) return {};
 
     // Guarantee: mark every GA-subset of every row by its colex rank sum C(a_i, i) over the
     // ascending 0-based elements a_1 < .. < a_GA, then look for an unmarked rank.
@@ -138,7 +141,7 @@ std::string SystemtabellePruefen(const TSysteme& s, std::span<const std::uint8_t
         }
     }
     const auto luecke = std::find(markiert.begin(), markiert.end(), 0);
-    if (luecke == markiert.end()) return "";
+    if (luecke == markiert.end()) return {};
     // Unrank the first uncovered subset for the message.
     std::uint64_t rang = static_cast<std::uint64_t>(luecke - markiert.begin());
     std::vector<int> menge(static_cast<std::size_t>(ga));
@@ -148,7 +151,8 @@ std::string SystemtabellePruefen(const TSysteme& s, std::span<const std::uint8_t
         menge[static_cast<std::size_t>(i - 1)] = x + 1;
         rang -= c[x][i];
     }
-    return "Die " + std::to_string(ga) + "er-Teilmenge " + mengeText(menge) + " liegt in keiner Reihe.";
+    return Meldung::fehler("Die " + std::to_string(ga) + "er-Teilmenge " + mengeText(menge) +
+                           " liegt in keiner Reihe.");
 }
 
 } // namespace remis

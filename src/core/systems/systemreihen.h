@@ -3,6 +3,7 @@
 // data (data/systemreihen.bin), addressed in place; the exhaustive check of a table's guarantee.
 #pragma once
 
+#include "common/meldung.h"
 #include "systems/katalog.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ std::span<const SystemreihenAbweichung> SystemreihenAbweichungen();
 // Checks a row table against its system: TR rows of RG distinct positions within 1..WZ, no row
 // twice, and for GA > 0 every GA-element subset of 1..WZ inside some row (each subset of each
 // row is marked by its combinatorial rank, then all C(WZ, GA) marks are checked).
-// Returns "" for a sound table, otherwise the German description of the first fault.
-std::string SystemtabellePruefen(const TSysteme& system, std::span<const std::uint8_t> reihen);
+// Returns no message for a sound table, otherwise the German description of the first fault.
+Meldung SystemtabellePruefen(const TSysteme& system, std::span<const std::uint8_t> reihen);
 
 } // namespace remis

@@ -60,13 +60,9 @@ private:
     std::uint64_t m_erledigt = 0;
 };
 
-SystemtestErgebnis kopf(std::size_t tr, int rg, int wz, int k0) {
+Ergebnis<SystemtestErgebnis> kopf(std::size_t tr, int rg, int wz, int k0) {
+    if (rg < 1 || rg > kMaxRG || wz < rg || wz > kMaxWZ) return Meldung::fehler("Ungültige Systemangaben.");
     SystemtestErgebnis e;
-    if (rg < 1 || rg > kMaxRG || wz < rg || wz > kMaxWZ) {
-        e.gueltig = false;
-        e.meldung = "Ungültige Systemangaben.";
-        return e;
-    }
     e.k0 = std::max(k0, 1);
     e.kombinationenGesamt = SystemtestKombinationen(wz, rg, e.k0);
     e.operationen = static_cast<std::uint64_t>(tr) * e.kombinationenGesamt;
@@ -120,14 +116,15 @@ std::uint64_t LKombiAnz(const TSysteme& s, int k0) {
     return static_cast<std::uint64_t>(std::max(s.TR, 0)) * SystemtestKombinationen(s.WZ, s.RG, k0);
 }
 
-SystemtestErgebnis Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, int wz, int k0,
-                                  const SystemtestSteuerung& steuerung) {
-    SystemtestErgebnis e = kopf(reihen.size(), rg, wz, k0);
-    if (!e.gueltig) return e;
+Ergebnis<SystemtestErgebnis> Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, int wz, int k0,
+                                            const SystemtestSteuerung& steuerung) {
+    auto vorbereitet = kopf(reihen.size(), rg, wz, k0);
+    if (!vorbereitet) return vorbereitet;
+    SystemtestErgebnis& e = *vorbereitet;
     Fortschritt fortschritt(steuerung, e.kombinationenGesamt);
     if (e.k0 > rg) {
         fortschritt.fertig();
-        return e;
+        return vorbereitet;
     }
 
     // stufe[m][rang]: for the m-combination of colex rank `rang`, the size of its largest subset
@@ -138,7 +135,7 @@ SystemtestErgebnis Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, i
     for (std::size_t r = 0; r < reihen.size(); ++r) {
         if ((r & 4095) == 0 && gestoppt(steuerung)) {
             e.abgebrochen = true;
-            return e;
+            return vorbereitet;
         }
         markieren(reihen[r], gueltig, rg, stufe);
     }
@@ -175,11 +172,11 @@ SystemtestErgebnis Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, i
                 ++h[best];
                 if (!fortschritt.weiter()) {
                     e.abgebrochen = true;
-                    return e;
+                    return vorbereitet;
                 }
             } else if ((t & 4095) == 0 && gestoppt(steuerung)) {
                 e.abgebrochen = true;
-                return e;
+                return vorbereitet;
             }
             if (t + 1 < anzahl) {
                 int j = 0;
@@ -195,13 +192,14 @@ SystemtestErgebnis Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, i
         if (m > 1) std::vector<std::uint8_t>().swap(stufe[m - 1]);
     }
     fortschritt.fertig();
-    return e;
+    return vorbereitet;
 }
 
-SystemtestErgebnis AbdeckungstestLiteral(std::span<const Zahlenmenge> reihen, int rg, int wz, int k0,
-                                         const SystemtestSteuerung& steuerung) {
-    SystemtestErgebnis e = kopf(reihen.size(), rg, wz, k0);
-    if (!e.gueltig) return e;
+Ergebnis<SystemtestErgebnis> AbdeckungstestLiteral(std::span<const Zahlenmenge> reihen, int rg, int wz,
+                                                   int k0, const SystemtestSteuerung& steuerung) {
+    auto vorbereitet = kopf(reihen.size(), rg, wz, k0);
+    if (!vorbereitet) return vorbereitet;
+    SystemtestErgebnis& e = *vorbereitet;
     Fortschritt fortschritt(steuerung, e.kombinationenGesamt);
     for (int k = e.k0; k <= rg; ++k) {
         const std::vector<Zahlenmenge> kombinationen = Kombinationen(wz, k);
@@ -211,47 +209,42 @@ SystemtestErgebnis AbdeckungstestLiteral(std::span<const Zahlenmenge> reihen, in
             for (Zahlenmenge reihe : reihen) {
                 if (gestoppt(steuerung)) {
                     e.abgebrochen = true;
-                    return e;
+                    return vorbereitet;
                 }
                 best = std::max(best, A.schnittAnzahl(reihe));
             }
             ++h[best];
             if (!fortschritt.weiter()) {
                 e.abgebrochen = true;
-                return e;
+                return vorbereitet;
             }
         }
         e.zeilen.push_back({k, kombinationen.size(), std::move(h)});
     }
     fortschritt.fertig();
-    return e;
+    return vorbereitet;
 }
 
 namespace {
 
 template <typename Test>
-SystemtestErgebnis testePosition(const Systemkatalog& katalog, int position, TestAufruf von,
-                                 const SystemtestSteuerung& steuerung, Test test) {
+Ergebnis<SystemtestErgebnis> testePosition(const Systemkatalog& katalog, int position, TestAufruf von,
+                                           const SystemtestSteuerung& steuerung, Test test) {
     const auto reihen = SystemPositionsReihen(katalog, position);
-    if (!reihen) {
-        SystemtestErgebnis e;
-        e.gueltig = false;
-        e.meldung = KeineReihentabelleMeldung();
-        return e;
-    }
+    if (!reihen) return reihen.meldung();
     const TSysteme& s = katalog[position];
     return test(*reihen, s.RG, s.WZ, SystemtestK0(s, von), steuerung);
 }
 
 } // namespace
 
-SystemtestErgebnis Systemtest(const Systemkatalog& katalog, int position, TestAufruf von,
-                              const SystemtestSteuerung& steuerung) {
+Ergebnis<SystemtestErgebnis> Systemtest(const Systemkatalog& katalog, int position, TestAufruf von,
+                                        const SystemtestSteuerung& steuerung) {
     return testePosition(katalog, position, von, steuerung, Abdeckungstest);
 }
 
-SystemtestErgebnis SystemtestLiteral(const Systemkatalog& katalog, int position, TestAufruf von,
-                                     const SystemtestSteuerung& steuerung) {
+Ergebnis<SystemtestErgebnis> SystemtestLiteral(const Systemkatalog& katalog, int position, TestAufruf von,
+                                               const SystemtestSteuerung& steuerung) {
     return testePosition(katalog, position, von, steuerung, AbdeckungstestLiteral);
 }
 

@@ -9,6 +9,7 @@
 // row), kept as the reference; both give identical counts.
 #pragma once
 
+#include "common/meldung.h"
 #include "common/zahlenmenge.h"
 #include "systems/katalog.h"
 
@@ -52,8 +53,6 @@ struct SystemtestZeile {
 };
 
 struct SystemtestErgebnis {
-    bool gueltig = true; // false: no usable rows for the position, see meldung
-    std::string meldung;
     int k0 = 2;
     std::uint64_t operationen = 0; // LKombiAnz
     std::uint64_t kombinationenGesamt = 0;
@@ -61,17 +60,19 @@ struct SystemtestErgebnis {
     bool abgebrochen = false;
 };
 
-// Rows are sets of positions 1..WZ (bits beyond WZ are ignored), WZ at most 63, RG 1..6.
-SystemtestErgebnis Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, int wz, int k0,
-                                  const SystemtestSteuerung& steuerung = {});
-SystemtestErgebnis AbdeckungstestLiteral(std::span<const Zahlenmenge> reihen, int rg, int wz, int k0,
-                                         const SystemtestSteuerung& steuerung = {});
+// Rows are sets of positions 1..WZ (bits beyond WZ are ignored), WZ at most 63, RG 1..6;
+// other parameters are refused with "Ungültige Systemangaben.".
+Ergebnis<SystemtestErgebnis> Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, int wz, int k0,
+                                            const SystemtestSteuerung& steuerung = {});
+Ergebnis<SystemtestErgebnis> AbdeckungstestLiteral(std::span<const Zahlenmenge> reihen, int rg, int wz,
+                                                   int k0, const SystemtestSteuerung& steuerung = {});
 
-// The test of catalogue position `position`, started from `von`.
-SystemtestErgebnis Systemtest(const Systemkatalog& katalog, int position, TestAufruf von,
-                              const SystemtestSteuerung& steuerung = {});
-SystemtestErgebnis SystemtestLiteral(const Systemkatalog& katalog, int position, TestAufruf von,
-                                     const SystemtestSteuerung& steuerung = {});
+// The test of catalogue position `position`, started from `von`; refused when the position
+// has no usable rows (KeineReihentabelleMeldung).
+Ergebnis<SystemtestErgebnis> Systemtest(const Systemkatalog& katalog, int position, TestAufruf von,
+                                        const SystemtestSteuerung& steuerung = {});
+Ergebnis<SystemtestErgebnis> SystemtestLiteral(const Systemkatalog& katalog, int position, TestAufruf von,
+                                               const SystemtestSteuerung& steuerung = {});
 
 // Cell texts of the result grid: a count with thousands separators and its share of the
 // combinations in percent with two decimals ("25,00"); "---" for both when the count is 0.

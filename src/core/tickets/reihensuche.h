@@ -2,6 +2,7 @@
 // in any order.
 #pragma once
 
+#include "common/meldung.h"
 #include "common/zahlenmenge.h"
 
 #include <cstddef>
@@ -12,7 +13,6 @@
 namespace remis {
 
 struct Suchergebnis {
-    std::string fehler;              // a German message: nothing was searched
     std::vector<std::size_t> reihen; // indices of the matching rows, in list order
     std::string text;                // "1 Reihe", "n Reihen" or "Keine Reihe"
 };
@@ -21,6 +21,7 @@ struct Suchergebnis {
 // (a trailing comma) are dropped.
 std::vector<std::string> KombiTeile(std::string_view eingabe);
 
-Suchergebnis Reihensuche(const std::vector<Zahlenmenge>& reihen, std::string_view eingabe);
+// A German message when the input is not a combination of up to six match numbers.
+Ergebnis<Suchergebnis> Reihensuche(const std::vector<Zahlenmenge>& reihen, std::string_view eingabe);
 
 } // namespace remis

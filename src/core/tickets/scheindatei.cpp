@@ -33,8 +33,9 @@ bool feldVollstaendig(const TSySSchein& f) {
     return true;
 }
 
-std::string nichtLesbar(const std::filesystem::path& pfad) {
-    return "Die Datei " + pfad.filename().string() + " kann nicht gelesen werden.\n\nIch breche ab.";
+Meldung nichtLesbar(const std::filesystem::path& pfad) {
+    return Meldung::fehler(mitAbbruch("Die Datei " + pfad.filename().string() + " kann nicht gelesen werden.",
+                                      Abbruch::Endgueltig));
 }
 
 } // namespace
@@ -56,35 +57,29 @@ std::vector<Zahlenmenge> FeldReihen(const TSySSchein& feld) {
     return ScheinSystemReihen(feld.Sys, gekreuzt);
 }
 
-std::string keineDatenMeldung(const std::string& dateiname) {
-    return "Die Datei " + dateiname + " enthält keine Daten.\n\nIch breche ab.";
+Meldung keineDatenMeldung(const std::string& dateiname) {
+    return Meldung::fehler(
+        mitAbbruch("Die Datei " + dateiname + " enthält keine Daten.", Abbruch::Endgueltig));
 }
 
-NormalscheinLesen normalscheinAusBytes(std::string_view bytes, const std::string& dateiname) {
-    NormalscheinLesen r;
+Ergebnis<std::vector<TNormalSchein>> normalscheinAusBytes(std::string_view bytes,
+                                                          const std::string& dateiname) {
     const std::size_t n = bytes.size() / kNormalSatz;
-    if (n == 0) {
-        r.fehler = keineDatenMeldung(dateiname);
-        return r;
-    }
-    r.reihen.resize(n);
+    if (n == 0) return keineDatenMeldung(dateiname);
+    std::vector<TNormalSchein> reihen(n);
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t p = 0; p < 6; ++p)
-            r.reihen[i].WZ[p] = static_cast<std::uint8_t>(bytes[i * kNormalSatz + p]);
-    return r;
+            reihen[i].WZ[p] = static_cast<std::uint8_t>(bytes[i * kNormalSatz + p]);
+    return reihen;
 }
 
-SystemscheinLesen systemscheinAusBytes(std::string_view bytes, const std::string& dateiname) {
-    SystemscheinLesen r;
+Ergebnis<std::vector<TSySSchein>> systemscheinAusBytes(std::string_view bytes, const std::string& dateiname) {
     const std::size_t n = bytes.size() / kSystemSatz;
-    if (n == 0) {
-        r.fehler = keineDatenMeldung(dateiname);
-        return r;
-    }
-    if (n > kMaxFelder) {
-        r.fehler = "Die Datei " + dateiname + " enthält mehr als sechs Felder.\n\nIch breche ab.";
-        return r;
-    }
+    if (n == 0) return keineDatenMeldung(dateiname);
+    if (n > kMaxFelder)
+        return Meldung::fehler(
+            mitAbbruch("Die Datei " + dateiname + " enthält mehr als sechs Felder.", Abbruch::Endgueltig));
+    std::vector<TSySSchein> felder;
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view s = bytes.substr(i * kSystemSatz, kSystemSatz);
         TSySSchein f;
@@ -92,31 +87,28 @@ SystemscheinLesen systemscheinAusBytes(std::string_view bytes, const std::string
         const int k = ScheinWahlzahlen(f.Sys);
         for (int p = 0; p < k; ++p)
             f.WZ.push_back(static_cast<std::uint8_t>(s[1 + static_cast<std::size_t>(p)]));
-        if (!feldVollstaendig(f)) {
-            r.felder.clear();
-            r.fehler = "Feld " + std::to_string(i + 1) + " der Datei " + dateiname +
-                       " enthält kein gültiges System.\n\nIch breche ab.";
-            return r;
-        }
-        r.felder.push_back(std::move(f));
+        if (!feldVollstaendig(f))
+            return Meldung::fehler(mitAbbruch("Feld " + std::to_string(i + 1) + " der Datei " + dateiname +
+                                                  " enthält kein gültiges System.",
+                                              Abbruch::Endgueltig));
+        felder.push_back(std::move(f));
     }
-    return r;
+    return felder;
 }
 
-NormalscheinLesen normalscheinLesen(const std::filesystem::path& pfad) {
+Ergebnis<std::vector<TNormalSchein>> normalscheinLesen(const std::filesystem::path& pfad) {
     const auto b = dateiLesen(pfad);
-    if (!b) return {{}, nichtLesbar(pfad)};
+    if (!b) return nichtLesbar(pfad);
     return normalscheinAusBytes(*b, pfad.filename().string());
 }
 
-SystemscheinLesen systemscheinLesen(const std::filesystem::path& pfad) {
+Ergebnis<std::vector<TSySSchein>> systemscheinLesen(const std::filesystem::path& pfad) {
     const auto b = dateiLesen(pfad);
-    if (!b) return {{}, nichtLesbar(pfad)};
+    if (!b) return nichtLesbar(pfad);
     return systemscheinAusBytes(*b, pfad.filename().string());
 }
 
-std::string zellenZuReihen(const std::vector<std::array<std::string, 6>>& zellen,
-                           std::vector<TNormalSchein>& reihen) {
+Ergebnis<std::vector<TNormalSchein>> zellenZuReihen(const std::vector<std::array<std::string, 6>>& zellen) {
     std::vector<TNormalSchein> neu(zellen.size());
     for (std::size_t i = 0; i < zellen.size(); ++i) {
         for (std::size_t p = 0; p < 6; ++p) {
@@ -124,19 +116,17 @@ std::string zellenZuReihen(const std::vector<std::array<std::string, 6>>& zellen
             int v = -1;
             const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), v);
             if (t.empty() || fehler != std::errc{} || ende != t.data() + t.size() || v < 0 || v > 45)
-                return "\"" + zellen[i][p] + "\" in Reihe " + std::to_string(i + 1) +
-                       " ist keine gültige Zahl.\n\nEs wurde nichts gespeichert.";
+                return Meldung::fehler("\"" + zellen[i][p] + "\" in Reihe " + std::to_string(i + 1) +
+                                       " ist keine gültige Zahl." + kAbsatz + "Es wurde nichts gespeichert.");
             neu[i].WZ[p] = static_cast<std::uint8_t>(v);
         }
     }
-    reihen = std::move(neu);
-    return {};
+    return neu;
 }
 
-std::string normalscheinSchreiben(const std::filesystem::path& pfad,
-                                  const std::vector<TNormalSchein>& reihen) {
+Meldung normalscheinSchreiben(const std::filesystem::path& pfad, const std::vector<TNormalSchein>& reihen) {
     if (reihen.empty())
-        return "Die Tabelle ist leer. Es gibt nichts zu speichern.\n\nIch breche erst einmal ab.";
+        return Meldung::fehler(mitAbbruch("Die Tabelle ist leer. Es gibt nichts zu speichern."));
     std::string b;
     b.reserve(reihen.size() * kNormalSatz);
     for (const auto& r : reihen)
@@ -144,7 +134,7 @@ std::string normalscheinSchreiben(const std::filesystem::path& pfad,
     return atomarSchreiben(pfad, b);
 }
 
-std::string systemscheinSchreiben(const std::filesystem::path& pfad, const std::vector<TSySSchein>& felder) {
+Meldung systemscheinSchreiben(const std::filesystem::path& pfad, const std::vector<TSySSchein>& felder) {
     std::string b;
     std::size_t anzahl = 0;
     for (const auto& f : felder) {
@@ -158,7 +148,8 @@ std::string systemscheinSchreiben(const std::filesystem::path& pfad, const std::
         ++anzahl;
     }
     if (anzahl == 0)
-        return "Kein Feld enthält vollständige Angaben.\n\nDer Speichervorgang wird abgebrochen.";
+        return Meldung::fehler("Kein Feld enthält vollständige Angaben." + std::string(kAbsatz) +
+                               "Der Speichervorgang wird abgebrochen.");
     return atomarSchreiben(pfad, b);
 }
 

@@ -2,6 +2,7 @@
 // fields of the official system slip), their classification, readers and atomic writers.
 #pragma once
 
+#include "common/meldung.h"
 #include "common/zahlenmenge.h"
 
 #include <array>
@@ -36,39 +37,30 @@ inline constexpr std::size_t kMaxFelder = 6;
 // Number count k of a slip system (1 -> 7 ... 14 -> 12); 0 for an unknown system.
 int ScheinWahlzahlen(int sys);
 
-struct NormalscheinLesen {
-    std::vector<TNormalSchein> reihen;
-    std::string fehler; // "" when read
-};
-struct SystemscheinLesen {
-    std::vector<TSySSchein> felder;
-    std::string fehler;
-};
-
 // Decoders of the file bytes; a trailing partial record is ignored. An empty file (or one
 // without a complete record) and, for system tickets, a field with an unknown system or
 // with numbers that do not fit it are refused with a German message.
-NormalscheinLesen normalscheinAusBytes(std::string_view bytes, const std::string& dateiname);
-SystemscheinLesen systemscheinAusBytes(std::string_view bytes, const std::string& dateiname);
-NormalscheinLesen normalscheinLesen(const std::filesystem::path& pfad);
-SystemscheinLesen systemscheinLesen(const std::filesystem::path& pfad);
+Ergebnis<std::vector<TNormalSchein>> normalscheinAusBytes(std::string_view bytes,
+                                                          const std::string& dateiname);
+Ergebnis<std::vector<TSySSchein>> systemscheinAusBytes(std::string_view bytes, const std::string& dateiname);
+Ergebnis<std::vector<TNormalSchein>> normalscheinLesen(const std::filesystem::path& pfad);
+Ergebnis<std::vector<TSySSchein>> systemscheinLesen(const std::filesystem::path& pfad);
 
 // The rows of a system-ticket field: its slip system applied to the crossed numbers.
 std::vector<Zahlenmenge> FeldReihen(const TSySSchein& feld);
 
-// "Die Datei " + name + " enthält keine Daten." + "\n\nIch breche ab."
-std::string keineDatenMeldung(const std::string& dateiname);
+// "Die Datei <name> enthält keine Daten." with the closing line "Ich breche ab.".
+Meldung keineDatenMeldung(const std::string& dateiname);
 
 // Cell texts of a row table -> rows. Every cell must be a whole number 0..45 (0 = empty);
 // otherwise a German message and no rows, so that a writer writes nothing at all.
-std::string zellenZuReihen(const std::vector<std::array<std::string, 6>>& zellen,
-                           std::vector<TNormalSchein>& reihen);
+Ergebnis<std::vector<TNormalSchein>> zellenZuReihen(const std::vector<std::array<std::string, 6>>& zellen);
 
-// Writers: replace the file atomically. "" or a German message (the file is then untouched).
-std::string normalscheinSchreiben(const std::filesystem::path& pfad,
-                                  const std::vector<TNormalSchein>& reihen);
+// Writers: replace the file atomically. A German message when nothing was written (the file
+// is then untouched).
+Meldung normalscheinSchreiben(const std::filesystem::path& pfad, const std::vector<TNormalSchein>& reihen);
 // Writes the complete fields (known system, exactly k distinct numbers 1..45) in their
 // order; no complete field: "Kein Feld enthält vollständige Angaben." and nothing written.
-std::string systemscheinSchreiben(const std::filesystem::path& pfad, const std::vector<TSySSchein>& felder);
+Meldung systemscheinSchreiben(const std::filesystem::path& pfad, const std::vector<TSySSchein>& felder);
 
 } // namespace remis

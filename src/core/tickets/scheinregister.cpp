@@ -47,7 +47,7 @@ void Raster::Auswerten(const Auswertungslage& lage) {
     ++m_stand;
 }
 
-std::string Scheinregister::Laden(const std::filesystem::path& pfad) {
+Meldung Scheinregister::Laden(const std::filesystem::path& pfad) {
     auto schein = std::make_unique<GeladenerSchein>();
     schein->pfad = pfad;
     schein->art = ScheinartVon(pfad);
@@ -55,16 +55,16 @@ std::string Scheinregister::Laden(const std::filesystem::path& pfad) {
     std::vector<std::unique_ptr<Raster>> neu;
     int nummer = m_naechsteNummer;
     if (schein->art == Scheinart::Normal) {
-        NormalscheinLesen l = normalscheinLesen(pfad);
-        if (!l.fehler.empty()) return l.fehler;
-        std::vector<Reihenzahlen> reihen(l.reihen.size());
-        for (std::size_t i = 0; i < reihen.size(); ++i) reihen[i] = l.reihen[i].WZ;
+        auto l = normalscheinLesen(pfad);
+        if (!l) return l.meldung();
+        std::vector<Reihenzahlen> reihen(l->size());
+        for (std::size_t i = 0; i < reihen.size(); ++i) reihen[i] = (*l)[i].WZ;
         neu.push_back(std::make_unique<Raster>(nummer++, 0, std::string{}, TippdatenAus(reihen)));
     } else if (schein->art == Scheinart::System) {
-        SystemscheinLesen l = systemscheinLesen(pfad);
-        if (!l.fehler.empty()) return l.fehler;
-        for (std::size_t f = 0; f < l.felder.size(); ++f) {
-            const TSySSchein& feld = l.felder[f];
+        auto l = systemscheinLesen(pfad);
+        if (!l) return l.meldung();
+        for (std::size_t f = 0; f < l->size(); ++f) {
+            const TSySSchein& feld = (*l)[f];
             std::vector<Reihenzahlen> reihen;
             for (const Zahlenmenge& r : FeldReihen(feld)) {
                 Reihenzahlen a{};
@@ -75,11 +75,11 @@ std::string Scheinregister::Laden(const std::filesystem::path& pfad) {
             neu.push_back(std::make_unique<Raster>(nummer++, static_cast<int>(f) + 1,
                                                    ScheinSystem(feld.Sys).name, TippdatenAus(reihen)));
         }
-        schein->felder = std::move(l.felder);
+        schein->felder = std::move(*l);
     } else {
-        return "Die Datei " + name +
-               " ist kein Spielschein (Normalschein *.n45 oder Systemschein *.s45).\n\n"
-               "Ich breche ab.";
+        return Meldung::fehler(mitAbbruch(
+            "Die Datei " + name + " ist kein Spielschein (Normalschein *.n45 oder Systemschein *.s45).",
+            Abbruch::Endgueltig));
     }
     m_naechsteNummer = nummer;
     for (auto& r : neu) {

@@ -79,9 +79,9 @@ public:
     Scheinregister(const Scheinregister&) = delete;
     Scheinregister& operator=(const Scheinregister&) = delete;
 
-    // Loads a ticket file into a new tab with its grids; "" or a German message (no tab then).
+    // Loads a ticket file into a new tab with its grids; a German message refuses it (no tab then).
     // The grids are evaluated by the next evaluation run of the match day.
-    std::string Laden(const std::filesystem::path& pfad);
+    Meldung Laden(const std::filesystem::path& pfad);
 
     const std::vector<std::unique_ptr<GeladenerSchein>>& Scheine() const { return m_scheine; }
     std::size_t RasterAnzahl() const { return m_raster.size(); }

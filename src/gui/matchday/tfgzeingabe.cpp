@@ -112,9 +112,7 @@ void TFGZEingabe::Uebertragen() {
     std::vector<int> zahlen;
     for (int a = 1; a <= kSpiele; ++a)
         if (m_gewaehlt[static_cast<std::size_t>(a)]) zahlen.push_back(a);
-    const std::string fehler = m_kontext.zustand.spieltag().Direkteingeben(zahlen, m_zusatzzahl);
-    if (!fehler.empty())
-        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(fehler));
+    m_kontext.dialoge.zeigen(this, m_kontext.zustand.spieltag().Direkteingeben(zahlen, m_zusatzzahl));
 }
 
 void TFGZEingabe::Loeschen() {
@@ -144,7 +142,7 @@ void TFGZEingabe::showEvent(QShowEvent* e) {
 
 void TFGZEingabe::closeEvent(QCloseEvent* e) {
     IniDatei ini = m_kontext.zustand.einstellungen();
-    fensterposition::speichern(this, ini, QStringLiteral("GZEingabe"));
+    m_kontext.dialoge.zeigen(this, fensterposition::speichern(this, ini, QStringLiteral("GZEingabe")));
     QWidget::closeEvent(e);
 }
 

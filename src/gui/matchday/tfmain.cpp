@@ -460,8 +460,9 @@ void TFMain::baueMenue() {
     eintrag(extras, "Taschen&rechner", [this] {
         if (!taschenrechnerStarten())
             m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information,
-                                      QStringLiteral("Auf diesem Rechner ist kein Taschenrechner-Programm "
-                                                     "installiert.\r\rIch breche erst einmal ab."));
+                                      QString::fromStdString(mitAbbruch(
+                                          "Auf diesem Rechner ist kein Taschenrechner-Programm installiert.",
+                                          Abbruch::ErstEinmal, Umbruch::Cr)));
     });
     ohneWirkung(extras, "&Update-Prüfung");
 
@@ -604,7 +605,8 @@ void TFMain::BOpen1Click() {
     if (gewaehlt.isEmpty()) return;
     if (m_cbMerkenSp->isChecked()) {
         IniDatei ini = m_kontext.zustand.einstellungen();
-        ini.schreibenText("Spieltag", "Datei", gewaehlt.front().toStdString());
+        m_kontext.dialoge.zeigen(this,
+                                 ini.schreibenText("Spieltag", "Datei", gewaehlt.front().toStdString()));
     }
     SpielplanLaden(gewaehlt.front(), true);
 }
@@ -614,13 +616,12 @@ void TFMain::SpielplanLaden(const QString& pfad, bool oeffnen) {
     std::error_code ec;
     if (pfad.isEmpty() || !fs::is_regular_file(p, ec)) return;
     // The open command converts a legacy file on disk; the start-up read converts in memory.
-    const SpielplanLesen gelesen =
-        oeffnen ? spielplanOeffnen(p, m_tag.plan()) : spielplanLesen(p, m_tag.plan());
-    if (!gelesen.plan) {
-        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(gelesen.fehler));
+    const auto gelesen = oeffnen ? spielplanOeffnen(p, m_tag.plan()) : spielplanLesen(p, m_tag.plan());
+    if (!gelesen) {
+        m_kontext.dialoge.zeigen(this, gelesen.meldung());
         return;
     }
-    const Spielplan& plan = *gelesen.plan;
+    const Spielplan& plan = *gelesen;
     for (int n = 1; n <= kSpiele; ++n) {
         const auto i = static_cast<std::size_t>(n);
         const double a = plan.Anpfiff[i];
@@ -645,9 +646,8 @@ void TFMain::Spielstndegesondertspeichern1Click() {
     wahl.standardEndung = QStringLiteral("sp45");
     const QString pfad = m_kontext.dialoge.dateiSpeichern(this, wahl);
     if (pfad.isEmpty()) return;
-    const std::string fehler = spielplanSchreiben(pfadVon(pfad), m_tag.plan());
-    if (!fehler.empty()) {
-        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(fehler));
+    if (const Meldung m = spielplanSchreiben(pfadVon(pfad), m_tag.plan())) {
+        m_kontext.dialoge.zeigen(this, m);
         return;
     }
     m_lDatei->setText(QFileInfo(pfad).fileName());
@@ -671,15 +671,16 @@ void TFMain::SpielscheineOeffnen() {
     m_filterIndex = wahl.filterIndex;
     IniDatei ini = m_kontext.zustand.einstellungen();
     if (dateien.isEmpty() && m_cbMerken->isChecked()) {
-        ini.sektionLoeschen("Spielscheine");
+        m_kontext.dialoge.zeigen(this, ini.sektionLoeschen("Spielscheine"));
         return;
     }
     if (m_cbMerken->isChecked()) {
         std::vector<IniDatei::Wert> werte{{"Spielscheine", "Dateienanzahl", std::to_string(dateien.size())}};
         for (int i = 0; i < dateien.size(); ++i)
             werte.push_back({"Spielscheine", "Datei" + std::to_string(i + 1), dateien[i].toStdString()});
-        ini.sektionLoeschen("Spielscheine");
-        ini.schreibenMehrere(werte);
+        Meldung m = ini.sektionLoeschen("Spielscheine");
+        if (!m) m = ini.schreibenMehrere(werte);
+        m_kontext.dialoge.zeigen(this, m);
     }
     int letzter = -1;
     for (const QString& d : dateien)
@@ -694,9 +695,8 @@ void TFMain::SpielscheineOeffnen() {
 
 bool TFMain::ScheinLaden(const QString& pfad) {
     Scheinregister& register_ = m_kontext.zustand.scheine();
-    const std::string fehler = register_.Laden(pfadVon(pfad));
-    if (!fehler.empty()) {
-        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(fehler));
+    if (const Meldung m = register_.Laden(pfadVon(pfad))) {
+        m_kontext.dialoge.zeigen(this, m);
         return false;
     }
     const GeladenerSchein& schein = *register_.Scheine().back();
@@ -858,16 +858,17 @@ void TFMain::showEvent(QShowEvent* e) {
 void TFMain::einstellungenSchreiben() {
     IniDatei ini = m_kontext.zustand.einstellungen();
     const auto b = [](bool w) { return std::string(w ? "1" : "0"); };
-    ini.schreibenMehrere({{"Spielscheine", "Filterindex", std::to_string(m_filterIndex)},
-                          {"Spielscheine", "Merken", b(m_cbMerken->isChecked())},
-                          {"Spieltag", "Merken1", b(m_cbMerkenSp->isChecked())},
-                          {"Spieltag", "Merken2", b(m_cbMerkenSp2->isChecked())},
-                          {"Spieltag", "Auto", b(m_cbAuto->isChecked())},
-                          {"Fenster", "Haupt-Left", std::to_string(x())},
-                          {"Fenster", "Haupt-Top", std::to_string(y())},
-                          {"Spieltag", "Ende", b(m_tag.Alles())},
-                          {"Spieltag", "Ton", b(m_cbTon->isChecked())},
-                          {"Spieltag", "AbfrageIntervall", std::to_string(m_upInt->value())}});
+    m_kontext.dialoge.zeigen(
+        this, ini.schreibenMehrere({{"Spielscheine", "Filterindex", std::to_string(m_filterIndex)},
+                                    {"Spielscheine", "Merken", b(m_cbMerken->isChecked())},
+                                    {"Spieltag", "Merken1", b(m_cbMerkenSp->isChecked())},
+                                    {"Spieltag", "Merken2", b(m_cbMerkenSp2->isChecked())},
+                                    {"Spieltag", "Auto", b(m_cbAuto->isChecked())},
+                                    {"Fenster", "Haupt-Left", std::to_string(x())},
+                                    {"Fenster", "Haupt-Top", std::to_string(y())},
+                                    {"Spieltag", "Ende", b(m_tag.Alles())},
+                                    {"Spieltag", "Ton", b(m_cbTon->isChecked())},
+                                    {"Spieltag", "AbfrageIntervall", std::to_string(m_upInt->value())}}));
 }
 
 void TFMain::closeEvent(QCloseEvent* e) {
@@ -875,10 +876,9 @@ void TFMain::closeEvent(QCloseEvent* e) {
     // only overwrite the stored settings with the initial ones.
     if (m_gezeigt) {
         einstellungenSchreiben();
-        const std::string fehler = SpeichernBeimSchliessen(m_tag, m_kontext.zustand.ordner().spielstaende(),
-                                                           m_cbMerkenSp2->isChecked());
-        if (!fehler.empty())
-            m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(fehler));
+        m_kontext.dialoge.zeigen(this,
+                                 SpeichernBeimSchliessen(m_tag, m_kontext.zustand.ordner().spielstaende(),
+                                                         m_cbMerkenSp2->isChecked()));
     }
     e->accept();
 }

@@ -28,10 +28,10 @@ void laden(QWidget* fenster, const IniDatei& ini, const QString& name, int senti
     anwenden(fenster, lesen(ini, name, sentinel, sentinel), sentinel);
 }
 
-void speichern(QWidget* fenster, IniDatei& ini, const QString& name) {
+Meldung speichern(QWidget* fenster, IniDatei& ini, const QString& name) {
     const std::string n = name.toStdString();
-    ini.schreibenMehrere({{"Fenster", n + "-Left", std::to_string(fenster->x())},
-                          {"Fenster", n + "-Top", std::to_string(fenster->y())}});
+    return ini.schreibenMehrere({{"Fenster", n + "-Left", std::to_string(fenster->x())},
+                                 {"Fenster", n + "-Top", std::to_string(fenster->y())}});
 }
 
 void linksNichtNegativ(QWidget* fenster) {

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "common/meldung.h"
+
 class QWidget;
 
 namespace remis {
@@ -27,7 +29,7 @@ void anwenden(QWidget* fenster, QPoint position, int sentinel = kMitte);
 // Reads and applies in one step.
 void laden(QWidget* fenster, const IniDatei& ini, const QString& name, int sentinel = kMitte);
 
-void speichern(QWidget* fenster, IniDatei& ini, const QString& name);
+Meldung speichern(QWidget* fenster, IniDatei& ini, const QString& name);
 
 // A negative left position is set to 0 on a one-screen system.
 void linksNichtNegativ(QWidget* fenster);

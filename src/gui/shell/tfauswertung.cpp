@@ -147,7 +147,7 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     m_nichtMehr->setChecked(m_kontext.zustand.einstellungen().lesenBool("WasWo", "Nicht zeigen", false));
     connect(m_nichtMehr, &QCheckBox::toggled, this, [this](bool an) {
         IniDatei ini = m_kontext.zustand.einstellungen();
-        ini.schreibenBool("WasWo", "Nicht zeigen", an);
+        m_kontext.dialoge.zeigen(this, ini.schreibenBool("WasWo", "Nicht zeigen", an));
     });
     fuss->addWidget(m_nichtMehr, 0, Qt::AlignBottom);
     fuss->addStretch(1);
@@ -218,7 +218,7 @@ void TFAuswertung::newsUmschalten(bool auf) {
 
 void TFAuswertung::positionSpeichern() {
     IniDatei ini = m_kontext.zustand.einstellungen();
-    fensterposition::speichern(this, ini, QStringLiteral("FAuswertung"));
+    m_kontext.dialoge.zeigen(this, fensterposition::speichern(this, ini, QStringLiteral("FAuswertung")));
 }
 
 void TFAuswertung::closeEvent(QCloseEvent* e) {

@@ -100,8 +100,9 @@ void TFfrMenu::geklickt(const QString& knopfName, const QString& fensterName) {
     } else if (knopfName == QStringLiteral("BCalc")) {
         if (!taschenrechnerStarten())
             m_kontext.dialoge.meldung(m_halter, Dialoge::Symbol::Information,
-                                      QStringLiteral("Auf diesem Rechner ist kein Taschenrechner-Programm "
-                                                     "installiert.\r\rIch breche erst einmal ab."));
+                                      QString::fromStdString(mitAbbruch(
+                                          "Auf diesem Rechner ist kein Taschenrechner-Programm installiert.",
+                                          Abbruch::ErstEinmal, Umbruch::Cr)));
     } else if (knopfName == QStringLiteral("BFAuswertung")) {
         if (QWidget* w = m_kontext.fenster.zeigen(fensterName)) w->setWindowOpacity(1.0);
     } else {

@@ -149,11 +149,12 @@ void TFLook::Oeffnen(const Raster& raster) {
 }
 
 void TFLook::Suchen() {
-    const Suchergebnis e = Reihensuche(m_mengen, m_kombi->text().toStdString());
-    if (!e.fehler.empty()) {
-        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, QString::fromStdString(e.fehler));
+    const auto gesucht = Reihensuche(m_mengen, m_kombi->text().toStdString());
+    if (!gesucht) {
+        m_kontext.dialoge.zeigen(this, gesucht.meldung());
         return;
     }
+    const Suchergebnis& e = *gesucht;
     m_erg->setText(QString::fromStdString(e.text));
     if (e.reihen.empty()) return; // the previous result stays on screen
     std::vector<LookModell::Eintrag> treffer;
@@ -202,7 +203,7 @@ bool TFLook::eventFilter(QObject* objekt, QEvent* ereignis) {
 void TFLook::closeEvent(QCloseEvent* e) {
     // The search window stays for the rest of the run: closing hides it.
     IniDatei ini = m_kontext.zustand.einstellungen();
-    fensterposition::speichern(this, ini, QStringLiteral("Look"));
+    m_kontext.dialoge.zeigen(this, fensterposition::speichern(this, ini, QStringLiteral("Look")));
     hide();
     e->ignore();
 }

@@ -19,7 +19,7 @@ namespace remis {
 namespace {
 
 QString abbruch(const char* meldung) {
-    return QString::fromUtf8(meldung) + QStringLiteral("\r\rIch breche erst einmal ab.");
+    return QString::fromStdString(mitAbbruch(meldung, Abbruch::ErstEinmal, Umbruch::Cr));
 }
 
 } // namespace
