@@ -1,5 +1,7 @@
 #include "befehle.h"
 
+#include "remis/version.h"
+
 #include <iterator>
 
 namespace remis::cli {
@@ -32,7 +34,7 @@ int ausfuehren(const Argumente& args, std::ostream& out, std::ostream& err) {
         return args.empty() ? kFehlerEingabe : 0;
     }
     if (args[0] == "--version") {
-        out << "Remisfuchs 5.7.3.0\n";
+        out << kVersionTitel << '\n';
         return 0;
     }
     for (const auto& b : kBefehle)

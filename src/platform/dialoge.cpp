@@ -1,5 +1,7 @@
 #include "dialoge.h"
 
+#include "remis/version.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -16,7 +18,7 @@ QString mitZeilenumbruechen(QString text) {
 }
 
 QString titel() {
-    return QStringLiteral("Remisfuchs 5.7.3.0");
+    return QString::fromUtf8(kVersionTitel);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core_fwd.h"
+#include "remis/version.h"
 
 namespace remis {
 
@@ -15,6 +16,6 @@ struct Kontext {
     Fensterverwaltung& fenster;
 };
 
-inline const char* const kProgrammTitel = "Remisfuchs 5.7.3.0";
+inline const char* const kProgrammTitel = kVersionTitel;
 
 } // namespace remis

@@ -1,5 +1,6 @@
 #include "shell/tfstart.h"
 
+#include "remis/version.h"
 #include "shell/kontext.h"
 #include "systems/katalog.h"
 
@@ -28,7 +29,8 @@ TFStart::TFStart(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStays
     name->setFont(f);
     name->setAlignment(Qt::AlignCenter);
     spalte->addWidget(name);
-    auto* version = new QLabel(QStringLiteral("Version 5.7.3.0 – Auswahlwette live"), this);
+    auto* version =
+        new QLabel(QStringLiteral("Version %1 – Auswahlwette live").arg(QLatin1String(kVersion)), this);
     version->setAlignment(Qt::AlignCenter);
     spalte->addWidget(version);
     spalte->addStretch(1);
