@@ -6,6 +6,7 @@ pakete=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev
+  libcli11-dev nlohmann-json3-dev
   xvfb xauth
 )
 fehlend=()

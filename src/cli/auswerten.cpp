@@ -11,61 +11,41 @@ namespace remis::cli {
 
 namespace {
 
-void alsJson(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) {
-    Json j(out);
-    j.objekt().feld("anzeige", tag.Ergebnisanzeige() ? "Ergebnis" : "Chance");
-    j.feld_("scheine").liste();
-    for (const auto& s : reg.Scheine()) {
-        j.objekt()
-            .feld("datei", s->pfad.filename().string())
-            .feld("art", s->art == Scheinart::System ? "system" : "normal");
-        j.feld_("raster").liste();
-        for (const Raster* r : s->raster) {
-            j.objekt();
-            j.feld_("feld");
-            if (r->Feld() > 0)
-                j.wert(r->Feld());
-            else
-                j.null();
-            j.feld_("system");
-            if (r->Feld() > 0)
-                j.wert(r->System());
-            else
-                j.null();
-            j.feld_("reihen").liste();
-            for (std::size_t i = 0; i < r->Zeilen(); ++i) {
-                const Rasterzeile z = r->zeile(i);
-                j.objekt().feld("nr", z.nr);
-                j.feld_("zahlen").liste();
-                for (std::uint8_t v : *z.zahlen) j.wert(Zelle(v));
-                j.listeEnde();
-                j.feld("klasse", z.text()).feld("schluessel", std::string(1, z.schluessel())).objektEnde();
-            }
-            j.listeEnde();
-            const Rasterergebnis& e = r->Ergebnis();
-            j.feld_("treffer").liste();
-            for (int t : e.treffer) j.wert(t);
-            j.listeEnde();
-            j.feld_("chancen");
-            if (e.ergebnisanzeige) {
-                j.null();
-            } else {
-                j.liste();
-                for (int c : e.chancen) j.wert(c);
-                j.listeEnde();
-            }
-            j.feld_("remis")
-                .objekt()
-                .feld("offen", e.remis.offen)
-                .feld("pos", e.remis.pos)
-                .feld("neg", e.remis.neg)
-                .feld("ziel", e.remis.ziel)
-                .objektEnde();
-            j.objektEnde();
-        }
-        j.listeEnde().objektEnde();
+Json rasterAlsJson(const Raster& r) {
+    Json reihen = Json::array();
+    for (std::size_t i = 0; i < r.Zeilen(); ++i) {
+        const Rasterzeile z = r.zeile(i);
+        Json zahlen = Json::array();
+        for (std::uint8_t v : *z.zahlen) zahlen.push_back(Zelle(v));
+        reihen.push_back({{"nr", z.nr},
+                          {"zahlen", std::move(zahlen)},
+                          {"klasse", z.text()},
+                          {"schluessel", std::string(1, z.schluessel())}});
     }
-    j.listeEnde().objektEnde();
+    const Rasterergebnis& e = r.Ergebnis();
+    Json j;
+    // A normal ticket has one grid without field and system.
+    j["feld"] = r.Feld() > 0 ? Json(r.Feld()) : Json(nullptr);
+    j["system"] = r.Feld() > 0 ? Json(r.System()) : Json(nullptr);
+    j["reihen"] = std::move(reihen);
+    j["treffer"] = e.treffer;
+    j["chancen"] = e.ergebnisanzeige ? Json(nullptr) : Json(e.chancen);
+    j["remis"] = {
+        {"offen", e.remis.offen}, {"pos", e.remis.pos}, {"neg", e.remis.neg}, {"ziel", e.remis.ziel}};
+    return j;
+}
+
+void alsJson(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) {
+    Json scheine = Json::array();
+    for (const auto& s : reg.Scheine()) {
+        Json raster = Json::array();
+        for (const Raster* r : s->raster) raster.push_back(rasterAlsJson(*r));
+        scheine.push_back({{"datei", s->pfad.filename().string()},
+                           {"art", s->art == Scheinart::System ? "system" : "normal"},
+                           {"raster", std::move(raster)}});
+    }
+    ausgeben(out, Json{{"anzeige", tag.Ergebnisanzeige() ? "Ergebnis" : "Chance"},
+                       {"scheine", std::move(scheine)}});
 }
 
 void alsText(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) {
@@ -104,15 +84,13 @@ void alsText(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) 
 } // namespace
 
 int befehlAuswerten(const Argumente& args, std::ostream& out, std::ostream& err) {
+    Befehlszeile zeile("Wertet Spielscheine (*.n45, *.s45) gegen einen Spieltag aus; die Optionen wie bei "
+                       "spieltag, in der angegebenen Reihenfolge.",
+                       "Aufruf: remisfuchs-cli auswerten SPIELPLAN.sp45 SCHEIN... [OPTIONEN]");
     SpieltagAufruf aufruf;
-    if (std::string f = SpieltagOptionenLesen(args, aufruf); !f.empty()) {
-        err << f << '\n';
-        return kFehlerEingabe;
-    }
-    if (aufruf.dateien.size() < 2) {
-        err << "Aufruf: remisfuchs-cli auswerten SPIELPLAN.sp45 SCHEIN... [OPTIONEN]\n";
-        return kFehlerEingabe;
-    }
+    SpieltagOptionenAnmelden(zeile, aufruf, "DATEIEN", "der Spielplan (*.sp45), dann die Spielscheine");
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
+    if (aufruf.dateien.size() < 2) return zeile.aufrufFehler(err);
     Laufuhr uhr(aufruf.jetzt);
     Spieltag tag(uhr);
     Scheinregister reg;

@@ -1,4 +1,5 @@
 #include "befehle.h"
+#include "befehlszeile.h"
 
 #include "remis/version.h"
 
@@ -10,38 +11,40 @@ namespace {
 
 // One line per command; commands of later modules are added here.
 const BefehlEintrag kBefehle[] = {
-    {"binom", befehlBinom, "binom N K                 Binomialkoeffizient C(N, K)"},
-    {"systeme", befehlSysteme, "systeme --json            Systemkatalog als JSON"},
-    {"filter", befehlFilter, "filter EINGABE [OPTIONEN]  Reihenfilter und Zielsuche (siehe docs/cli.md)"},
-    {"bereiche", befehlBereiche, "bereiche --pruefen VON-BIS,...  Zahlenbereiche prüfen"},
-    {"system", befehlSystem,
-     "system UNTERBEFEHL ...    Systemtabellen, -anwendung und -test (siehe docs/cli.md)"},
-    {"spieltag", befehlSpieltag, "spieltag DATEI.sp45 [--tor N=H:G] ... [--json]  Spieltag auswerten"},
-    {"auswerten", befehlAuswerten, "auswerten SPIELPLAN.sp45 SCHEIN... [--json]  Spielscheine auswerten"},
-    {"suche", befehlSuche, "suche SCHEIN.n45 \"7 12\"  Zahlenkombi-Suche"},
+    {"binom", befehlBinom, "Binomialkoeffizient C(N, K)"},
+    {"systeme", befehlSysteme, "Systemkatalog als JSON"},
+    {"filter", befehlFilter, "Reihenfilter und Zielsuche"},
+    {"bereiche", befehlBereiche, "Zahlenbereiche prüfen"},
+    {"system", befehlSystem, "Systemtabellen, -anwendung und -test"},
+    {"spieltag", befehlSpieltag, "Spieltag auswerten"},
+    {"auswerten", befehlAuswerten, "Spielscheine gegen einen Spieltag auswerten"},
+    {"suche", befehlSuche, "Zahlenkombi-Suche in einem Normalschein"},
 };
-
-void hilfe(std::ostream& out) {
-    out << "Aufruf: remisfuchs-cli BEFEHL [OPTIONEN]\n\n  --version                 Programmversion\n";
-    for (const auto& b : kBefehle) out << "  " << b.kurzhilfe << '\n';
-}
 
 } // namespace
 
 int ausfuehren(const Argumente& args, std::ostream& out, std::ostream& err) {
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        hilfe(args.empty() ? err : out);
-        return args.empty() ? kFehlerEingabe : 0;
+    if (!args.empty())
+        for (const auto& b : kBefehle)
+            if (args[0] == b.name)
+                return b.ausfuehren(Argumente(std::next(args.begin()), args.end()), out, err);
+
+    Befehlszeile zeile("Remisfuchs auf der Kommandozeile. Jeder Befehl zeigt mit --help seine Optionen.",
+                       "Aufruf: remisfuchs-cli BEFEHL [OPTIONEN]");
+    bool version = false;
+    zeile.app().add_flag("--version", version, "Programmversion");
+    for (const auto& b : kBefehle) zeile.app().add_subcommand(b.name, b.beschreibung)->group("Befehle");
+    if (args.empty()) {
+        err << zeile.app().help();
+        return kFehlerEingabe;
     }
-    if (args[0] == "--version") {
-        out << kVersionTitel << '\n';
-        return 0;
+    if (args[0].empty() || args[0][0] != '-') {
+        err << "Unbekannter Befehl \"" << args[0] << "\".\n" << zeile.app().help();
+        return kFehlerEingabe;
     }
-    for (const auto& b : kBefehle)
-        if (args[0] == b.name) return b.ausfuehren(Argumente(std::next(args.begin()), args.end()), out, err);
-    err << "Unbekannter Befehl \"" << args[0] << "\".\n";
-    hilfe(err);
-    return kFehlerEingabe;
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
+    if (version) out << kVersionTitel << '\n';
+    return 0;
 }
 
 } // namespace remis::cli

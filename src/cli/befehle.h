@@ -1,6 +1,7 @@
 // remisfuchs-cli: the core's operations for scripting and end-to-end tests.
 // Every command writes to the streams it is given and returns the exit status
-// (0 success, 2 bad input: the German message goes to the error stream).
+// (see docs/cli.md: 0 done, 1 a check found a fault, 2 bad input with the German message on
+// the error stream and nothing written, 3 output cut to a limit with a note on the error stream).
 #pragma once
 
 #include <ostream>
@@ -15,14 +16,16 @@ using Befehl = int (*)(const Argumente& args, std::ostream& out, std::ostream& e
 struct BefehlEintrag {
     const char* name;
     Befehl ausfuehren;
-    const char* kurzhilfe;
+    const char* beschreibung; // one line of the overall help
 };
 
 // Runs one command line (without the program name).
 int ausfuehren(const Argumente& args, std::ostream& out, std::ostream& err);
 
-// Exit status for bad input.
-inline constexpr int kFehlerEingabe = 2;
+// Exit statuses besides 0 (done).
+inline constexpr int kPruefungFehler = 1; // a check found a fault
+inline constexpr int kFehlerEingabe = 2;  // bad input or refused: nothing written
+inline constexpr int kAusgabeGekappt = 3; // output cut to a limit, with a note on the error stream
 
 // The commands, one function each (defined in the file named after the command).
 int befehlBinom(const Argumente& args, std::ostream& out, std::ostream& err);

@@ -1,5 +1,6 @@
 // remisfuchs-cli bereiche: checks a definition of the five number ranges as the range window does.
 #include "befehle.h"
+#include "befehlszeile.h"
 #include "common/text.h"
 
 #include "pools/zahlenbereiche.h"
@@ -36,9 +37,16 @@ std::optional<Zahlenbereiche> bereicheAusText(const std::string& s) {
 }
 
 int befehlBereiche(const Argumente& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2 || args[0] != "--pruefen")
-        return fehler(err, "Aufruf: remisfuchs-cli bereiche --pruefen VON-BIS,VON-BIS,...");
-    const auto b = bereicheAusText(args[1]);
+    Befehlszeile zeile("Prüft bis zu fünf Zahlenbereiche wie \"Bereiche speichern\" im Bereichsfenster.",
+                       "Aufruf: remisfuchs-cli bereiche --pruefen VON-BIS,VON-BIS,...");
+    zeile.fehlertext(zeile.aufruf());
+    std::string text;
+    const CLI::Option* pruefen = zeile.app()
+                                     .add_option("--pruefen", text, "die Bereiche, z. B. 1-20,15-30,31-45")
+                                     ->type_name("VON-BIS,...");
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
+    if (pruefen->count() == 0) return zeile.aufrufFehler(err);
+    const auto b = bereicheAusText(text);
     if (!b)
         return fehler(err,
                       "Die Bereiche sind als VON-BIS,... mit höchstens zweistelligen Grenzen anzugeben.");

@@ -1,4 +1,5 @@
 #include "befehle.h"
+#include "befehlszeile.h"
 
 #include "common/binomial.h"
 
@@ -17,8 +18,15 @@ bool zahl(const std::string& s, int& wert) {
 } // namespace
 
 int befehlBinom(const Argumente& args, std::ostream& out, std::ostream& err) {
+    Befehlszeile zeile("Der Binomialkoeffizient C(N, K): auf wie viele Arten sich K aus N wählen lassen.",
+                       "Aufruf: remisfuchs-cli binom N K");
+    zeile.fehlertext(kBinomKeineNull);
+    std::string nText, kText;
+    zeile.app().add_option("N", nText, "ganze Zahl größer Null");
+    zeile.app().add_option("K", kText, "ganze Zahl größer Null, höchstens N");
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
     int n = 0, k = 0;
-    if (args.size() != 2 || !zahl(args[0], n) || !zahl(args[1], k) || n <= 0 || k <= 0) {
+    if (!zahl(nText, n) || !zahl(kText, k) || n <= 0 || k <= 0) {
         err << kBinomKeineNull << '\n';
         return kFehlerEingabe;
     }

@@ -1,6 +1,7 @@
 // remisfuchs-cli filter: the row filter on a row file (.n45, .txt, .csv, .xlsx, .xls).
 // Every criterion is off unless its option is given.
 #include "befehle.h"
+#include "befehlszeile.h"
 #include "common/text.h"
 #include "json.h"
 
@@ -60,119 +61,127 @@ int fehler(std::ostream& err, const std::string& text) {
 std::optional<Zahlenbereiche> bereicheAusText(const std::string& text);
 
 int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
+    Befehlszeile zeile(
+        "Der Reihenfilter des Filterfensters auf den Reihen einer Datei. Jedes Kriterium ist aus, "
+        "solange seine Option fehlt; die Optionen gelten in der angegebenen Reihenfolge.",
+        kAufruf);
+    zeile.aufrufNachFehler();
     Filtereinstellungen e;
     std::string eingabe, ausgabe;
     bool json = false, minGesetzt = false, maxGesetzt = false;
     std::optional<std::uint64_t> saat;
     Zahlenbereiche bereiche = Zahlenbereiche::standard();
-    std::vector<std::string> kombiDateiZeilen;
 
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto wert = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) return std::nullopt;
-            return args[++i];
-        };
-        if (a == "--json") {
-            json = true;
-        } else if (a == "--mischen") {
-            e.wuerfeln = true;
-        } else if (a == "--saat") {
-            const auto w = wert();
-            const auto z = w ? ganzzahl(*w) : std::nullopt;
-            if (!z || *z < 0) return fehler(err, "Die Saat muss eine ganze Zahl ab 0 sein.");
-            saat = static_cast<std::uint64_t>(*z);
-        } else if (a == "--kombi") {
-            const auto w = wert();
-            if (!w) return fehler(err, kAufruf);
-            const auto k = kombiPruefen(*w);
-            if (!k) return fehler(err, k.meldung().text);
-            e.kombi = true;
-            e.streichListe.push_back(*k);
-        } else if (a == "--kombi-datei") {
-            const auto w = wert();
-            if (!w) return fehler(err, kAufruf);
-            std::vector<std::string> zeilen;
-            if (const Meldung m = kombiDateiEinlesen(zeilen, *w)) return fehler(err, m.text);
-            e.kombi = true;
-            e.streichListe.insert(e.streichListe.end(), zeilen.begin(), zeilen.end());
-        } else if (a == "--max") {
-            const auto w = wert();
-            const auto z = w ? ganzzahl(*w) : std::nullopt;
-            if (!z || *z < 1 || *z > 40)
-                return fehler(err, "Das Maximum der 1. Tippzahl muss zwischen 1 und 40 liegen.");
-            e.max = true;
-            e.maxErste = *z;
-        } else if (a == "--bereiche") {
-            const auto w = wert();
-            const auto b = w ? bereicheAusText(*w) : std::nullopt;
-            if (!b)
-                return fehler(
-                    err, "Die Bereiche sind als VON-BIS,... mit höchstens zweistelligen Grenzen anzugeben.");
-            if (const Meldung m = b->pruefen()) return fehler(err, m.text);
-            bereiche = *b;
-        } else if (a == "--bereich-min" || a == "--bereich-max") {
-            const auto w = wert();
-            const auto z = w ? fuenfZahlen(*w, 0, 6) : std::nullopt;
-            if (!z)
-                return fehler(
-                    err,
-                    "Minimum und Maximum der Bereiche sind fünf Zahlen von 0 bis 6, durch Kommata getrennt.");
-            (a == "--bereich-min" ? e.bereichMin : e.bereichMax) = *z;
-            (a == "--bereich-min" ? minGesetzt : maxGesetzt) = true;
-        } else if (a == "--abstand") {
-            const auto w = wert();
-            const auto z = w ? fuenfZahlen(*w, 0, 99) : std::nullopt;
-            if (!z)
-                return fehler(err,
-                              "Die Maximal-Abstände sind fünf Zahlen von 0 bis 99, durch Kommata getrennt.");
-            e.abstand = true;
-            for (std::size_t k = 0; k < 5; ++k) e.maxAbstand[k] = std::to_string((*z)[k]);
-        } else if (a == "--nachbarn") {
-            const auto w = wert();
-            if (!w) return fehler(err, kAufruf);
-            for (const std::string& name : teilen(*w, ',')) {
-                const std::string n = name == "1x2+1x3" ? "1x2 1x3" : name == "1x2+1x4" ? "1x2 1x4" : name;
-                const auto* f = std::find_if(std::begin(kNachbarn), std::end(kNachbarn),
-                                             [&](const char* k) { return n == k; });
-                if (f == std::end(kNachbarn))
-                    return fehler(
-                        err,
-                        "Unbekannte Nachbar-Konstellation \"" + name +
-                            "\". Möglich: alle, 1x2, 2x2, 3x2, 1x3, 2x3, 1x2+1x3, 1x4, 1x2+1x4, 1x5, 1x6.");
-                const auto box = static_cast<std::size_t>(f - std::begin(kNachbarn));
-                if (box == 0)
-                    e.nachbar.fill(true); // "alle" sets every box
-                else
-                    e.nachbar[box] = true;
-            }
-            e.nachbarn = true;
-        } else if (a == "--kongruenz") {
-            const auto w = wert();
-            const auto z = w ? ganzzahl(*w) : std::nullopt;
-            if (!z || *z < 2 || *z > 5)
-                return fehler(err, "Die Anzahl max. Übereinstimmungen muss 2, 3, 4 oder 5 sein.");
-            e.kongruenz = true;
-            e.kongruenzIndex = *z - 2;
-        } else if (a == "--ziel") {
-            const auto w = wert();
-            const auto z = w ? ganzzahl(*w) : std::nullopt;
-            if (!z || *z < 0) return fehler(err, "Die Ziel-Größe muss eine ganze Zahl ab 0 sein.");
-            e.ziel = true;
-            e.zielGroesse = *w;
-        } else if (a == "-o") {
-            const auto w = wert();
-            if (!w) return fehler(err, kAufruf);
-            ausgabe = *w;
-        } else if (!a.empty() && a[0] == '-') {
-            return fehler(err, "Unbekannte Option \"" + a + "\".\n" + kAufruf);
-        } else if (eingabe.empty()) {
-            eingabe = a;
-        } else {
-            return fehler(err, kAufruf);
-        }
-    }
-    if (eingabe.empty()) return fehler(err, kAufruf);
+    CLI::App& app = zeile.app();
+    // Every option is checked and applied as it is read, in command-line order.
+    const auto option = [&app](const std::string& name, const std::string& wert, const std::string& hilfe,
+                               auto anwenden) {
+        app.add_option_function<std::string>(name, anwenden, hilfe)->type_name(wert)->trigger_on_parse();
+    };
+    app.add_option("EINGABE", eingabe, "die Reihen: .n45, .s45, .txt, .csv, .xlsx oder .xls");
+    option("--kombi", "\"a,b\"", "Ausschluss-Kombination, 2 bis 6 Zahlen (wiederholbar)",
+           [&](const std::string& w) {
+               const auto k = kombiPruefen(w);
+               if (!k) throw Eingabefehler(k.meldung().text);
+               e.kombi = true;
+               e.streichListe.push_back(*k);
+           });
+    option("--kombi-datei", "F.kbi", "Ausschluss-Kombinationen aus einer Kombinationsdatei (.kbi)",
+           [&](const std::string& w) {
+               std::vector<std::string> zeilen;
+               if (const Meldung m = kombiDateiEinlesen(zeilen, w)) throw Eingabefehler(m.text);
+               e.kombi = true;
+               e.streichListe.insert(e.streichListe.end(), zeilen.begin(), zeilen.end());
+           });
+    option("--max", "N", "Maximum der 1. Tippzahl, 1..40", [&](const std::string& w) {
+        const auto z = ganzzahl(w);
+        if (!z || *z < 1 || *z > 40)
+            throw Eingabefehler("Das Maximum der 1. Tippzahl muss zwischen 1 und 40 liegen.");
+        e.max = true;
+        e.maxErste = *z;
+    });
+    option("--bereiche", "VON-BIS,...",
+           "die Zahlenbereiche für --bereich-* und --max (Vorgabe 1-9,...,37-45)", [&](const std::string& w) {
+               const auto b = bereicheAusText(w);
+               if (!b)
+                   throw Eingabefehler(
+                       "Die Bereiche sind als VON-BIS,... mit höchstens zweistelligen Grenzen anzugeben.");
+               if (const Meldung m = b->pruefen()) throw Eingabefehler(m.text);
+               bereiche = *b;
+           });
+    const std::string bereichFehler =
+        "Minimum und Maximum der Bereiche sind fünf Zahlen von 0 bis 6, durch Kommata getrennt.";
+    option("--bereich-min", "a,b,c,d,e", "Mindestanzahl je Bereich, fünf Zahlen 0..6 (nur mit --bereich-max)",
+           [&](const std::string& w) {
+               const auto z = fuenfZahlen(w, 0, 6);
+               if (!z) throw Eingabefehler(bereichFehler);
+               e.bereichMin = *z;
+               minGesetzt = true;
+           });
+    option("--bereich-max", "a,b,c,d,e", "Höchstanzahl je Bereich, fünf Zahlen 0..6 (nur mit --bereich-min)",
+           [&](const std::string& w) {
+               const auto z = fuenfZahlen(w, 0, 6);
+               if (!z) throw Eingabefehler(bereichFehler);
+               e.bereichMax = *z;
+               maxGesetzt = true;
+           });
+    option("--abstand", "a,b,c,d,e", "Maximal-Abstände 1/2 ... 5/6, fünf Zahlen 0..99 (0 = beliebig)",
+           [&](const std::string& w) {
+               const auto z = fuenfZahlen(w, 0, 99);
+               if (!z)
+                   throw Eingabefehler(
+                       "Die Maximal-Abstände sind fünf Zahlen von 0 bis 99, durch Kommata getrennt.");
+               e.abstand = true;
+               for (std::size_t k = 0; k < 5; ++k) e.maxAbstand[k] = std::to_string((*z)[k]);
+           });
+    option("--nachbarn", "LISTE",
+           "Nachbar-Konstellationen: alle oder 1x2,2x2,3x2,1x3,2x3,1x2+1x3,1x4,1x2+1x4,1x5,1x6",
+           [&](const std::string& w) {
+               for (const std::string& name : teilen(w, ',')) {
+                   const std::string n = name == "1x2+1x3" ? "1x2 1x3" : name == "1x2+1x4" ? "1x2 1x4" : name;
+                   const auto* f = std::find_if(std::begin(kNachbarn), std::end(kNachbarn),
+                                                [&](const char* k) { return n == k; });
+                   if (f == std::end(kNachbarn))
+                       throw Eingabefehler(
+                           "Unbekannte Nachbar-Konstellation \"" + name +
+                           "\". Möglich: alle, 1x2, 2x2, 3x2, 1x3, 2x3, 1x2+1x3, 1x4, 1x2+1x4, 1x5, 1x6.");
+                   const auto box = static_cast<std::size_t>(f - std::begin(kNachbarn));
+                   if (box == 0)
+                       e.nachbar.fill(true); // "alle" sets every box
+                   else
+                       e.nachbar[box] = true;
+               }
+               e.nachbarn = true;
+           });
+    option("--kongruenz", "K", "Reihenkongruenz: höchstens K gleiche Zahlen, K = 2..5",
+           [&](const std::string& w) {
+               const auto z = ganzzahl(w);
+               if (!z || *z < 2 || *z > 5)
+                   throw Eingabefehler("Die Anzahl max. Übereinstimmungen muss 2, 3, 4 oder 5 sein.");
+               e.kongruenz = true;
+               e.kongruenzIndex = *z - 2;
+           });
+    option("--ziel", "N", "Zielsuche auf N Reihen statt der Kriterienfolge", [&](const std::string& w) {
+        const auto z = ganzzahl(w);
+        if (!z || *z < 0) throw Eingabefehler("Die Ziel-Größe muss eine ganze Zahl ab 0 sein.");
+        e.ziel = true;
+        e.zielGroesse = w;
+    });
+    app.add_flag_function(
+           "--mischen", [&](std::int64_t) { e.wuerfeln = true; }, "die Reihen vor dem Filtern mischen")
+        ->trigger_on_parse();
+    option("--saat", "N", "Startwert des Mischens (wiederholbare Reihenfolge), ganze Zahl ab 0",
+           [&](const std::string& w) {
+               const auto z = ganzzahl(w);
+               if (!z || *z < 0) throw Eingabefehler("Die Saat muss eine ganze Zahl ab 0 sein.");
+               saat = static_cast<std::uint64_t>(*z);
+           });
+    option("-o", "AUSGABE", "das Ergebnis in eine Datei schreiben: .n45, .txt, .csv oder .xlsx",
+           [&](const std::string& w) { ausgabe = w; });
+    app.add_flag("--json", json, "als JSON ausgeben");
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
+
+    if (eingabe.empty()) return zeile.aufrufFehler(err);
     if (minGesetzt != maxGesetzt) return fehler(err, "--bereich-min und --bereich-max gehören zusammen.");
     e.bereiche = minGesetzt;
     const std::string art = ausgabe.empty() ? "" : endung(ausgabe);
@@ -206,7 +215,6 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
     const auto gelaufen = filterLauf(reihen, e, bereiche.mengen(), g2);
     if (!gelaufen) return fehler(err, gelaufen.meldung().text);
     const Filterlauf& lauf = *gelaufen;
-    if (lauf.ausgabe.hinweis) err << lauf.ausgabe.hinweis.text << '\n';
 
     if (!ausgabe.empty()) {
         Meldung w;
@@ -221,27 +229,38 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
 
     const Zaehler& z = lauf.zaehler;
     if (json) {
-        Json j(out);
-        j.objekt().feld("eingabe", anzahl);
-        j.feld_("zaehler").objekt();
-        j.feld("LKK", z.kombi).feld("LKM", z.max).feld("LKZ", z.bereiche).feld("LKA", z.abstand);
-        j.feld("LKN", z.nachbarn).feld("LKU", z.kongruenz).objektEnde();
-        j.feld("ueberlebende", lauf.ausgabe.ueberlebende);
-        j.feld_("reihen").liste();
+        Json reihen = Json::array();
         if (!g2.leer())
             for (int r = 1; r < g2.zeilenAnzahl(); ++r) {
                 std::vector<int> v;
                 for (int s = 1; s <= 6; ++s) v.push_back(g2.zahl(s, r).value_or(0));
-                j.zahlenliste(v);
+                reihen.push_back(std::move(v));
             }
-        j.listeEnde().objektEnde();
-        return 0;
+        ausgeben(out, Json{{"eingabe", anzahl},
+                           {"zaehler",
+                            {{"LKK", z.kombi},
+                             {"LKM", z.max},
+                             {"LKZ", z.bereiche},
+                             {"LKA", z.abstand},
+                             {"LKN", z.nachbarn},
+                             {"LKU", z.kongruenz}}},
+                           {"ueberlebende", lauf.ausgabe.ueberlebende},
+                           {"reihen", std::move(reihen)}});
+    } else {
+        out << "Eingabe: " << anzahl << " Reihen\n"
+            << "Gestrichen: Kombinationen " << z.kombi << ", Maximum " << z.max << ", Bereiche " << z.bereiche
+            << ", Abstand " << z.abstand << ", Nachbarn " << z.nachbarn << ", Kongruenz " << z.kongruenz
+            << '\n'
+            << "Übrig: " << lauf.ausgabe.ueberlebende << " Reihen\n";
+        if (ausgabe.empty() && !g2.leer()) out << reihenInZwischenablage(g2);
     }
-    out << "Eingabe: " << anzahl << " Reihen\n"
-        << "Gestrichen: Kombinationen " << z.kombi << ", Maximum " << z.max << ", Bereiche " << z.bereiche
-        << ", Abstand " << z.abstand << ", Nachbarn " << z.nachbarn << ", Kongruenz " << z.kongruenz << '\n'
-        << "Übrig: " << lauf.ausgabe.ueberlebende << " Reihen\n";
-    if (ausgabe.empty() && !g2.leer()) out << reihenInZwischenablage(g2);
+    // More survivors than the table holds: the output (and a written file) has the first
+    // kMaxAusgabe rows only.
+    if (lauf.ausgabe.gekappt) {
+        err << "Es können maximal 300.000 Reihen angezeigt werden; ausgegeben sind die ersten "
+            << tausender(kMaxAusgabe) << " von " << tausender(lauf.ausgabe.ueberlebende) << " Reihen.\n";
+        return kAusgabeGekappt;
+    }
     return 0;
 }
 

@@ -1,51 +1,21 @@
-// A small JSON writer for the command-line output (objects, arrays, numbers, strings).
+// JSON output of the commands: nlohmann-json with keys in insertion order, printed compact on
+// one line.
 #pragma once
 
-#include <cstdint>
+#include <nlohmann/json.hpp>
+
 #include <ostream>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace remis::cli {
 
-class Json {
-public:
-    explicit Json(std::ostream& out) : m_out(out) {}
+using Json = nlohmann::ordered_json;
 
-    Json& objekt();
-    Json& objektEnde();
-    Json& feld_(std::string_view name); // key of the next value
-    Json& liste();
-    Json& listeEnde();
+// A number kept as double in the program (day counts, kick-off times): a whole value is
+// printed without a fraction ("45367", "0"), any other with as many digits as it needs to read
+// back as the same double.
+Json zahl(double d);
 
-    Json& wert(std::string_view s);
-    Json& wert(const char* s) { return wert(std::string_view(s)); }
-    Json& wert(const std::string& s) { return wert(std::string_view(s)); }
-    Json& wert(std::int64_t n);
-    Json& wert(int n) { return wert(static_cast<std::int64_t>(n)); }
-    Json& wert(std::uint64_t n);
-    Json& wert(double d);
-    Json& wert(bool b);
-    Json& null();
-
-    template <typename T> Json& feld(std::string_view name, const T& v) {
-        feld_(name);
-        return wert(v);
-    }
-    template <typename T> Json& zahlenliste(const std::vector<T>& v) {
-        liste();
-        for (const auto& x : v) wert(x);
-        return listeEnde();
-    }
-
-    static std::string escape(std::string_view s);
-
-private:
-    void trenner();
-    std::ostream& m_out;
-    std::vector<bool> m_erstes; // per open container: nothing written yet
-    bool m_nachSchluessel = false;
-};
+// The value as one line; bytes that are not UTF-8 (a file name, say) become U+FFFD.
+void ausgeben(std::ostream& out, const Json& j);
 
 } // namespace remis::cli

@@ -20,32 +20,29 @@ std::string anstoss(double a) {
 
 void alsJson(const Spieltag& tag, std::ostream& out) {
     const Spielplan& p = tag.plan();
-    Json j(out);
-    j.objekt().feld("datum", p.Datum);
-    j.feld_("spiele").liste();
-    for (int n = 1; n <= kSpiele; ++n) {
-        j.objekt()
-            .feld("nr", n)
-            .feld("heim", p.Heim[n])
-            .feld("gast", p.Gast[n])
-            .feld("tendenz", p.Tendenz[n])
-            .feld("anpfiff", p.Anpfiff[n])
-            .feld("anstoss", anstoss(p.Anpfiff[n]));
-        j.feld_("tore").liste().wert(int{p.Tore[n].heim}).wert(int{p.Tore[n].gast}).listeEnde();
-        j.feld("zu", bool{p.Zu[n]})
-            .feld("rangwert", int{tag.RangWertVon(n)})
-            .feld("zustand", SpielzustandText(tag.Zustand(n)))
-            .objektEnde();
-    }
-    j.listeEnde();
-    j.feld_("rangliste").zahlenliste(tag.Rangliste());
-    j.feld_("gewinnzahlen").zahlenliste(tag.Gewinnzahlen().zahlen());
-    j.feld("zusatzzahl", tag.Zusatzzahl());
-    j.feld_("remis").liste();
-    for (int c : tag.Remiszaehler()) j.wert(c);
-    j.listeEnde();
-    j.feld("offen", tag.Offen()).feld("zu", tag.ZuAnzahl()).feld("direkteingabe", tag.Direkteingabe());
-    j.objektEnde();
+    Json spiele = Json::array();
+    for (int n = 1; n <= kSpiele; ++n)
+        spiele.push_back({{"nr", n},
+                          {"heim", p.Heim[n]},
+                          {"gast", p.Gast[n]},
+                          {"tendenz", p.Tendenz[n]},
+                          {"anpfiff", zahl(p.Anpfiff[n])},
+                          {"anstoss", anstoss(p.Anpfiff[n])},
+                          {"tore", Json::array({int{p.Tore[n].heim}, int{p.Tore[n].gast}})},
+                          {"zu", bool{p.Zu[n]}},
+                          {"rangwert", int{tag.RangWertVon(n)}},
+                          {"zustand", SpielzustandText(tag.Zustand(n))}});
+    Json j;
+    j["datum"] = zahl(p.Datum);
+    j["spiele"] = std::move(spiele);
+    j["rangliste"] = tag.Rangliste();
+    j["gewinnzahlen"] = tag.Gewinnzahlen().zahlen();
+    j["zusatzzahl"] = tag.Zusatzzahl();
+    j["remis"] = tag.Remiszaehler();
+    j["offen"] = tag.Offen();
+    j["zu"] = tag.ZuAnzahl();
+    j["direkteingabe"] = tag.Direkteingabe();
+    ausgeben(out, j);
 }
 
 void alsText(const Spieltag& tag, std::ostream& out) {
@@ -72,15 +69,13 @@ void alsText(const Spieltag& tag, std::ostream& out) {
 } // namespace
 
 int befehlSpieltag(const Argumente& args, std::ostream& out, std::ostream& err) {
+    Befehlszeile zeile("Liest einen Spielplan, wendet die Optionen in der angegebenen Reihenfolge an und "
+                       "zeigt den ausgewerteten Spieltag.",
+                       "Aufruf: remisfuchs-cli spieltag DATEI.sp45 [OPTIONEN]");
     SpieltagAufruf aufruf;
-    if (std::string f = SpieltagOptionenLesen(args, aufruf); !f.empty()) {
-        err << f << '\n';
-        return kFehlerEingabe;
-    }
-    if (aufruf.dateien.size() != 1) {
-        err << "Aufruf: remisfuchs-cli spieltag DATEI.sp45 [OPTIONEN]\n";
-        return kFehlerEingabe;
-    }
+    SpieltagOptionenAnmelden(zeile, aufruf, "DATEI", "der Spielplan (*.sp45)");
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
+    if (aufruf.dateien.size() != 1) return zeile.aufrufFehler(err);
     Laufuhr uhr(aufruf.jetzt);
     Spieltag tag(uhr);
     if (std::string f = SpieltagVorbereiten(aufruf, tag); !f.empty()) {

@@ -52,51 +52,72 @@ bool direkt(const std::string& s, SpieltagOption& o) {
 
 } // namespace
 
-std::string SpieltagOptionenLesen(const Argumente& args, SpieltagAufruf& a) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& opt = args[i];
-        if (opt.rfind("--", 0) != 0) {
-            a.dateien.push_back(opt);
-            continue;
-        }
-        if (opt == "--json") {
-            a.json = true;
-            continue;
-        }
-        if (opt == "--alle-zu") {
-            SpieltagOption o;
-            o.art = SpieltagOption::Art::AlleZu;
-            a.optionen.push_back(std::move(o));
-            continue;
-        }
-        if (opt != "--tor" && opt != "--zu" && opt != "--offen" && opt != "--direkt" && opt != "--jetzt")
-            return "Unbekannte Option \"" + opt + "\".";
-        if (i + 1 >= args.size()) return "Zur Option " + opt + " fehlt der Wert.";
-        const std::string& w = args[++i];
-        const std::string falsch = "Ungültiger Wert \"" + w + "\" für " + opt + ".";
-        SpieltagOption o;
-        if (opt == "--tor") {
-            const auto gleich = w.find('='), doppel = w.find(':');
-            if (gleich == std::string::npos || doppel == std::string::npos || doppel < gleich ||
-                !spielnummer(std::string_view(w).substr(0, gleich), o.n) ||
-                !ganzzahl(std::string_view(w).substr(gleich + 1, doppel - gleich - 1), o.heim) ||
-                !ganzzahl(std::string_view(w).substr(doppel + 1), o.gast) || o.heim < 0 || o.heim > 12 ||
-                o.gast < 0 || o.gast > 12)
-                return falsch + " Erwartet: Spielnummer 1 bis 45 und Tore 0 bis 12, z. B. 7=1:1.";
-        } else if (opt == "--zu" || opt == "--offen") {
-            o.art = opt == "--zu" ? SpieltagOption::Art::Zu : SpieltagOption::Art::Offen;
-            if (!spielnummer(w, o.n)) return falsch + " Erwartet: eine Spielnummer von 1 bis 45.";
-        } else if (opt == "--direkt") {
-            o.art = SpieltagOption::Art::Direkt;
-            if (!direkt(w, o)) return falsch + " Erwartet: Zahlen von 1 bis 45, z. B. 1,2,3,4,5,6+7.";
-        } else {
-            a.jetzt = zeitpunkt(w);
-            if (!a.jetzt) return falsch + " Erwartet: JJJJ-MM-TTTHH:MM.";
-            continue;
-        }
-        a.optionen.push_back(std::move(o));
-    }
-    return {};
+void SpieltagOptionenAnmelden(Befehlszeile& zeile, SpieltagAufruf& a, const std::string& dateien,
+                              const std::string& dateienHilfe) {
+    CLI::App& app = zeile.app();
+    app.add_option(dateien, a.dateien, dateienHilfe);
+    // One option with a value: checked by `lesen` as it is read, then appended in order.
+    const auto mitWert = [&](const std::string& name, const std::string& wert, const std::string& hilfe,
+                             const std::string& erwartet, auto lesen) {
+        app.add_option_function<std::string>(
+               name,
+               [&a, name, erwartet, lesen](const std::string& w) {
+                   SpieltagOption o;
+                   if (!lesen(w, o))
+                       throw Eingabefehler("Ungültiger Wert \"" + w + "\" für " + name +
+                                           ". Erwartet: " + erwartet);
+                   a.optionen.push_back(std::move(o));
+               },
+               hilfe)
+            ->type_name(wert)
+            ->trigger_on_parse();
+    };
+    mitWert("--tor", "N=H:G", "Spielstand von Spiel N setzen (Tore 0..12); beendet eine Direkteingabe",
+            "Spielnummer 1 bis 45 und Tore 0 bis 12, z. B. 7=1:1.",
+            [](const std::string& w, SpieltagOption& o) {
+                const auto gleich = w.find('='), doppel = w.find(':');
+                return gleich != std::string::npos && doppel != std::string::npos && doppel > gleich &&
+                       spielnummer(std::string_view(w).substr(0, gleich), o.n) &&
+                       ganzzahl(std::string_view(w).substr(gleich + 1, doppel - gleich - 1), o.heim) &&
+                       ganzzahl(std::string_view(w).substr(doppel + 1), o.gast) && o.heim >= 0 &&
+                       o.heim <= 12 && o.gast >= 0 && o.gast <= 12;
+            });
+    mitWert("--zu", "N", "Spiel N schließen", "eine Spielnummer von 1 bis 45.",
+            [](const std::string& w, SpieltagOption& o) {
+                o.art = SpieltagOption::Art::Zu;
+                return spielnummer(w, o.n);
+            });
+    mitWert("--offen", "N", "Spiel N wieder öffnen (ein verlegtes Spiel bleibt zu)",
+            "eine Spielnummer von 1 bis 45.", [](const std::string& w, SpieltagOption& o) {
+                o.art = SpieltagOption::Art::Offen;
+                return spielnummer(w, o.n);
+            });
+    mitWert("--direkt", "Z1,Z2,...[+ZZ]", "Gewinnzahlen direkt eingeben: Z1,Z2,...[+ZZ]",
+            "Zahlen von 1 bis 45, z. B. 1,2,3,4,5,6+7.", [](const std::string& w, SpieltagOption& o) {
+                o.art = SpieltagOption::Art::Direkt;
+                return direkt(w, o);
+            });
+    app.add_flag_function(
+           "--alle-zu",
+           [&a](std::int64_t) {
+               SpieltagOption o;
+               o.art = SpieltagOption::Art::AlleZu;
+               a.optionen.push_back(std::move(o));
+           },
+           "alle Spiele schließen (\"Alles\")")
+        ->trigger_on_parse();
+    app.add_option_function<std::string>(
+           "--jetzt",
+           [&a](const std::string& w) {
+               a.jetzt = zeitpunkt(w);
+               if (!a.jetzt)
+                   throw Eingabefehler("Ungültiger Wert \"" + w +
+                                       "\" für --jetzt. Erwartet: JJJJ-MM-TTTHH:MM.");
+           },
+           "\"jetzt\" für die Zeitzustände festlegen (Vorgabe: die Systemzeit)")
+        ->type_name("JJJJ-MM-TTTHH:MM")
+        ->trigger_on_parse();
+    app.add_flag("--json", a.json, "als JSON ausgeben");
 }
 
 std::string SpieltagOptionenAnwenden(const SpieltagAufruf& a, Spieltag& tag) {

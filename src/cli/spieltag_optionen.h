@@ -1,8 +1,10 @@
-// The match-day options shared by "spieltag" and "auswerten": parsed first (so that bad
-// input writes nothing), then applied in order through the same operations the window uses.
+// The match-day options shared by "spieltag" and "auswerten": read and checked first (so that
+// bad input writes nothing), then applied in command-line order through the same operations the
+// window uses.
 #pragma once
 
 #include "befehle.h"
+#include "befehlszeile.h"
 #include "common/seams.h"
 #include "matchday/spieltag.h"
 
@@ -26,8 +28,11 @@ struct SpieltagAufruf {
     bool json = false;
 };
 
-// "" or a German message.
-std::string SpieltagOptionenLesen(const Argumente& args, SpieltagAufruf& aufruf);
+// Registers the files (positional arguments named `dateien`) and the options on `zeile`. Each
+// option is checked as it is read (a bad value: Eingabefehler with the German message) and
+// lands in `aufruf.optionen` in command-line order.
+void SpieltagOptionenAnmelden(Befehlszeile& zeile, SpieltagAufruf& aufruf, const std::string& dateien,
+                              const std::string& dateienHilfe);
 // Applies the options in order; "" or the message of the first refused one.
 std::string SpieltagOptionenAnwenden(const SpieltagAufruf& aufruf, Spieltag& tag);
 

@@ -1,4 +1,5 @@
 #include "befehle.h"
+#include "befehlszeile.h"
 #include "json.h"
 #include "system_argumente.h"
 
@@ -7,40 +8,34 @@
 
 namespace remis::cli {
 
-namespace {
-
-int aufruf(std::ostream& err) {
-    err << "Aufruf: remisfuchs-cli system reihen POS --wahl a,b,... [--bank x,y,...] [--json]\n";
-    return kFehlerEingabe;
-}
-
-} // namespace
-
 int befehlSystemReihen(const Argumente& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) return aufruf(err);
-    const Systemkatalog katalog;
-    const auto pos = systemPosition(args[0], katalog, err);
-    if (!pos) return kFehlerEingabe;
-
-    std::optional<std::string> wahlText, bankText;
+    Befehlszeile zeile("Wendet ein Katalogsystem auf Wahl- und Bankzahlen an, wie \"Tippreihen bilden\" in "
+                       "der Systemauswahl.",
+                       "Aufruf: remisfuchs-cli system reihen POS --wahl a,b,... [--bank x,y,...] [--json]");
+    zeile.fehlertext(zeile.aufruf());
+    std::string posText, wahlText, bankText;
     bool json = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--json")
-            json = true;
-        else if (args[i] == "--wahl" && i + 1 < args.size() && !wahlText)
-            wahlText = args[++i];
-        else if (args[i] == "--bank" && i + 1 < args.size() && !bankText)
-            bankText = args[++i];
-        else
-            return aufruf(err);
-    }
-    if (!wahlText) return aufruf(err);
+    CLI::App& app = zeile.app();
+    const CLI::Option* posOption = app.add_option("POS", posText, "Katalogposition 0..504");
+    const CLI::Option* wahlOption =
+        app.add_option("--wahl", wahlText, "die Wahlzahlen (1..45), durch Kommas getrennt")
+            ->type_name("a,b,...");
+    const CLI::Option* bankOption =
+        app.add_option("--bank", bankText, "die Bankzahlen (1..45), durch Kommas getrennt")
+            ->type_name("x,y,...");
+    app.add_flag("--json", json, "als JSON ausgeben");
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
+    if (posOption->count() == 0) return zeile.aufrufFehler(err);
+    const Systemkatalog katalog;
+    const auto pos = systemPosition(posText, katalog, err);
+    if (!pos) return kFehlerEingabe;
+    if (wahlOption->count() == 0) return zeile.aufrufFehler(err);
     Zahlenpool pool;
-    const auto wahl = zahlenListe(*wahlText, "Wahlzahlen", err);
+    const auto wahl = zahlenListe(wahlText, "Wahlzahlen", err);
     if (!wahl) return kFehlerEingabe;
     pool.WahlMenge = *wahl;
-    if (bankText) {
-        const auto bank = zahlenListe(*bankText, "Bankzahlen", err);
+    if (bankOption->count() > 0) {
+        const auto bank = zahlenListe(bankText, "Bankzahlen", err);
         if (!bank) return kFehlerEingabe;
         pool.BankMenge = *bank;
     }
@@ -58,12 +53,9 @@ int befehlSystemReihen(const Argumente& args, std::ostream& out, std::ostream& e
     }
     const SystemAnwendung& a = *angewendet;
     if (json) {
-        Json j(out);
-        j.objekt().feld_("reihen").liste();
-        for (Zahlenmenge r : a.reihen) j.zahlenliste(r.zahlen());
-        j.listeEnde().feld_("verteilung").liste();
-        for (std::int32_t n : a.verteilung) j.wert(n);
-        j.listeEnde().objektEnde();
+        Json reihen = Json::array();
+        for (Zahlenmenge r : a.reihen) reihen.push_back(r.zahlen());
+        ausgeben(out, Json{{"reihen", std::move(reihen)}, {"verteilung", a.verteilung}});
         return 0;
     }
     for (Zahlenmenge r : a.reihen) {

@@ -1,6 +1,7 @@
 // system tabelle: the stored row table of a built-in system.
 // system pruefen: the exhaustive check of all 421 built-in tables.
 #include "befehle.h"
+#include "befehlszeile.h"
 #include "json.h"
 
 #include "systems/katalog.h"
@@ -21,13 +22,19 @@ bool position(const std::string& s, int& pos) {
 } // namespace
 
 int befehlSystemTabelle(const Argumente& args, std::ostream& out, std::ostream& err) {
+    Befehlszeile zeile(
+        "Die gespeicherte Reihentabelle eines eingebauten Systems, in gespeicherter Reihenfolge.",
+        "Aufruf: remisfuchs-cli system tabelle POS [--json]");
+    zeile.fehlertext(zeile.aufruf());
+    std::string posText;
+    bool json = false;
+    const CLI::Option* posOption = zeile.app().add_option(
+        "POS", posText, "Katalogposition 0.." + std::to_string(kEingebauteSysteme - 1));
+    zeile.app().add_flag("--json", json, "als JSON ausgeben");
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
+    if (posOption->count() == 0) return zeile.aufrufFehler(err);
     int pos = 0;
-    const bool json = args.size() == 2 && args[1] == "--json";
-    if (args.empty() || args.size() > 2 || (args.size() == 2 && !json)) {
-        err << "Aufruf: remisfuchs-cli system tabelle POS [--json]\n";
-        return kFehlerEingabe;
-    }
-    if (!position(args[0], pos)) {
+    if (!position(posText, pos)) {
         err << "Die Systemnummer muss eine Zahl von 0 bis " << kEingebauteSysteme - 1
             << " sein (nur die eingebauten Systeme haben eine Reihentabelle).\n";
         return kFehlerEingabe;
@@ -42,28 +49,27 @@ int befehlSystemTabelle(const Argumente& args, std::ostream& out, std::ostream& 
         }
         return 0;
     }
-    Json j(out);
-    j.objekt()
-        .feld("pos", pos)
-        .feld("RG", int{s.RG})
-        .feld("WZ", int{s.WZ})
-        .feld("GA", int{s.GA})
-        .feld("TR", int{s.TR});
-    j.feld_("reihen").liste();
+    Json liste = Json::array();
     for (std::size_t i = 0; i + rg <= reihen.size(); i += rg) {
-        j.liste();
-        for (std::size_t p = 0; p < rg; ++p) j.wert(int{reihen[i + p]});
-        j.listeEnde();
+        Json reihe = Json::array();
+        for (std::size_t p = 0; p < rg; ++p) reihe.push_back(int{reihen[i + p]});
+        liste.push_back(std::move(reihe));
     }
-    j.listeEnde().objektEnde();
+    ausgeben(out, Json{{"pos", pos},
+                       {"RG", int{s.RG}},
+                       {"WZ", int{s.WZ}},
+                       {"GA", int{s.GA}},
+                       {"TR", int{s.TR}},
+                       {"reihen", std::move(liste)}});
     return 0;
 }
 
 int befehlSystemPruefen(const Argumente& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty()) {
-        err << "Aufruf: remisfuchs-cli system pruefen\n";
-        return kFehlerEingabe;
-    }
+    Befehlszeile zeile("Prüft alle eingebauten Reihentabellen vollständig (Form, Reihen, Garantie). "
+                       "Exit-Status 1, wenn eine Tabelle fehlerhaft ist.",
+                       "Aufruf: remisfuchs-cli system pruefen");
+    zeile.fehlertext(zeile.aufruf());
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
     const auto& parameter = eingebauteSystemParameter();
     int fehler = 0;
     for (int pos = 0; pos < kEingebauteSysteme; ++pos) {
@@ -83,7 +89,7 @@ int befehlSystemPruefen(const Argumente& args, std::ostream& out, std::ostream& 
         << (fehler == 0 ? std::string("alle Garantien erfüllt") : std::to_string(fehler) + " fehlerhaft")
         << "; " << kEingebauteSysteme - static_cast<int>(abweichungen.size())
         << " mit der angegebenen Reihenzahl, " << abweichungen.size() << " mit abweichender Reihenzahl.\n";
-    return fehler == 0 ? 0 : 1;
+    return fehler == 0 ? 0 : kPruefungFehler;
 }
 
 } // namespace remis::cli

@@ -1,4 +1,5 @@
 #include "befehle.h"
+#include "befehlszeile.h"
 #include "json.h"
 #include "system_argumente.h"
 
@@ -10,11 +11,6 @@
 namespace remis::cli {
 
 namespace {
-
-int aufruf(std::ostream& err) {
-    err << "Aufruf: remisfuchs-cli system test POS [--von auswahl|zauber] [--literal] [--json]\n";
-    return kFehlerEingabe;
-}
 
 // The result grid of the test window as text: counts and percentages per k.
 void alsTabelle(const SystemtestErgebnis& e, std::ostream& out) {
@@ -42,27 +38,26 @@ void alsTabelle(const SystemtestErgebnis& e, std::ostream& out) {
 } // namespace
 
 int befehlSystemTest(const Argumente& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) return aufruf(err);
+    Befehlszeile zeile("Der Garantietest eines Katalogsystems: für jedes k die Trefferverteilung aller "
+                       "k-Kombinationen.",
+                       "Aufruf: remisfuchs-cli system test POS [--von auswahl|zauber] [--literal] [--json]");
+    zeile.fehlertext(zeile.aufruf());
+    std::string posText, vonText = "auswahl";
+    bool literal = false, json = false;
+    CLI::App& app = zeile.app();
+    const CLI::Option* posOption = app.add_option("POS", posText, "Katalogposition 0..504");
+    app.add_option("--von", vonText,
+                   "Untergrenze wie in der Systemauswahl (auswahl, Vorgabe) oder im Systemzauberer (zauber)")
+        ->type_name("auswahl|zauber");
+    app.add_flag("--literal", literal, "die einfache Schleife statt der schnellen Zählung (gleiche Zahlen)");
+    app.add_flag("--json", json, "als JSON ausgeben");
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
+    if (posOption->count() == 0) return zeile.aufrufFehler(err);
     const Systemkatalog katalog;
-    const auto pos = systemPosition(args[0], katalog, err);
+    const auto pos = systemPosition(posText, katalog, err);
     if (!pos) return kFehlerEingabe;
-
-    TestAufruf von = TestAufruf::Auswahl;
-    bool literal = false, json = false, vonGesetzt = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--json") {
-            json = true;
-        } else if (args[i] == "--literal") {
-            literal = true;
-        } else if (args[i] == "--von" && i + 1 < args.size() && !vonGesetzt) {
-            const std::string& wert = args[++i];
-            if (wert != "auswahl" && wert != "zauber") return aufruf(err);
-            von = wert == "auswahl" ? TestAufruf::Auswahl : TestAufruf::Zauber;
-            vonGesetzt = true;
-        } else {
-            return aufruf(err);
-        }
-    }
+    if (vonText != "auswahl" && vonText != "zauber") return zeile.aufrufFehler(err);
+    const TestAufruf von = vonText == "auswahl" ? TestAufruf::Auswahl : TestAufruf::Zauber;
 
     const auto getestet = literal ? SystemtestLiteral(katalog, *pos, von) : Systemtest(katalog, *pos, von);
     if (!getestet) {
@@ -74,15 +69,14 @@ int befehlSystemTest(const Argumente& args, std::ostream& out, std::ostream& err
         alsTabelle(e, out);
         return 0;
     }
-    Json j(out);
-    j.objekt().feld("k0", e.k0).feld("operationen", e.operationen).feld_("zeilen").liste();
+    Json zeilen = Json::array();
     for (const auto& z : e.zeilen) {
         // Combinations with no position in any row (index 0) have no column, as in the window.
-        j.objekt().feld("k", z.k).feld("kombinationen", z.kombinationen).feld_("treffer");
-        j.zahlenliste(std::vector<std::uint64_t>(z.treffer.begin() + 1, z.treffer.end()));
-        j.objektEnde();
+        zeilen.push_back({{"k", z.k},
+                          {"kombinationen", z.kombinationen},
+                          {"treffer", std::vector<std::uint64_t>(z.treffer.begin() + 1, z.treffer.end())}});
     }
-    j.listeEnde().objektEnde();
+    ausgeben(out, Json{{"k0", e.k0}, {"operationen", e.operationen}, {"zeilen", std::move(zeilen)}});
     return 0;
 }
 

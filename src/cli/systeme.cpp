@@ -1,4 +1,5 @@
 #include "befehle.h"
+#include "befehlszeile.h"
 #include "json.h"
 
 #include "systems/katalog.h"
@@ -6,28 +7,28 @@
 namespace remis::cli {
 
 int befehlSysteme(const Argumente& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1 || args[0] != "--json") {
-        err << "Aufruf: remisfuchs-cli systeme --json\n";
-        return kFehlerEingabe;
-    }
+    Befehlszeile zeile("Der Systemkatalog (alle Systeme mit Kennzahlen und Texten).",
+                       "Aufruf: remisfuchs-cli systeme --json");
+    zeile.fehlertext(zeile.aufruf());
+    bool json = false;
+    zeile.app().add_flag("--json", json, "als JSON ausgeben (die einzige Ausgabeform)");
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
+    if (!json) return zeile.aufrufFehler(err);
     const Systemkatalog katalog;
-    Json j(out);
-    j.liste();
+    Json liste = Json::array();
     for (int pos = 0; pos < katalog.anzahl(); ++pos) {
         const TSysteme& s = katalog[pos];
-        j.objekt()
-            .feld("pos", pos)
-            .feld("RG", int{s.RG})
-            .feld("WZ", int{s.WZ})
-            .feld("GA", int{s.GA})
-            .feld("TR", int{s.TR})
-            .feld("spielschein", Systemkatalog::Spielscheinsystem(pos))
-            .feld("zeile", katalog.SystemZeile(pos, 6 - s.RG))
-            .feld("zauberzeile", katalog.ZauberSystemZeile(pos))
-            .feld("beschreibung", katalog.SystemBeschreibung(pos))
-            .objektEnde();
+        liste.push_back({{"pos", pos},
+                         {"RG", int{s.RG}},
+                         {"WZ", int{s.WZ}},
+                         {"GA", int{s.GA}},
+                         {"TR", int{s.TR}},
+                         {"spielschein", Systemkatalog::Spielscheinsystem(pos)},
+                         {"zeile", katalog.SystemZeile(pos, 6 - s.RG)},
+                         {"zauberzeile", katalog.ZauberSystemZeile(pos)},
+                         {"beschreibung", katalog.SystemBeschreibung(pos)}});
     }
-    j.listeEnde();
+    ausgeben(out, liste);
     return 0;
 }
 
