@@ -92,6 +92,15 @@ int Befehlszeile::fehler(const std::string& meldung, std::ostream& err) const {
 }
 
 std::optional<int> Befehlszeile::parsen(const Argumente& args, std::ostream& out, std::ostream& err) {
+    // --help wins wherever it stands (before "--"), also after a bad value: the options with
+    // callbacks would otherwise stop at the bad value before CLI11 looks at the help flag.
+    for (const std::string& a : args) {
+        if (a == "--") break;
+        if (a == "-h" || a == "--help") {
+            out << m_app.help();
+            return 0;
+        }
+    }
     // CLI11 reads the argument list from its end.
     std::vector<std::string> rueckwaerts(args.rbegin(), args.rend());
     try {

@@ -60,7 +60,7 @@ TEST(Cli, HilfeJedesBefehls) {
         {{"binom", "--help"}, "Aufruf: remisfuchs-cli binom N K\n", "-h,--help"},
         {{"systeme", "--help"}, "Aufruf: remisfuchs-cli systeme --json\n", "--json"},
         {{"filter", "--help"}, "Aufruf: remisfuchs-cli filter EINGABE", "--kombi-datei"},
-        {{"filter", "ein.txt", "--max", "5", "-h"}, "Aufruf: remisfuchs-cli filter EINGABE", "--nachbarn"},
+        {{"filter", "ein.txt", "--max", "99", "-h"}, "Aufruf: remisfuchs-cli filter EINGABE", "--nachbarn"},
         {{"bereiche", "--help"}, "Aufruf: remisfuchs-cli bereiche --pruefen", "--pruefen"},
         {{"system", "--help"}, "Aufruf: remisfuchs-cli system tabelle|reihen|test|pruefen", "pruefen"},
         {{"system", "reihen", "--help"}, "Aufruf: remisfuchs-cli system reihen POS", "--bank"},
