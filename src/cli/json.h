@@ -1,5 +1,5 @@
-// JSON output of the commands: nlohmann-json with keys in insertion order, printed compact on
-// one line.
+// JSON output of the commands: documents are built as nlohmann-json values with the keys in
+// insertion order and printed compact on one line.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -10,12 +10,10 @@ namespace remis::cli {
 
 using Json = nlohmann::ordered_json;
 
-// A number kept as double in the program (day counts, kick-off times): a whole value is
-// printed without a fraction ("45367", "0"), any other with as many digits as it needs to read
-// back as the same double.
-Json zahl(double d);
-
-// The value as one line; bytes that are not UTF-8 (a file name, say) become U+FFFD.
+// The value as one line. Strings are escaped by nlohmann-json (bytes that are not UTF-8, in a
+// file name say, become U+FFFD). Floating-point numbers keep the form scripts have always read:
+// 17 significant digits without trailing zeros ("%.17g"), so a whole value prints without a
+// fraction ("45367", "0"); not finite: null.
 void ausgeben(std::ostream& out, const Json& j);
 
 } // namespace remis::cli

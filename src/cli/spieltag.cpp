@@ -26,14 +26,14 @@ void alsJson(const Spieltag& tag, std::ostream& out) {
                           {"heim", p.Heim[n]},
                           {"gast", p.Gast[n]},
                           {"tendenz", p.Tendenz[n]},
-                          {"anpfiff", zahl(p.Anpfiff[n])},
+                          {"anpfiff", p.Anpfiff[n]},
                           {"anstoss", anstoss(p.Anpfiff[n])},
                           {"tore", Json::array({int{p.Tore[n].heim}, int{p.Tore[n].gast}})},
                           {"zu", bool{p.Zu[n]}},
                           {"rangwert", int{tag.RangWertVon(n)}},
                           {"zustand", SpielzustandText(tag.Zustand(n))}});
     Json j;
-    j["datum"] = zahl(p.Datum);
+    j["datum"] = p.Datum;
     j["spiele"] = std::move(spiele);
     j["rangliste"] = tag.Rangliste();
     j["gewinnzahlen"] = tag.Gewinnzahlen().zahlen();

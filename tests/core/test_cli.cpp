@@ -127,20 +127,22 @@ TEST(Cli, UnbekannterBefehl) {
     EXPECT_EQ(starte({"rechnen"}).err.rfind("Unbekannter Befehl \"rechnen\".\n", 0), 0u);
 }
 
-// Numbers kept as double print as before: whole values without a fraction, others so that
-// they read back as the same double; strings keep UTF-8 and escape control characters.
+// Doubles print with 17 significant digits and no trailing zeros, as scripts have always read
+// them; keys keep their order; strings keep UTF-8 and escape quotes and control characters.
 TEST(CliJson, ZahlenUndTexte) {
     const struct {
         Json wert;
         std::string text;
     } faelle[] = {
-        {zahl(0.0), "0"},
-        {zahl(45367.0), "45367"},
-        {zahl(-3.0), "-3"},
-        {zahl(45367.645833333336), "45367.645833333336"},
-        {zahl(0.5), "0.5"},
-        {zahl(std::numeric_limits<double>::quiet_NaN()), "null"},
-        {zahl(1e300), "1e+300"},
+        {Json(0.0), "0"},
+        {Json(45367.0), "45367"},
+        {Json(-3.0), "-3"},
+        {Json(45367.645833333336), "45367.645833333336"},
+        {Json(0.1), "0.10000000000000001"},
+        {Json(std::numeric_limits<double>::quiet_NaN()), "null"},
+        {Json(1e300), "1.0000000000000001e+300"},
+        {Json(std::uint64_t{18446744073709551615u}), "18446744073709551615"},
+        {Json{{"z", 1}, {"a", Json::array({0.5, nullptr, true})}}, "{\"z\":1,\"a\":[0.5,null,true]}"},
         {Json("Gäste \"A\"\r\n\t\x01"), "\"Gäste \\\"A\\\"\\r\\n\\t\\u0001\""},
         {Json("k\xff.n45"), "\"k\xef\xbf\xbd.n45\""},
     };
