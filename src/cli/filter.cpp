@@ -229,12 +229,12 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
 
     const Zaehler& z = lauf.zaehler;
     if (json) {
-        Json reihen = Json::array();
+        Json ueberlebende = Json::array();
         if (!g2.leer())
             for (int r = 1; r < g2.zeilenAnzahl(); ++r) {
                 std::vector<int> v;
                 for (int s = 1; s <= 6; ++s) v.push_back(g2.zahl(s, r).value_or(0));
-                reihen.push_back(std::move(v));
+                ueberlebende.push_back(std::move(v));
             }
         ausgeben(out, Json{{"eingabe", anzahl},
                            {"zaehler",
@@ -245,7 +245,7 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
                              {"LKN", z.nachbarn},
                              {"LKU", z.kongruenz}}},
                            {"ueberlebende", lauf.ausgabe.ueberlebende},
-                           {"reihen", std::move(reihen)}});
+                           {"reihen", std::move(ueberlebende)}});
     } else {
         out << "Eingabe: " << anzahl << " Reihen\n"
             << "Gestrichen: Kombinationen " << z.kombi << ", Maximum " << z.max << ", Bereiche " << z.bereiche
