@@ -54,11 +54,22 @@ struct Rasterergebnis {
     bool operator==(const Rasterergebnis&) const = default;
 };
 
+// How the chance analysis runs; every way gives the same classes and counts. `Tabelle` looks
+// every row up in a table of the match day (needs the processor's bit-extract instruction and a
+// match day whose undecided draws fit the table; otherwise it falls back to `Schleife`, which
+// walks each row's closed draws). `Automatisch` is the table where possible. Tests and
+// benchmarks pick a way to compare them.
+enum class Chancenweg { Automatisch, Tabelle, Schleife };
+// Whether `Tabelle` is taken for this match day on this machine.
+bool ChancenTabelleMoeglich(const Auswertungslage& lage);
+
 // Hits, classes, summary and exclusion counts of every row, then (unless the winning
 // numbers were entered directly) the chance analysis.
-void TrefferAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& ergebnis);
+void TrefferAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& ergebnis,
+                       Chancenweg weg = Chancenweg::Automatisch);
 // The chance analysis alone: overwrites the class of every row with open matches and
 // counts the chances. Expects the classes of TrefferAuswertung in `ergebnis`.
-void ChancenAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& ergebnis);
+void ChancenAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& ergebnis,
+                       Chancenweg weg = Chancenweg::Automatisch);
 
 } // namespace remis
