@@ -59,7 +59,9 @@ Meldung Scheinregister::Laden(const std::filesystem::path& pfad) {
         if (!l) return l.meldung();
         std::vector<Reihenzahlen> reihen(l->size());
         for (std::size_t i = 0; i < reihen.size(); ++i) reihen[i] = (*l)[i].WZ;
-        neu.push_back(std::make_unique<Raster>(nummer++, 0, std::string{}, TippdatenAus(reihen)));
+        // A large ticket holds its rows once: the read records go before the sets are built.
+        std::vector<TNormalSchein>().swap(*l);
+        neu.push_back(std::make_unique<Raster>(nummer++, 0, std::string{}, TippdatenAus(std::move(reihen))));
     } else if (schein->art == Scheinart::System) {
         auto l = systemscheinLesen(pfad);
         if (!l) return l.meldung();
@@ -73,7 +75,8 @@ Meldung Scheinregister::Laden(const std::filesystem::path& pfad) {
                 reihen.push_back(a);
             }
             neu.push_back(std::make_unique<Raster>(nummer++, static_cast<int>(f) + 1,
-                                                   ScheinSystem(feld.Sys).name, TippdatenAus(reihen)));
+                                                   ScheinSystem(feld.Sys).name,
+                                                   TippdatenAus(std::move(reihen))));
         }
         schein->felder = std::move(*l);
     } else {
