@@ -198,6 +198,44 @@ TEST(Auswertung, AnzeigeUndSortierung) {
     EXPECT_EQ(reg.RasterAnzahl(), 0u);
 }
 
+// The class-sorted view of grids around the block size of its counts, against a stable sort of
+// the row numbers by class key; read in order and backwards, and again after a re-evaluation.
+TEST(Auswertung, SortierungUeberBloecke) {
+    MtZufall zufall(77);
+    Auswertungslage lage; // winning numbers 1..6 entered directly, additional number 7
+    lage.gewinnzahlen = Zahlenmenge{1, 2, 3, 4, 5, 6}.maske();
+    lage.zusatzzahl = 7;
+    lage.direkteingabe = true;
+    for (std::size_t zeilen : {0u, 1u, 63u, 64u, 65u, 1000u}) {
+        std::vector<Reihenzahlen> reihen(zeilen);
+        for (auto& r : reihen)
+            for (auto& z : r) z = static_cast<std::uint8_t>(1 + zufall.zufall(10)); // every class occurs
+        Raster raster(1, 0, "", TippdatenAus(reihen));
+        raster.Auswerten(lage);
+        raster.NachKlasseSortieren();
+        for (int runde = 0; runde < 2; ++runde) {
+            std::vector<int> erwartet(zeilen);
+            for (std::size_t i = 0; i < zeilen; ++i) erwartet[i] = static_cast<int>(i) + 1;
+            std::stable_sort(erwartet.begin(), erwartet.end(), [&](int x, int y) {
+                return Klassenschluessel(raster.Ergebnis().klasse[static_cast<std::size_t>(x - 1)]) <
+                       Klassenschluessel(raster.Ergebnis().klasse[static_cast<std::size_t>(y - 1)]);
+            });
+            std::vector<int> vorwaerts(zeilen), rueckwaerts(zeilen);
+            for (std::size_t i = 0; i < zeilen; ++i) {
+                vorwaerts[i] = raster.zeile(i).nr;
+                rueckwaerts[zeilen - 1 - i] = raster.zeile(zeilen - 1 - i).nr;
+            }
+            ASSERT_EQ(vorwaerts, erwartet) << zeilen << " Zeilen, Runde " << runde;
+            ASSERT_EQ(rueckwaerts, erwartet) << zeilen << " Zeilen, Runde " << runde;
+            lage.gewinnzahlen = Zahlenmenge{2, 4, 6, 8, 9, 10}.maske(); // other classes, still sorted
+            raster.Auswerten(lage);
+        }
+        raster.Reihenfolge();
+        for (std::size_t i = 0; i < zeilen; ++i) ASSERT_EQ(raster.zeile(i).nr, static_cast<int>(i) + 1);
+        lage.gewinnzahlen = Zahlenmenge{1, 2, 3, 4, 5, 6}.maske();
+    }
+}
+
 // What the differential runs reached: rows with open matches by chance class, and the match
 // days with open matches by whether the table way was possible.
 struct Abdeckung {
