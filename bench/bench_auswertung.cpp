@@ -3,7 +3,8 @@
 // Before measuring, both are run on the same data and must agree.
 // The chance analysis is measured on a match day in the middle of play (about half the matches
 // closed: nearly every row still has an open match) and late in the day (40 of 45 closed: rows
-// with and without open matches mix), by the table and by the loop over closed draws, and with
+// with and without open matches mix), by the table (with the bit-extract instruction where the
+// processor has it, and without) and by the loop over closed draws, and with
 // a match day that changes before every evaluation (so the per-match-day table is rebuilt
 // every time, as after a score change).
 #include "../tests/referenz/auswertung_wortlaut.h"
@@ -75,7 +76,7 @@ struct Daten {
 
 // Both ways of the chance analysis and the hits alone must agree with the plain evaluation.
 void pruefen(const Daten& x) {
-    for (Chancenweg weg : {Chancenweg::Tabelle, Chancenweg::Schleife})
+    for (Chancenweg weg : {Chancenweg::Tabelle, Chancenweg::TabelleOhneBitauszug, Chancenweg::Schleife})
         for (bool direkt : {true, false}) {
             Auswertungslage l = x.lage;
             l.direkteingabe = direkt;
@@ -91,7 +92,8 @@ void pruefen(const Daten& x) {
             }
         }
     if (!ChancenTabelleMoeglich(x.lage)) {
-        std::fprintf(stderr, "Die Chancentabelle wird auf diesem Rechner nicht benutzt\n");
+        std::fprintf(stderr, "Die Chancentabelle fasst den Spieltag nicht\n");
+        std::abort();
     }
 }
 
@@ -164,6 +166,12 @@ void BM_TrefferKlasseChancenSpaet(benchmark::State& s) {
 void BM_TrefferKlasseChancenWechsel(benchmark::State& s) {
     wechselLauf(s);
 }
+void BM_TrefferKlasseChancenOhneBitauszug(benchmark::State& s) {
+    lauf(s, daten(), true, Chancenweg::TabelleOhneBitauszug);
+}
+void BM_TrefferKlasseChancenOhneBitauszugSpaet(benchmark::State& s) {
+    lauf(s, spaeteDaten(), true, Chancenweg::TabelleOhneBitauszug);
+}
 void BM_TrefferKlasseChancenSchleife(benchmark::State& s) {
     lauf(s, daten(), true, Chancenweg::Schleife);
 }
@@ -181,6 +189,8 @@ BENCHMARK(BM_TrefferKlasse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrefferKlasseChancen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrefferKlasseChancenSpaet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrefferKlasseChancenWechsel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrefferKlasseChancenOhneBitauszug)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrefferKlasseChancenOhneBitauszugSpaet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrefferKlasseChancenSchleife)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrefferKlasseChancenSchleifeSpaet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wortlaut_TrefferKlasse)->Unit(benchmark::kMillisecond);

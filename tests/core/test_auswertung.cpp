@@ -237,7 +237,7 @@ TEST(Auswertung, SortierungUeberBloecke) {
 }
 
 // What the differential runs reached: rows with open matches by chance class, and the match
-// days with open matches by whether the table way was possible.
+// days with open matches by whether the table holds them.
 struct Abdeckung {
     std::array<int, 7> chancenKlassen{};
     int tabelle = 0, schleife = 0;
@@ -249,7 +249,8 @@ void vergleichen(const std::vector<Reihenzahlen>& reihen, const Auswertungslage&
                  const wortlaut::Lage& plainLage, Abdeckung& a, int runde) {
     const Tippdaten daten = TippdatenAus(reihen);
     const wortlaut::Ergebnis plain = wortlaut::auswerten(reihen, plainLage);
-    for (Chancenweg weg : {Chancenweg::Automatisch, Chancenweg::Tabelle, Chancenweg::Schleife}) {
+    for (Chancenweg weg : {Chancenweg::Automatisch, Chancenweg::Tabelle, Chancenweg::TabelleOhneBitauszug,
+                           Chancenweg::Schleife}) {
         const int w = static_cast<int>(weg);
         Rasterergebnis e;
         TrefferAuswertung(daten, lage, e, weg);
@@ -324,9 +325,9 @@ TEST(Auswertung, GleichWieWortlaut) {
     }
     for (int k = 0; k <= 6; ++k)
         EXPECT_GT(a.chancenKlassen[static_cast<std::size_t>(k)], 0) << "Klasse " << k;
-    // Draws never share a rank value, so every real match day fits the table (or none does,
-    // on a processor without the bit-extract instruction).
-    EXPECT_TRUE(a.tabelle == 0 || a.schleife == 0) << a.tabelle << " / " << a.schleife;
+    // Draws never share a rank value, so every match day from scores fits the table.
+    EXPECT_EQ(a.schleife, 0);
+    EXPECT_GT(a.tabelle, 0);
 }
 
 // The same on match days as the evaluation may see them from elsewhere: arbitrary rank values
@@ -365,6 +366,7 @@ TEST(Auswertung, GleichWieWortlautMitGleichstand) {
     for (int k = 0; k <= 6; ++k)
         EXPECT_GT(a.chancenKlassen[static_cast<std::size_t>(k)], 0) << "Klasse " << k;
     EXPECT_GT(a.schleife, 0) << "days beyond the table";
+    EXPECT_GT(a.tabelle, 0) << "days within the table";
 }
 
 } // namespace

@@ -106,6 +106,8 @@ struct Chancenplan {
     std::uint64_t feld = 0;                 // row numbers looked up together
     bool tabelle = false;                   // `feld` fits the table
     std::array<std::uint8_t, std::size_t{1} << kFeldBits> eintrag{};
+    // Without the bit-extract instruction: the packed field bits of each byte of a row.
+    std::array<std::array<std::uint16_t, 256>, 6> byteIndex{};
 };
 
 // Class by (r - flag) * 2 + flag of the whole row (as kAnzeige by hits * 2 + additional number);
@@ -151,6 +153,15 @@ void planBauen(Chancenplan& p, const Auswertungslage& lage) {
         std::size_t b = 0;
         for (std::uint64_t f = p.feld; f != 0; f &= f - 1) bits[b++] = f & (~f + 1);
     }
+    // Field bit number b is bit b of the table index (the order of the bit-extract instruction).
+    for (std::size_t byte = 0; byte < 6; ++byte)
+        for (std::uint32_t v = 0; v < 256; ++v) {
+            std::uint16_t idx = 0;
+            for (std::size_t b = 0; b < static_cast<std::size_t>(k); ++b)
+                if (((std::uint64_t{v} << (8 * byte)) & bits[b]) != 0)
+                    idx = static_cast<std::uint16_t>(idx | (1u << b));
+            p.byteIndex[byte][v] = idx;
+        }
     for (std::uint32_t x = 0; x < (std::uint32_t{1} << k); ++x) {
         std::uint64_t m = 0;
         for (std::uint32_t y = x; y != 0; y &= y - 1)
@@ -176,20 +187,6 @@ const Chancenplan& planFuer(const Auswertungslage& lage) {
     return plan;
 }
 
-#if defined(__x86_64__)
-#define REMIS_CHANCEN_TABELLE 1
-
-// The bit-extract instruction takes a cycle or three on most processors that have it; the first
-// two AMD Zen generations run it in microcode at many cycles per call, so they take the loop.
-bool pextSchnell() {
-    static const bool schnell = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
-               !__builtin_cpu_is("znver1") && !__builtin_cpu_is("znver2");
-    }();
-    return schnell;
-}
-
 // One index per row for its class and its counts: (hits * 2 + additional number) * 32 +
 // (chance index) * 2 + (row has an open match). Rows hold at most six numbers, so the index
 // stays below 448; the mask to 9 bits only keeps a malformed set inside the tables.
@@ -205,56 +202,98 @@ constexpr std::array<std::uint8_t, kKombi> kKombiKlasse = [] {
 // Rows by that index, four times so that consecutive rows do not wait for each other's counter.
 using Kombihistogramm = std::array<std::array<std::uint32_t, kKombi>, 4>;
 
-// Hits, class and chance of every row in one pass; the class of a row with open matches is
-// its chance. No branch per row: rows with and without open matches mix freely late in a match
-// day.
-__attribute__((target("popcnt,bmi2"))) void ketteTabelle(const Zahlenmenge* reihen, std::size_t n,
-                                                         const Chancenplan& p, std::uint64_t g,
-                                                         unsigned zzBit, std::uint8_t* klasse,
-                                                         Kombihistogramm& h) {
-    const std::uint64_t offen = p.offen, immer = p.immer, feld = p.feld;
-    const std::uint8_t* eintrag = p.eintrag.data();
-    const auto eins = [&](std::size_t i, std::array<std::uint32_t, kKombi>& hist) {
-        const std::uint64_t r = reihen[i].maske();
-        const unsigned ti = static_cast<unsigned>(__builtin_popcountll(r & g)) * 2u +
-                            static_cast<unsigned>((r >> zzBit) & 1u);
-        const unsigned ci = static_cast<unsigned>(__builtin_popcountll(r & immer)) * 2u +
-                            eintrag[__builtin_ia32_pext_di(r, feld)];
-        const unsigned idx = (ti * 32u + ci * 2u + static_cast<unsigned>((r & offen) != 0)) & (kKombi - 1);
-        klasse[i] = kKombiKlasse[idx];
-        ++hist[idx];
-    };
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        eins(i, h[0]);
-        eins(i + 1, h[1]);
-        eins(i + 2, h[2]);
-        eins(i + 3, h[3]);
-    }
+// Hits, class and chance of every row in one pass; the class of a row with open matches is its
+// chance. No branch per row: rows with and without open matches mix freely late in a match day.
+// FELDINDEX(r) is the row's table index; the loop is written once for both ways of packing the
+// field bits (a macro, as the two loops are built for different processor features).
+#define REMIS_KETTE(FELDINDEX)                                                                               \
+    const std::uint64_t offen = p.offen, immer = p.immer;                                                    \
+    const std::uint8_t* eintrag = p.eintrag.data();                                                          \
+    const auto eins = [&](std::size_t i, std::array<std::uint32_t, kKombi>& hist) {                          \
+        const std::uint64_t r = reihen[i].maske();                                                           \
+        const unsigned ti = static_cast<unsigned>(__builtin_popcountll(r & g)) * 2u +                        \
+                            static_cast<unsigned>((r >> zzBit) & 1u);                                        \
+        const unsigned ci =                                                                                  \
+            static_cast<unsigned>(__builtin_popcountll(r & immer)) * 2u + eintrag[FELDINDEX(r)];             \
+        const unsigned idx = (ti * 32u + ci * 2u + static_cast<unsigned>((r & offen) != 0)) & (kKombi - 1);  \
+        klasse[i] = kKombiKlasse[idx];                                                                       \
+        ++hist[idx];                                                                                         \
+    };                                                                                                       \
+    std::size_t i = 0;                                                                                       \
+    for (; i + 4 <= n; i += 4) {                                                                             \
+        eins(i, h[0]);                                                                                       \
+        eins(i + 1, h[1]);                                                                                   \
+        eins(i + 2, h[2]);                                                                                   \
+        eins(i + 3, h[3]);                                                                                   \
+    }                                                                                                        \
     for (; i < n; ++i) eins(i, h[0]);
+
+// Without the bit-extract instruction: the field bits of each byte of the row, from six small
+// tables of the plan.
+__attribute__((target_clones("popcnt", "default"))) void ketteBytes(const Zahlenmenge* reihen, std::size_t n,
+                                                                    const Chancenplan& p, std::uint64_t g,
+                                                                    unsigned zzBit, std::uint8_t* klasse,
+                                                                    Kombihistogramm& h) {
+    const auto& b = p.byteIndex;
+    const auto feldindex = [&b](std::uint64_t r) {
+        return b[0][r & 0xFF] | b[1][(r >> 8) & 0xFF] | b[2][(r >> 16) & 0xFF] | b[3][(r >> 24) & 0xFF] |
+               b[4][(r >> 32) & 0xFF] | b[5][(r >> 40) & 0xFF];
+    };
+    REMIS_KETTE(feldindex)
 }
 
-// The chance alone, for rows with open matches.
-__attribute__((target("popcnt,bmi2"))) void chancenTabelle(const Zahlenmenge* reihen, std::size_t n,
-                                                           const Chancenplan& p, std::uint8_t* klasse,
-                                                           std::array<std::uint32_t, 7>& zaehler) {
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t r = reihen[i].maske();
-        if ((r & p.offen) == 0) continue;
-        const std::uint8_t k = kZiel[static_cast<unsigned>(__builtin_popcountll(r & p.immer)) * 2u +
-                                     p.eintrag[__builtin_ia32_pext_di(r, p.feld)]];
-        klasse[i] = k;
-        ++zaehler[k];
-    }
+#if defined(__x86_64__)
+#define REMIS_BITAUSZUG 1
+
+// The bit-extract instruction takes a cycle or three on most processors that have it; the first
+// two AMD Zen generations run it in microcode at many cycles per call, so they take the bytes.
+bool pextSchnell() {
+    static const bool schnell = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
+               !__builtin_cpu_is("znver1") && !__builtin_cpu_is("znver2");
+    }();
+    return schnell;
+}
+
+__attribute__((target("popcnt,bmi2"))) void kettePext(const Zahlenmenge* reihen, std::size_t n,
+                                                      const Chancenplan& p, std::uint64_t g, unsigned zzBit,
+                                                      std::uint8_t* klasse, Kombihistogramm& h) {
+    const std::uint64_t feld = p.feld;
+#define REMIS_PEXT(r) __builtin_ia32_pext_di(r, feld)
+    REMIS_KETTE(REMIS_PEXT)
+#undef REMIS_PEXT
 }
 #else
 bool pextSchnell() {
     return false;
 }
 #endif
+#undef REMIS_KETTE
 
-bool tabelleNehmen(const Chancenplan& p, Chancenweg weg) {
-    return weg != Chancenweg::Schleife && p.tabelle && pextSchnell();
+// The chance alone, for rows with open matches (bytes: this is not the hot path).
+__attribute__((target_clones("popcnt", "default"))) void
+chancenTabelle(const Zahlenmenge* reihen, std::size_t n, const Chancenplan& p, std::uint8_t* klasse,
+               std::array<std::uint32_t, 7>& zaehler) {
+    const auto& b = p.byteIndex;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t r = reihen[i].maske();
+        if ((r & p.offen) == 0) continue;
+        const unsigned feldindex = b[0][r & 0xFF] | b[1][(r >> 8) & 0xFF] | b[2][(r >> 16) & 0xFF] |
+                                   b[3][(r >> 24) & 0xFF] | b[4][(r >> 32) & 0xFF] | b[5][(r >> 40) & 0xFF];
+        const std::uint8_t k =
+            kZiel[static_cast<unsigned>(__builtin_popcountll(r & p.immer)) * 2u + p.eintrag[feldindex]];
+        klasse[i] = k;
+        ++zaehler[k];
+    }
+}
+
+// Which loop serves the chance analysis for this plan and way.
+enum class Schleifenart { Pext, Bytes, Schleife };
+Schleifenart schleifeFuer(const Chancenplan& p, Chancenweg weg) {
+    if (!p.tabelle || weg == Chancenweg::Schleife) return Schleifenart::Schleife;
+    if (weg == Chancenweg::TabelleOhneBitauszug || !pextSchnell()) return Schleifenart::Bytes;
+    return Schleifenart::Pext;
 }
 
 } // namespace
@@ -285,7 +324,7 @@ Auswertungslage LageVon(const Spieltag& tag) {
 }
 
 bool ChancenTabelleMoeglich(const Auswertungslage& lage) {
-    return tabelleNehmen(planFuer(lage), Chancenweg::Tabelle);
+    return planFuer(lage).tabelle;
 }
 
 void TrefferAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& e,
@@ -305,13 +344,18 @@ void TrefferAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rast
     const unsigned zzBit = lage.zusatzzahl > 0 ? static_cast<unsigned>(lage.zusatzzahl) : 63;
     e.treffer = {};
 
-#ifdef REMIS_CHANCEN_TABELLE
     // With open matches: hits and chance in one pass over the rows.
     if (!lage.direkteingabe && (lage.zu & kSpieleMaske) != kSpieleMaske) {
         const Chancenplan& p = planFuer(lage);
-        if (tabelleNehmen(p, weg)) {
+        const Schleifenart art = schleifeFuer(p, weg);
+        if (art != Schleifenart::Schleife) {
             Kombihistogramm h{};
-            ketteTabelle(daten.Tipps.Reihe.data(), n, p, lage.gewinnzahlen, zzBit, e.klasse.data(), h);
+#ifdef REMIS_BITAUSZUG
+            if (art == Schleifenart::Pext)
+                kettePext(daten.Tipps.Reihe.data(), n, p, lage.gewinnzahlen, zzBit, e.klasse.data(), h);
+            else
+#endif
+                ketteBytes(daten.Tipps.Reihe.data(), n, p, lage.gewinnzahlen, zzBit, e.klasse.data(), h);
             for (const auto& teil : h)
                 for (std::size_t idx = 0; idx < 14 * 32; ++idx) {
                     const int anzahl = static_cast<int>(teil[idx]);
@@ -323,7 +367,6 @@ void TrefferAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rast
             return;
         }
     }
-#endif
 
     Histogramm h{};
     trefferSchleife(daten.Tipps.Reihe.data(), n, lage.gewinnzahlen, zzBit, e.klasse.data(), h);
@@ -340,11 +383,9 @@ void ChancenAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rast
     // All matches closed: no row has a chance left to show.
     if ((lage.zu & kSpieleMaske) != kSpieleMaske) {
         const Chancenplan& p = planFuer(lage);
-#ifdef REMIS_CHANCEN_TABELLE
-        if (tabelleNehmen(p, weg))
+        if (schleifeFuer(p, weg) != Schleifenart::Schleife)
             chancenTabelle(daten.Tipps.Reihe.data(), daten.Tipps.Reihe.size(), p, e.klasse.data(), zaehler);
         else
-#endif
             chancenSchleife(daten.Tipps.Reihe.data(), daten.Tipps.Reihe.size(), p.offen, p.zuRemis, p.hoeher,
                             e.klasse.data(), zaehler);
     }

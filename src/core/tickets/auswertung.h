@@ -55,12 +55,14 @@ struct Rasterergebnis {
 };
 
 // How the chance analysis runs; every way gives the same classes and counts. `Tabelle` looks
-// every row up in a table of the match day (needs the processor's bit-extract instruction and a
-// match day whose undecided draws fit the table; otherwise it falls back to `Schleife`, which
-// walks each row's closed draws). `Automatisch` is the table where possible. Tests and
-// benchmarks pick a way to compare them.
-enum class Chancenweg { Automatisch, Tabelle, Schleife };
-// Whether `Tabelle` is taken for this match day on this machine.
+// every row up in a table of the match day, packing the row's bits with the processor's
+// bit-extract instruction where it is fast and by byte tables otherwise;
+// `TabelleOhneBitauszug` always by byte tables. The table holds match days whose undecided
+// draws fit it (every match day from scores does); otherwise both fall back to `Schleife`, which
+// walks each row's closed draws. `Automatisch` is `Tabelle`. Tests and benchmarks pick a way to
+// compare them.
+enum class Chancenweg { Automatisch, Tabelle, TabelleOhneBitauszug, Schleife };
+// Whether the table holds this match day.
 bool ChancenTabelleMoeglich(const Auswertungslage& lage);
 
 // Hits, classes, summary and exclusion counts of every row, then (unless the winning
