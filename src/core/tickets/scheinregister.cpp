@@ -16,10 +16,9 @@ Raster::Raster(int nummer, int feld, std::string system, Tippdaten daten)
 
 namespace {
 
-constexpr std::uint8_t kSchluessel[8] = {6, 0, 1, 2, 3, 4, 5, 6}; // by class 0..6 (7: never)
-
+// Sort key of a class: 1..6 as 0..5, no class as 6.
 std::size_t schluesselVon(std::uint8_t klasse) {
-    return kSchluessel[klasse & 7u];
+    return klasse >= 1 && klasse <= 6 ? klasse - 1u : 6u;
 }
 
 // A normal ticket is its rows, six bytes each (a partial record at the end is ignored): read
@@ -64,17 +63,39 @@ std::size_t Raster::sortierteZeile(std::size_t i) const {
         if (schluesselVon(klasse[r]) == k && rest-- == 0) return r;
 }
 
+namespace {
+
+// Rows of each sort key in every block of `kBlock` rows before it (`vorBlock`, one entry per
+// block and one more) and in all (`summe`). Each class is counted by comparing the block's bytes
+// with it, which the compiler turns into vector compares; the rest of a block has no class.
+template <std::size_t kBlock>
+__attribute__((target_clones("avx2", "default"))) void
+blockZaehlen(const std::uint8_t* klasse, std::size_t n, std::array<std::uint32_t, 7>* vorBlock,
+             std::size_t bloecke, std::array<std::uint32_t, 7>& summe) {
+    summe = {};
+    for (std::size_t b = 0; b < bloecke; ++b) {
+        vorBlock[b] = summe;
+        const std::uint8_t* z = klasse + b * kBlock;
+        const std::size_t laenge = std::min(kBlock, n - b * kBlock);
+        std::uint32_t mitKlasse = 0;
+        for (std::uint8_t k = 1; k <= 6; ++k) {
+            std::uint32_t anzahl = 0;
+            for (std::size_t r = 0; r < laenge; ++r) anzahl += z[r] == k;
+            summe[k - 1u] += anzahl;
+            mitKlasse += anzahl;
+        }
+        summe[6] += static_cast<std::uint32_t>(laenge) - mitKlasse;
+    }
+}
+
+} // namespace
+
 void Raster::sortieren() {
     // Counts per key, per block of rows: linear in the rows, nothing moved.
     const std::size_t n = Zeilen();
-    const std::uint8_t* klasse = m_ergebnis.klasse.data();
     m_vorBlock.resize(n / kBlock + 1);
     std::array<std::uint32_t, 7> summe{};
-    for (std::size_t b = 0; b < m_vorBlock.size(); ++b) {
-        m_vorBlock[b] = summe;
-        const std::size_t ende = std::min(n, (b + 1) * kBlock);
-        for (std::size_t r = b * kBlock; r < ende; ++r) ++summe[schluesselVon(klasse[r])];
-    }
+    blockZaehlen<kBlock>(m_ergebnis.klasse.data(), n, m_vorBlock.data(), m_vorBlock.size(), summe);
     m_start[0] = 0;
     for (std::size_t k = 0; k < 7; ++k) m_start[k + 1] = m_start[k] + summe[k];
 }
