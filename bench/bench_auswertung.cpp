@@ -6,11 +6,12 @@
 // with and without open matches mix), by the table (with the bit-extract instruction where the
 // processor has it, and without) and by the loop over closed draws, and with
 // a match day that changes before every evaluation (so the per-match-day table is rebuilt
-// every time, as after a score change).
+// every time, as after a score change); and a grid sorted by class, evaluated and re-sorted.
 #include "../tests/referenz/auswertung_wortlaut.h"
 
 #include "common/seams.h"
 #include "tickets/auswertung.h"
+#include "tickets/scheinregister.h"
 #include "tickets/tippdaten.h"
 
 #include <benchmark/benchmark.h>
@@ -143,6 +144,19 @@ void wechselLauf(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kReihen));
 }
 
+// A grid sorted by class: the evaluation and the re-sort that keeps it sorted.
+void sortiertLauf(benchmark::State& state) {
+    const Daten& d = daten();
+    Raster raster(1, 0, "", d.tipp);
+    raster.Auswerten(d.lage);
+    raster.NachKlasseSortieren();
+    for (auto _ : state) {
+        raster.Auswerten(d.lage);
+        benchmark::DoNotOptimize(raster.zeile(0).nr);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kReihen));
+}
+
 void plainLauf(benchmark::State& state, bool mitChancen) {
     const Daten& d = daten();
     wortlaut::Lage p = d.plainLage;
@@ -178,6 +192,9 @@ void BM_TrefferKlasseChancenSchleife(benchmark::State& s) {
 void BM_TrefferKlasseChancenSchleifeSpaet(benchmark::State& s) {
     lauf(s, spaeteDaten(), true, Chancenweg::Schleife);
 }
+void BM_TrefferKlasseChancenSortiert(benchmark::State& s) {
+    sortiertLauf(s);
+}
 void BM_Wortlaut_TrefferKlasse(benchmark::State& s) {
     plainLauf(s, false);
 }
@@ -193,6 +210,7 @@ BENCHMARK(BM_TrefferKlasseChancenOhneBitauszug)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrefferKlasseChancenOhneBitauszugSpaet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrefferKlasseChancenSchleife)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrefferKlasseChancenSchleifeSpaet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrefferKlasseChancenSortiert)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wortlaut_TrefferKlasse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wortlaut_TrefferKlasseChancen)->Unit(benchmark::kMillisecond);
 
