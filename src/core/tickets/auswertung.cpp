@@ -207,12 +207,12 @@ using Kombihistogramm = std::array<std::array<std::uint32_t, kKombi>, 4>;
 // FELDINDEX(r) is the row's table index; the loop is written once for both ways of packing the
 // field bits (a macro, as the two loops are built for different processor features).
 #define REMIS_KETTE(FELDINDEX)                                                                               \
-    const std::uint64_t offen = p.offen, immer = p.immer;                                                    \
+    const std::uint64_t offen = p.offen, immer = p.immer, g7 = g | (std::uint64_t{1} << zzBit);              \
     const std::uint8_t* eintrag = p.eintrag.data();                                                          \
     const auto eins = [&](std::size_t i, std::array<std::uint32_t, kKombi>& hist) {                          \
         const std::uint64_t r = reihen[i].maske();                                                           \
-        const unsigned ti = static_cast<unsigned>(__builtin_popcountll(r & g)) * 2u +                        \
-                            static_cast<unsigned>((r >> zzBit) & 1u);                                        \
+        const unsigned ti = static_cast<unsigned>(__builtin_popcountll(r & g)) +                             \
+                            static_cast<unsigned>(__builtin_popcountll(r & g7));                             \
         const unsigned ci =                                                                                  \
             static_cast<unsigned>(__builtin_popcountll(r & immer)) * 2u + eintrag[FELDINDEX(r)];             \
         const unsigned idx = (ti * 32u + ci * 2u + static_cast<unsigned>((r & offen) != 0)) & (kKombi - 1);  \
