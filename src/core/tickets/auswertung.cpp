@@ -48,7 +48,7 @@ __attribute__((target_clones("popcnt", "default"))) void trefferSchleife(const Z
 }
 
 // Chance of every row with open matches (see ChancenAuswertung), walking the row's closed
-// draws; built like trefferSchleife. The way for any match day and any processor.
+// draws; built like trefferSchleife. Serves the match days the table cannot hold.
 __attribute__((target_clones("popcnt", "default"))) void
 chancenSchleife(const Zahlenmenge* reihen, std::size_t n, std::uint64_t offen, std::uint64_t zuRemis,
                 const std::array<std::uint64_t, 46>& hoeher, std::uint8_t* klasse,
@@ -88,9 +88,9 @@ chancenSchleife(const Zahlenmenge* reihen, std::size_t n, std::uint64_t offen, s
 // So every row number outside `feld` (the undecided draws and the open matches ranked above
 // one of them) adds 0 or 1 on its own (`immer` holds those adding 1), and the numbers inside
 // `feld` are looked up together: the row's bits in `feld`, packed by the bit-extract
-// instruction, index a table of (r - flag) * 2 + flag over those numbers. Draws of a match day
-// never tie (the rank value holds the match number), so `feld` lies within the twelve
-// highest-ranked matches and the table has at most 4096 entries.
+// instruction (or through byte tables), index a table of (r - flag) * 2 + flag over those
+// numbers. Draws of a match day never tie (the rank value holds the match number), so `feld`
+// lies within the twelve highest-ranked matches and the table has at most 4096 entries.
 constexpr int kFeldBits = 12;
 
 struct Chancenplan {
