@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace remis {
 namespace {
 
@@ -196,9 +198,103 @@ TEST(Auswertung, AnzeigeUndSortierung) {
     EXPECT_EQ(reg.RasterAnzahl(), 0u);
 }
 
-// The program's evaluation against the plain one on random match days and tickets.
+// The class-sorted view of grids around the block size of its counts, against a stable sort of
+// the row numbers by class key; read in order and backwards, and again after a re-evaluation.
+TEST(Auswertung, SortierungUeberBloecke) {
+    MtZufall zufall(77);
+    Auswertungslage lage; // winning numbers 1..6 entered directly, additional number 7
+    lage.gewinnzahlen = Zahlenmenge{1, 2, 3, 4, 5, 6}.maske();
+    lage.zusatzzahl = 7;
+    lage.direkteingabe = true;
+    for (std::size_t zeilen : {0u, 1u, 63u, 64u, 65u, 1000u}) {
+        std::vector<Reihenzahlen> reihen(zeilen);
+        for (auto& r : reihen)
+            for (auto& z : r) z = static_cast<std::uint8_t>(1 + zufall.zufall(10)); // every class occurs
+        Raster raster(1, 0, "", TippdatenAus(reihen));
+        raster.Auswerten(lage);
+        raster.NachKlasseSortieren();
+        for (int runde = 0; runde < 2; ++runde) {
+            std::vector<int> erwartet(zeilen);
+            for (std::size_t i = 0; i < zeilen; ++i) erwartet[i] = static_cast<int>(i) + 1;
+            std::stable_sort(erwartet.begin(), erwartet.end(), [&](int x, int y) {
+                return Klassenschluessel(raster.Ergebnis().klasse[static_cast<std::size_t>(x - 1)]) <
+                       Klassenschluessel(raster.Ergebnis().klasse[static_cast<std::size_t>(y - 1)]);
+            });
+            std::vector<int> vorwaerts(zeilen), rueckwaerts(zeilen);
+            for (std::size_t i = 0; i < zeilen; ++i) {
+                vorwaerts[i] = raster.zeile(i).nr;
+                rueckwaerts[zeilen - 1 - i] = raster.zeile(zeilen - 1 - i).nr;
+            }
+            ASSERT_EQ(vorwaerts, erwartet) << zeilen << " Zeilen, Runde " << runde;
+            ASSERT_EQ(rueckwaerts, erwartet) << zeilen << " Zeilen, Runde " << runde;
+            lage.gewinnzahlen = Zahlenmenge{2, 4, 6, 8, 9, 10}.maske(); // other classes, still sorted
+            raster.Auswerten(lage);
+        }
+        raster.Reihenfolge();
+        for (std::size_t i = 0; i < zeilen; ++i) ASSERT_EQ(raster.zeile(i).nr, static_cast<int>(i) + 1);
+        lage.gewinnzahlen = Zahlenmenge{1, 2, 3, 4, 5, 6}.maske();
+    }
+}
+
+// What the differential runs reached: rows with open matches by chance class, and the match
+// days with open matches by whether the table holds them.
+struct Abdeckung {
+    std::array<int, 7> chancenKlassen{};
+    int tabelle = 0, schleife = 0;
+};
+
+// Every way of the program's evaluation (and the chance analysis on its own over the hit
+// classes) against the plain one.
+void vergleichen(const std::vector<Reihenzahlen>& reihen, const Auswertungslage& lage,
+                 const wortlaut::Lage& plainLage, Abdeckung& a, int runde) {
+    const Tippdaten daten = TippdatenAus(reihen);
+    const wortlaut::Ergebnis plain = wortlaut::auswerten(reihen, plainLage);
+    for (Chancenweg weg : {Chancenweg::Automatisch, Chancenweg::Tabelle, Chancenweg::TabelleOhneBitauszug,
+                           Chancenweg::Schleife}) {
+        const int w = static_cast<int>(weg);
+        Rasterergebnis e;
+        TrefferAuswertung(daten, lage, e, weg);
+        ASSERT_EQ(std::vector<int>(e.klasse.begin(), e.klasse.end()), plain.klasse) << runde << " Weg " << w;
+        ASSERT_EQ(e.treffer, plain.treffer) << runde << " Weg " << w;
+        ASSERT_EQ(e.chancen, plain.chancen) << runde << " Weg " << w;
+        if (lage.direkteingabe) continue;
+        Auswertungslage nurTreffer = lage;
+        nurTreffer.direkteingabe = true;
+        Rasterergebnis einzeln;
+        TrefferAuswertung(daten, nurTreffer, einzeln, weg);
+        ChancenAuswertung(daten, lage, einzeln, weg);
+        ASSERT_EQ(einzeln.klasse, e.klasse) << runde << " Weg " << w;
+        ASSERT_EQ(einzeln.chancen, e.chancen) << runde << " Weg " << w;
+    }
+    const std::uint64_t offen = ~lage.zu & ((std::uint64_t{1} << 46) - 2); // open matches 1..45
+    if (lage.direkteingabe || offen == 0) return;
+    ++(ChancenTabelleMoeglich(lage) ? a.tabelle : a.schleife);
+    for (std::size_t r = 0; r < reihen.size(); ++r)
+        if ((daten.Tipps.Reihe[r].maske() & offen) != 0)
+            ++a.chancenKlassen[static_cast<std::size_t>(plain.klasse[r])];
+}
+
+// 500 rows, about one cell in 25 empty, numbers may repeat within a row. Every other row is
+// drawn from the 14 highest-ranked matches, where a closed draw's count depends on the row's
+// other numbers (a row of one such draw and five open matches ranked above it, say).
+std::vector<Reihenzahlen> zufallsreihen(MtZufall& zufall, const RangWerte& rangWert) {
+    std::vector<int> oben(kSpiele);
+    for (int n = 1; n <= kSpiele; ++n) oben[static_cast<std::size_t>(n - 1)] = n;
+    std::stable_sort(oben.begin(), oben.end(), [&](int x, int y) { return rangWert[x] > rangWert[y]; });
+    std::vector<Reihenzahlen> reihen(500);
+    for (std::size_t i = 0; i < reihen.size(); ++i)
+        for (auto& z : reihen[i])
+            z = static_cast<std::uint8_t>(zufall.zufall(50) < 2 ? 0
+                                          : i % 2 == 0          ? 1 + zufall.zufall(45)
+                                                                : oben[zufall.zufall(14)]);
+    return reihen;
+}
+
+// The program's evaluation against the plain one on random match days and tickets: from none
+// to all matches closed, direct entry with and without additional number.
 TEST(Auswertung, GleichWieWortlaut) {
     MtZufall zufall(20240316);
+    Abdeckung a;
     for (int runde = 0; runde < 300; ++runde) {
         Lauf l;
         const int torGrenze = 1 + static_cast<int>(zufall.zufall(5));
@@ -214,12 +310,8 @@ TEST(Auswertung, GleichWieWortlaut) {
                 g.push_back(z);
             ASSERT_EQ(l.tag.Direkteingeben(g, runde % 20 == 9 ? 0 : 45).text, "");
         }
-        std::vector<Reihenzahlen> reihen(500);
-        for (auto& r : reihen)
-            for (auto& z : r)
-                z = static_cast<std::uint8_t>(zufall.zufall(50) < 2 ? 0 : 1 + zufall.zufall(45));
+        const std::vector<Reihenzahlen> reihen = zufallsreihen(zufall, l.tag.rangWert());
 
-        const Rasterergebnis schnell = auswerten(reihen, l.tag);
         wortlaut::Lage lage;
         for (int n : l.tag.Gewinnzahlen()) lage.gewinnzahl[static_cast<std::size_t>(n)] = true;
         lage.zusatzzahl = l.tag.Zusatzzahl();
@@ -228,11 +320,53 @@ TEST(Auswertung, GleichWieWortlaut) {
             lage.rangWert[static_cast<std::size_t>(n)] = l.tag.RangWertVon(n);
         }
         lage.direkteingabe = l.tag.Direkteingabe();
-        const wortlaut::Ergebnis plain = wortlaut::auswerten(reihen, lage);
-        ASSERT_EQ(std::vector<int>(schnell.klasse.begin(), schnell.klasse.end()), plain.klasse) << runde;
-        ASSERT_EQ(schnell.treffer, plain.treffer) << runde;
-        ASSERT_EQ(schnell.chancen, plain.chancen) << runde;
+        vergleichen(reihen, LageVon(l.tag), lage, a, runde);
+        if (HasFatalFailure()) return;
     }
+    for (int k = 0; k <= 6; ++k)
+        EXPECT_GT(a.chancenKlassen[static_cast<std::size_t>(k)], 0) << "Klasse " << k;
+    // Draws never share a rank value, so every match day from scores fits the table.
+    EXPECT_EQ(a.schleife, 0);
+    EXPECT_GT(a.tabelle, 0);
+}
+
+// The same on match days as the evaluation may see them from elsewhere: arbitrary rank values
+// with ties and negative values, winning numbers not derived from the ranking. Many of these
+// days have more undecided draws than the table holds.
+TEST(Auswertung, GleichWieWortlautMitGleichstand) {
+    MtZufall zufall(20260314);
+    Abdeckung a;
+    for (int runde = 0; runde < 300; ++runde) {
+        Auswertungslage lage;
+        wortlaut::Lage plain;
+        const auto spanne = 1 + zufall.zufall(60);
+        for (int n = 1; n <= kSpiele; ++n) {
+            const auto i = static_cast<std::size_t>(n);
+            lage.rangWert[i] = static_cast<std::int16_t>(static_cast<int>(zufall.zufall(spanne)) - 2);
+            plain.rangWert[i] = lage.rangWert[i];
+            if (zufall.zufall(100) < static_cast<std::uint32_t>(runde % 101)) {
+                lage.zu |= std::uint64_t{1} << n;
+                plain.zu[i] = true;
+            }
+        }
+        const std::size_t anzahl = 1 + zufall.zufall(6);
+        for (std::size_t g = 0; g < anzahl;) {
+            const int z = 1 + static_cast<int>(zufall.zufall(45));
+            if (plain.gewinnzahl[static_cast<std::size_t>(z)]) continue;
+            plain.gewinnzahl[static_cast<std::size_t>(z)] = true;
+            lage.gewinnzahlen |= std::uint64_t{1} << z;
+            ++g;
+        }
+        const int zz = static_cast<int>(zufall.zufall(46));
+        if (!plain.gewinnzahl[static_cast<std::size_t>(zz)]) lage.zusatzzahl = plain.zusatzzahl = zz;
+        lage.direkteingabe = plain.direkteingabe = runde % 10 == 9;
+        vergleichen(zufallsreihen(zufall, lage.rangWert), lage, plain, a, runde);
+        if (HasFatalFailure()) return;
+    }
+    for (int k = 0; k <= 6; ++k)
+        EXPECT_GT(a.chancenKlassen[static_cast<std::size_t>(k)], 0) << "Klasse " << k;
+    EXPECT_GT(a.schleife, 0) << "days beyond the table";
+    EXPECT_GT(a.tabelle, 0) << "days within the table";
 }
 
 } // namespace

@@ -47,7 +47,8 @@ __attribute__((target_clones("popcnt", "default"))) void trefferSchleife(const Z
     }
 }
 
-// Chance of every row with open matches (see ChancenAuswertung); built like trefferSchleife.
+// Chance of every row with open matches (see ChancenAuswertung), walking the row's closed
+// draws; built like trefferSchleife. Serves the match days the table cannot hold.
 __attribute__((target_clones("popcnt", "default"))) void
 chancenSchleife(const Zahlenmenge* reihen, std::size_t n, std::uint64_t offen, std::uint64_t zuRemis,
                 const std::array<std::uint64_t, 46>& hoeher, std::uint8_t* klasse,
@@ -73,6 +74,226 @@ chancenSchleife(const Zahlenmenge* reihen, std::size_t n, std::uint64_t offen, s
         klasse[i] = k;
         ++zaehler[k];
     }
+}
+
+// The chance analysis as a table lookup.
+//
+// A row's chance is r = |S| + (closed draws c of the row with at most six matches outside S
+// ranked above c), less one when such a c has exactly six (the flag). How c counts depends on
+// H(c), the number of all matches ranked above it, and on how many of the row's open numbers
+// are among them (at most five, since c takes one of the six places):
+//   H(c) <= 5        c always counts and never sets the flag;
+//   6 <= H(c) <= 11  it depends on the row's open numbers ranked above c ("undecided" draws);
+//   H(c) >= 12       c never counts.
+// So every row number outside `feld` (the undecided draws and the open matches ranked above
+// one of them) adds 0 or 1 on its own (`immer` holds those adding 1), and the numbers inside
+// `feld` are looked up together: the row's bits in `feld`, packed by the bit-extract
+// instruction (or through byte tables), index a table of (r - flag) * 2 + flag over those
+// numbers. Draws of a match day never tie (the rank value holds the match number), so `feld`
+// lies within the twelve highest-ranked matches and the table has at most 4096 entries.
+constexpr int kFeldBits = 12;
+
+struct Chancenplan {
+    // The match day the plan was built for.
+    bool gebaut = false;
+    std::uint64_t zu = 0;
+    RangWerte rangWert{};
+
+    std::uint64_t offen = 0;                // open matches 1..45
+    std::uint64_t zuRemis = 0;              // closed draws
+    std::array<std::uint64_t, 46> hoeher{}; // per closed draw: the matches ranked above it
+    std::uint64_t immer = 0;                // row numbers outside `feld` that add one
+    std::uint64_t feld = 0;                 // row numbers looked up together
+    bool tabelle = false;                   // `feld` fits the table
+    std::array<std::uint8_t, std::size_t{1} << kFeldBits> eintrag{};
+    // Without the bit-extract instruction: the packed field bits of each byte of a row.
+    std::array<std::array<std::uint16_t, 256>, 6> byteIndex{};
+};
+
+// Class by (r - flag) * 2 + flag of the whole row (as kAnzeige by hits * 2 + additional number);
+// beyond 13 only for sets longer than six numbers, which count as six.
+constexpr std::array<std::uint8_t, 128> kZiel = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = i < 14 ? kAnzeige[i] : 1;
+    return t;
+}();
+
+void planBauen(Chancenplan& p, const Auswertungslage& lage) {
+    p.gebaut = true;
+    p.zu = lage.zu;
+    p.rangWert = lage.rangWert;
+    p.offen = ~lage.zu & kSpieleMaske;
+    p.zuRemis = 0;
+    p.hoeher = {};
+    std::uint64_t sicher = 0, offenFeld = 0, unentschieden = 0;
+    for (int c = 1; c <= 45; ++c) {
+        if (((lage.zu >> c) & 1u) == 0 || lage.rangWert[c] < 0) continue;
+        const std::uint64_t bit = std::uint64_t{1} << c;
+        p.zuRemis |= bit;
+        std::uint64_t h = 0;
+        for (int j = 1; j <= 45; ++j)
+            if (lage.rangWert[j] > lage.rangWert[c]) h |= std::uint64_t{1} << j;
+        p.hoeher[static_cast<std::size_t>(c)] = h;
+        const int anzahl = std::popcount(h);
+        if (anzahl <= 5) {
+            sicher |= bit;
+        } else if (anzahl <= 11) {
+            unentschieden |= bit;
+            offenFeld |= h & p.offen;
+        }
+    }
+    p.feld = unentschieden | offenFeld;
+    p.immer = (p.offen & ~offenFeld) | sicher;
+    const int k = std::popcount(p.feld);
+    p.tabelle = k <= kFeldBits;
+    if (!p.tabelle) return;
+
+    std::array<std::uint64_t, kFeldBits> bits{};
+    {
+        std::size_t b = 0;
+        for (std::uint64_t f = p.feld; f != 0; f &= f - 1) bits[b++] = f & (~f + 1);
+    }
+    // Field bit number b is bit b of the table index (the order of the bit-extract instruction).
+    for (std::size_t byte = 0; byte < 6; ++byte)
+        for (std::uint32_t v = 0; v < 256; ++v) {
+            std::uint16_t idx = 0;
+            for (std::size_t b = 0; b < static_cast<std::size_t>(k); ++b)
+                if (((std::uint64_t{v} << (8 * byte)) & bits[b]) != 0)
+                    idx = static_cast<std::uint16_t>(idx | (1u << b));
+            p.byteIndex[byte][v] = idx;
+        }
+    for (std::uint32_t x = 0; x < (std::uint32_t{1} << k); ++x) {
+        std::uint64_t m = 0;
+        for (std::uint32_t y = x; y != 0; y &= y - 1)
+            m |= bits[static_cast<std::size_t>(std::countr_zero(y))];
+        const std::uint64_t s = m & offenFeld;
+        int r = std::popcount(s);
+        bool flag = false;
+        for (std::uint64_t c = m & unentschieden; c != 0; c &= c - 1) {
+            const int hoehere = std::popcount(p.hoeher[static_cast<std::size_t>(std::countr_zero(c))] & ~s);
+            flag |= hoehere == 6;
+            r += hoehere <= 6;
+        }
+        r -= flag;
+        p.eintrag[x] = static_cast<std::uint8_t>(r * 2 + flag);
+    }
+}
+
+// The plan of the match day: built once per evaluation run and shared by all its grids
+// (every grid of a run sees the same match day).
+const Chancenplan& planFuer(const Auswertungslage& lage) {
+    thread_local Chancenplan plan;
+    if (!plan.gebaut || plan.zu != lage.zu || plan.rangWert != lage.rangWert) planBauen(plan, lage);
+    return plan;
+}
+
+// One index per row for its class and its counts: (hits * 2 + additional number) * 32 +
+// (chance index) * 2 + (row has an open match). Rows hold at most six numbers, so the index
+// stays below 448; the mask to 9 bits only keeps a malformed set inside the tables.
+constexpr std::size_t kKombi = 512;
+constexpr std::array<std::uint8_t, kKombi> kKombiKlasse = [] {
+    std::array<std::uint8_t, kKombi> t{};
+    for (std::size_t i = 0; i < kKombi; ++i) {
+        const std::size_t ti = i >> 5, ci = (i >> 1) & 15;
+        t[i] = (i & 1) != 0 ? kZiel[ci] : ti < 14 ? kAnzeige[ti] : 1;
+    }
+    return t;
+}();
+// Rows by that index, four times so that consecutive rows do not wait for each other's counter.
+using Kombihistogramm = std::array<std::array<std::uint32_t, kKombi>, 4>;
+
+// Hits, class and chance of every row in one pass; the class of a row with open matches is its
+// chance. No branch per row: rows with and without open matches mix freely late in a match day.
+// FELDINDEX(r) is the row's table index; the loop is written once for both ways of packing the
+// field bits (a macro, as the two loops are built for different processor features).
+#define REMIS_KETTE(FELDINDEX)                                                                               \
+    const std::uint64_t offen = p.offen, immer = p.immer, g7 = g | (std::uint64_t{1} << zzBit);              \
+    const std::uint8_t* eintrag = p.eintrag.data();                                                          \
+    const auto eins = [&](std::size_t i, std::array<std::uint32_t, kKombi>& hist) {                          \
+        const std::uint64_t r = reihen[i].maske();                                                           \
+        const unsigned ti = static_cast<unsigned>(__builtin_popcountll(r & g)) +                             \
+                            static_cast<unsigned>(__builtin_popcountll(r & g7));                             \
+        const unsigned ci =                                                                                  \
+            static_cast<unsigned>(__builtin_popcountll(r & immer)) * 2u + eintrag[FELDINDEX(r)];             \
+        const unsigned idx = (ti * 32u + ci * 2u + static_cast<unsigned>((r & offen) != 0)) & (kKombi - 1);  \
+        klasse[i] = kKombiKlasse[idx];                                                                       \
+        ++hist[idx];                                                                                         \
+    };                                                                                                       \
+    std::size_t i = 0;                                                                                       \
+    for (; i + 4 <= n; i += 4) {                                                                             \
+        eins(i, h[0]);                                                                                       \
+        eins(i + 1, h[1]);                                                                                   \
+        eins(i + 2, h[2]);                                                                                   \
+        eins(i + 3, h[3]);                                                                                   \
+    }                                                                                                        \
+    for (; i < n; ++i) eins(i, h[0]);
+
+// Without the bit-extract instruction: the field bits of each byte of the row, from six small
+// tables of the plan.
+__attribute__((target_clones("popcnt", "default"))) void ketteBytes(const Zahlenmenge* reihen, std::size_t n,
+                                                                    const Chancenplan& p, std::uint64_t g,
+                                                                    unsigned zzBit, std::uint8_t* klasse,
+                                                                    Kombihistogramm& h) {
+    const auto& b = p.byteIndex;
+    const auto feldindex = [&b](std::uint64_t r) {
+        return b[0][r & 0xFF] | b[1][(r >> 8) & 0xFF] | b[2][(r >> 16) & 0xFF] | b[3][(r >> 24) & 0xFF] |
+               b[4][(r >> 32) & 0xFF] | b[5][(r >> 40) & 0xFF];
+    };
+    REMIS_KETTE(feldindex)
+}
+
+#if defined(__x86_64__)
+#define REMIS_BITAUSZUG 1
+
+// The bit-extract instruction takes a cycle or three on most processors that have it; the first
+// two AMD Zen generations run it in microcode at many cycles per call, so they take the bytes.
+bool pextSchnell() {
+    static const bool schnell = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
+               !__builtin_cpu_is("znver1") && !__builtin_cpu_is("znver2");
+    }();
+    return schnell;
+}
+
+__attribute__((target("popcnt,bmi2"))) void kettePext(const Zahlenmenge* reihen, std::size_t n,
+                                                      const Chancenplan& p, std::uint64_t g, unsigned zzBit,
+                                                      std::uint8_t* klasse, Kombihistogramm& h) {
+    const std::uint64_t feld = p.feld;
+#define REMIS_PEXT(r) __builtin_ia32_pext_di(r, feld)
+    REMIS_KETTE(REMIS_PEXT)
+#undef REMIS_PEXT
+}
+#else
+bool pextSchnell() {
+    return false;
+}
+#endif
+#undef REMIS_KETTE
+
+// The chance alone, for rows with open matches (bytes: this is not the hot path).
+__attribute__((target_clones("popcnt", "default"))) void
+chancenTabelle(const Zahlenmenge* reihen, std::size_t n, const Chancenplan& p, std::uint8_t* klasse,
+               std::array<std::uint32_t, 7>& zaehler) {
+    const auto& b = p.byteIndex;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t r = reihen[i].maske();
+        if ((r & p.offen) == 0) continue;
+        const unsigned feldindex = b[0][r & 0xFF] | b[1][(r >> 8) & 0xFF] | b[2][(r >> 16) & 0xFF] |
+                                   b[3][(r >> 24) & 0xFF] | b[4][(r >> 32) & 0xFF] | b[5][(r >> 40) & 0xFF];
+        const std::uint8_t k =
+            kZiel[static_cast<unsigned>(__builtin_popcountll(r & p.immer)) * 2u + p.eintrag[feldindex]];
+        klasse[i] = k;
+        ++zaehler[k];
+    }
+}
+
+// Which loop serves the chance analysis for this plan and way.
+enum class Schleifenart { Pext, Bytes, Schleife };
+Schleifenart schleifeFuer(const Chancenplan& p, Chancenweg weg) {
+    if (!p.tabelle || weg == Chancenweg::Schleife) return Schleifenart::Schleife;
+    if (weg == Chancenweg::TabelleOhneBitauszug || !pextSchnell()) return Schleifenart::Bytes;
+    return Schleifenart::Pext;
 }
 
 } // namespace
@@ -102,7 +323,12 @@ Auswertungslage LageVon(const Spieltag& tag) {
     return l;
 }
 
-void TrefferAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& e) {
+bool ChancenTabelleMoeglich(const Auswertungslage& lage) {
+    return planFuer(lage).tabelle;
+}
+
+void TrefferAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& e,
+                       Chancenweg weg) {
     const std::uint64_t w7 =
         lage.gewinnzahlen | (lage.zusatzzahl > 0 ? std::uint64_t{1} << lage.zusatzzahl : 0);
     const std::uint64_t m = daten.NonRemis.m.maske();
@@ -116,31 +342,53 @@ void TrefferAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rast
     e.klasse.resize(n);
     // Without an additional number the shift goes to bit 63, which no row carries.
     const unsigned zzBit = lage.zusatzzahl > 0 ? static_cast<unsigned>(lage.zusatzzahl) : 63;
+    e.treffer = {};
+
+    // With open matches: hits and chance in one pass over the rows.
+    if (!lage.direkteingabe && (lage.zu & kSpieleMaske) != kSpieleMaske) {
+        const Chancenplan& p = planFuer(lage);
+        const Schleifenart art = schleifeFuer(p, weg);
+        if (art != Schleifenart::Schleife) {
+            Kombihistogramm h{};
+#ifdef REMIS_BITAUSZUG
+            if (art == Schleifenart::Pext)
+                kettePext(daten.Tipps.Reihe.data(), n, p, lage.gewinnzahlen, zzBit, e.klasse.data(), h);
+            else
+#endif
+                ketteBytes(daten.Tipps.Reihe.data(), n, p, lage.gewinnzahlen, zzBit, e.klasse.data(), h);
+            for (const auto& teil : h)
+                for (std::size_t idx = 0; idx < 14 * 32; ++idx) {
+                    const int anzahl = static_cast<int>(teil[idx]);
+                    const std::size_t ti = idx >> 5;
+                    if (kKlasse[ti] != 0) e.treffer[kKlasse[ti] - 1u] += anzahl;
+                    const std::uint8_t k = kKombiKlasse[idx];
+                    if ((idx & 1) != 0 && k != 0) e.chancen[k - 1u] += anzahl;
+                }
+            return;
+        }
+    }
+
     Histogramm h{};
     trefferSchleife(daten.Tipps.Reihe.data(), n, lage.gewinnzahlen, zzBit, e.klasse.data(), h);
-    e.treffer = {};
     for (const auto& teil : h)
         for (std::size_t idx = 0; idx < 14; ++idx)
             if (kKlasse[idx] != 0) e.treffer[kKlasse[idx] - 1u] += static_cast<int>(teil[idx]);
 
-    if (!lage.direkteingabe) ChancenAuswertung(daten, lage, e);
+    if (!lage.direkteingabe) ChancenAuswertung(daten, lage, e, weg);
 }
 
-void ChancenAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& e) {
-    // For every closed draw c: the matches ranked above it.
-    std::array<std::uint64_t, 46> hoeher{};
-    std::uint64_t zuRemis = 0;
-    for (int c = 1; c <= 45; ++c) {
-        if (((lage.zu >> c) & 1u) == 0 || lage.rangWert[c] < 0) continue;
-        zuRemis |= std::uint64_t{1} << c;
-        std::uint64_t h = 0;
-        for (int j = 1; j <= 45; ++j)
-            if (lage.rangWert[j] > lage.rangWert[c]) h |= std::uint64_t{1} << j;
-        hoeher[static_cast<std::size_t>(c)] = h;
-    }
+void ChancenAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& e,
+                       Chancenweg weg) {
     std::array<std::uint32_t, 7> zaehler{};
-    chancenSchleife(daten.Tipps.Reihe.data(), daten.Tipps.Reihe.size(), ~lage.zu, zuRemis, hoeher,
-                    e.klasse.data(), zaehler);
+    // All matches closed: no row has a chance left to show.
+    if ((lage.zu & kSpieleMaske) != kSpieleMaske) {
+        const Chancenplan& p = planFuer(lage);
+        if (schleifeFuer(p, weg) != Schleifenart::Schleife)
+            chancenTabelle(daten.Tipps.Reihe.data(), daten.Tipps.Reihe.size(), p, e.klasse.data(), zaehler);
+        else
+            chancenSchleife(daten.Tipps.Reihe.data(), daten.Tipps.Reihe.size(), p.offen, p.zuRemis, p.hoeher,
+                            e.klasse.data(), zaehler);
+    }
     for (int k = 1; k <= 6; ++k)
         e.chancen[static_cast<std::size_t>(k - 1)] = static_cast<int>(zaehler[static_cast<std::size_t>(k)]);
 }

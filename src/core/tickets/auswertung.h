@@ -54,11 +54,24 @@ struct Rasterergebnis {
     bool operator==(const Rasterergebnis&) const = default;
 };
 
+// How the chance analysis runs; every way gives the same classes and counts. `Tabelle` looks
+// every row up in a table of the match day, packing the row's bits with the processor's
+// bit-extract instruction where it is fast and by byte tables otherwise;
+// `TabelleOhneBitauszug` always by byte tables. The table holds match days whose undecided
+// draws fit it (every match day from scores does); otherwise both fall back to `Schleife`, which
+// walks each row's closed draws. `Automatisch` is `Tabelle`. Tests and benchmarks pick a way to
+// compare them.
+enum class Chancenweg { Automatisch, Tabelle, TabelleOhneBitauszug, Schleife };
+// Whether the table holds this match day.
+bool ChancenTabelleMoeglich(const Auswertungslage& lage);
+
 // Hits, classes, summary and exclusion counts of every row, then (unless the winning
 // numbers were entered directly) the chance analysis.
-void TrefferAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& ergebnis);
+void TrefferAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& ergebnis,
+                       Chancenweg weg = Chancenweg::Automatisch);
 // The chance analysis alone: overwrites the class of every row with open matches and
 // counts the chances. Expects the classes of TrefferAuswertung in `ergebnis`.
-void ChancenAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& ergebnis);
+void ChancenAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& ergebnis,
+                       Chancenweg weg = Chancenweg::Automatisch);
 
 } // namespace remis

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <optional>
 
 namespace remis {
 
@@ -12,23 +14,90 @@ Raster::Raster(int nummer, int feld, std::string system, Tippdaten daten)
     m_ergebnis.klasse.assign(Zeilen(), 0);
 }
 
+namespace {
+
+// Sort key of a class: 1..6 as 0..5, no class as 6.
+std::size_t schluesselVon(std::uint8_t klasse) {
+    return klasse >= 1 && klasse <= 6 ? klasse - 1u : 6u;
+}
+
+// A normal ticket is its rows, six bytes each (a partial record at the end is ignored): read
+// straight into them, so that a ticket of a million rows is never held twice while it loads.
+// std::nullopt when the file cannot be read or holds no complete row.
+std::optional<std::vector<Reihenzahlen>> normalscheinDirekt(const std::filesystem::path& pfad) {
+    static_assert(sizeof(Reihenzahlen) == kNormalSatz);
+    std::ifstream ein(pfad, std::ios::binary | std::ios::ate);
+    if (!ein) return std::nullopt;
+    const std::streamoff groesse = ein.tellg();
+    if (groesse < static_cast<std::streamoff>(kNormalSatz)) return std::nullopt;
+    std::vector<Reihenzahlen> reihen(static_cast<std::size_t>(groesse) / kNormalSatz);
+    ein.seekg(0);
+    if (!ein.read(reinterpret_cast<char*>(reihen.data()),
+                  static_cast<std::streamsize>(reihen.size() * kNormalSatz)))
+        return std::nullopt;
+    return reihen;
+}
+
+} // namespace
+
 Rasterzeile Raster::zeile(std::size_t i) const {
-    const std::size_t r = m_ordnung.empty() ? i : m_ordnung[i];
+    const std::size_t r = m_sortiert ? sortierteZeile(i) : i;
     return {static_cast<int>(r) + 1, &m_daten.Tipps.ar[r], m_ergebnis.klasse[r]};
 }
 
+std::size_t Raster::sortierteZeile(std::size_t i) const {
+    // Key k of position i, then the j-th row of key k: the last block with at most j rows of k
+    // before it, and within it the row itself.
+    const std::size_t k = static_cast<std::size_t>(std::upper_bound(m_start.begin(), m_start.begin() + 8, i) -
+                                                   m_start.begin()) -
+                          1;
+    const std::uint32_t j = static_cast<std::uint32_t>(i - m_start[k]);
+    const auto b = static_cast<std::size_t>(
+        std::upper_bound(
+            m_vorBlock.begin(), m_vorBlock.end(), j,
+            [k](std::uint32_t wert, const std::array<std::uint32_t, 7>& vor) { return wert < vor[k]; }) -
+        m_vorBlock.begin() - 1);
+    std::uint32_t rest = j - m_vorBlock[b][k];
+    const std::uint8_t* klasse = m_ergebnis.klasse.data();
+    for (std::size_t r = b * kBlock;; ++r)
+        if (schluesselVon(klasse[r]) == k && rest-- == 0) return r;
+}
+
+namespace {
+
+// Rows of each sort key in every block of `kBlock` rows before it (`vorBlock`, one entry per
+// block and one more) and in all (`summe`). Each class is counted by comparing the block's bytes
+// with it, which the compiler turns into vector compares; the rest of a block has no class.
+template <std::size_t kBlock>
+__attribute__((target_clones("avx2", "default"))) void
+blockZaehlen(const std::uint8_t* klasse, std::size_t n, std::array<std::uint32_t, 7>* vorBlock,
+             std::size_t bloecke, std::array<std::uint32_t, 7>& summe) {
+    summe = {};
+    for (std::size_t b = 0; b < bloecke; ++b) {
+        vorBlock[b] = summe;
+        const std::uint8_t* z = klasse + b * kBlock;
+        const std::size_t laenge = std::min(kBlock, n - b * kBlock);
+        std::uint32_t mitKlasse = 0;
+        for (std::uint8_t k = 1; k <= 6; ++k) {
+            std::uint32_t anzahl = 0;
+            for (std::size_t r = 0; r < laenge; ++r) anzahl += z[r] == k;
+            summe[k - 1u] += anzahl;
+            mitKlasse += anzahl;
+        }
+        summe[6] += static_cast<std::uint32_t>(laenge) - mitKlasse;
+    }
+}
+
+} // namespace
+
 void Raster::sortieren() {
-    // Counting sort over the seven keys: stable, linear in the rows.
-    const auto schluessel = [&](std::size_t r) {
-        const int k = m_ergebnis.klasse[r];
-        return k == 0 ? 6 : k - 1;
-    };
-    std::array<std::uint32_t, 8> start{};
-    for (std::size_t r = 0; r < Zeilen(); ++r) ++start[static_cast<std::size_t>(schluessel(r)) + 1];
-    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-    m_ordnung.resize(Zeilen());
-    for (std::size_t r = 0; r < Zeilen(); ++r)
-        m_ordnung[start[static_cast<std::size_t>(schluessel(r))]++] = static_cast<std::uint32_t>(r);
+    // Counts per key, per block of rows: linear in the rows, nothing moved.
+    const std::size_t n = Zeilen();
+    m_vorBlock.resize(n / kBlock + 1);
+    std::array<std::uint32_t, 7> summe{};
+    blockZaehlen<kBlock>(m_ergebnis.klasse.data(), n, m_vorBlock.data(), m_vorBlock.size(), summe);
+    m_start[0] = 0;
+    for (std::size_t k = 0; k < 7; ++k) m_start[k + 1] = m_start[k] + summe[k];
 }
 
 void Raster::NachKlasseSortieren() {
@@ -38,7 +107,7 @@ void Raster::NachKlasseSortieren() {
 
 void Raster::Reihenfolge() {
     m_sortiert = false;
-    m_ordnung.clear();
+    m_vorBlock = {};
 }
 
 void Raster::Auswerten(const Auswertungslage& lage) {
@@ -55,11 +124,15 @@ Meldung Scheinregister::Laden(const std::filesystem::path& pfad) {
     std::vector<std::unique_ptr<Raster>> neu;
     int nummer = m_naechsteNummer;
     if (schein->art == Scheinart::Normal) {
-        auto l = normalscheinLesen(pfad);
-        if (!l) return l.meldung();
-        std::vector<Reihenzahlen> reihen(l->size());
-        for (std::size_t i = 0; i < reihen.size(); ++i) reihen[i] = (*l)[i].WZ;
-        neu.push_back(std::make_unique<Raster>(nummer++, 0, std::string{}, TippdatenAus(reihen)));
+        std::optional<std::vector<Reihenzahlen>> reihen = normalscheinDirekt(pfad);
+        if (!reihen) {
+            // Not readable or empty: the ticket reader says which.
+            auto l = normalscheinLesen(pfad);
+            if (!l) return l.meldung();
+            reihen.emplace(l->size());
+            for (std::size_t i = 0; i < reihen->size(); ++i) (*reihen)[i] = (*l)[i].WZ;
+        }
+        neu.push_back(std::make_unique<Raster>(nummer++, 0, std::string{}, TippdatenAus(std::move(*reihen))));
     } else if (schein->art == Scheinart::System) {
         auto l = systemscheinLesen(pfad);
         if (!l) return l.meldung();
@@ -73,7 +146,8 @@ Meldung Scheinregister::Laden(const std::filesystem::path& pfad) {
                 reihen.push_back(a);
             }
             neu.push_back(std::make_unique<Raster>(nummer++, static_cast<int>(f) + 1,
-                                                   ScheinSystem(feld.Sys).name, TippdatenAus(reihen)));
+                                                   ScheinSystem(feld.Sys).name,
+                                                   TippdatenAus(std::move(reihen))));
         }
         schein->felder = std::move(*l);
     } else {

@@ -9,6 +9,7 @@
 #include "tickets/scheindatei.h"
 #include "tickets/tippdaten.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -41,7 +42,8 @@ public:
     Rasterzeile zeile(std::size_t i) const;
 
     bool NachKlasseSortiert() const { return m_sortiert; }
-    // Stable sort by class key ("1" first, "7" last); equal keys keep loading order.
+    // Stable sort by class key ("1" first, "7" last); equal keys keep loading order. No row is
+    // moved: zeile(i) finds the i-th row of the sorted order through per-block class counts.
     void NachKlasseSortieren();
     // Back to the row order of the file.
     void Reihenfolge();
@@ -59,8 +61,14 @@ private:
     std::string m_system;
     Tippdaten m_daten;
     Rasterergebnis m_ergebnis;
+    // Sorted by class: the i-th row of the sorted order is found without an index per row.
+    // Key k = class 1..6 as 0..5, no class as 6.
+    static constexpr std::size_t kBlock = 64; // rows per block
+    std::size_t sortierteZeile(std::size_t i) const;
+
     bool m_sortiert = false;
-    std::vector<std::uint32_t> m_ordnung; // display order; empty = loading order
+    std::array<std::uint32_t, 8> m_start{};               // first sorted position of each key
+    std::vector<std::array<std::uint32_t, 7>> m_vorBlock; // rows of each key before each block
     std::uint64_t m_stand = 0;
 };
 

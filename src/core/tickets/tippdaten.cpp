@@ -3,8 +3,13 @@
 namespace remis {
 
 Tippdaten TippdatenAus(const std::vector<Reihenzahlen>& reihen) {
+    return TippdatenAus(std::vector<Reihenzahlen>(reihen));
+}
+
+Tippdaten TippdatenAus(std::vector<Reihenzahlen>&& zeilen) {
     Tippdaten d;
-    d.Tipps.ar = reihen;
+    d.Tipps.ar = std::move(zeilen);
+    const std::vector<Reihenzahlen>& reihen = d.Tipps.ar;
     d.Tipps.Reihe.resize(reihen.size());
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         Zahlenmenge m;

@@ -34,6 +34,8 @@ struct Tippdaten {
 };
 
 Tippdaten TippdatenAus(const std::vector<Reihenzahlen>& reihen);
+// The same, taking over the rows (no second copy of a large ticket while it loads).
+Tippdaten TippdatenAus(std::vector<Reihenzahlen>&& reihen);
 
 // 0 for a byte outside 1..45 (an empty cell).
 inline int Zelle(std::uint8_t z) {
