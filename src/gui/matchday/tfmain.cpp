@@ -145,11 +145,11 @@ QWidget* TFMain::baueMenuZeile() {
     speichern->setMinimumHeight(38);
     connect(speichern, &QPushButton::clicked, this, &TFMain::spielplanGesondertSpeichern);
     zeile->addWidget(speichern);
-    auto* label3 = umbrechendesLabel(
+    auto* hinweis = umbrechendesLabel(
         p, "Ein eingelesener Spielplan wird mit dem Schließen des Programms automatisch gespeichert.");
-    label3->setObjectName(QStringLiteral("Label3"));
-    label3->setFixedWidth(210);
-    zeile->addWidget(label3);
+    hinweis->setObjectName(QStringLiteral("Label3"));
+    hinweis->setFixedWidth(210);
+    zeile->addWidget(hinweis);
     return p;
 }
 

@@ -47,12 +47,12 @@ Scheintabs::Scheintabs(Kontext& kontext, QWidget* eltern) : QWidget(eltern), m_k
     spalte->setContentsMargins(0, 2, 4, 2);
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(new QLabel(QStringLiteral("Tabs schließen"), this));
-    auto* kr2 = knopf(this, "BKr2", "Tab", "Ausgewählten Tab mit Schein-Datei schließen.");
-    connect(kr2, &QPushButton::clicked, this, &Scheintabs::tabSchliessen);
-    auto* kr1 = knopf(this, "BKr1", "Alle", "Alle Tabs mit den Schein-Dateien schließen.");
-    connect(kr1, &QPushButton::clicked, this, &Scheintabs::alleSchliessen);
-    kopf->addWidget(kr2);
-    kopf->addWidget(kr1);
+    auto* tabZu = knopf(this, "BKr2", "Tab", "Ausgewählten Tab mit Schein-Datei schließen.");
+    connect(tabZu, &QPushButton::clicked, this, &Scheintabs::tabSchliessen);
+    auto* alleZu = knopf(this, "BKr1", "Alle", "Alle Tabs mit den Schein-Dateien schließen.");
+    connect(alleZu, &QPushButton::clicked, this, &Scheintabs::alleSchliessen);
+    kopf->addWidget(tabZu);
+    kopf->addWidget(alleZu);
     kopf->addStretch(1);
     spalte->addLayout(kopf);
     m_tabs = new QTabWidget(this);
