@@ -23,6 +23,18 @@ QString titel() {
 
 } // namespace
 
+Dialoge::DateiWahl dateiWahlIn(const std::filesystem::path& ordner, const QString& titel,
+                               const QString& filter, const QString& standardEndung) {
+    std::error_code ec;
+    std::filesystem::create_directories(ordner, ec);
+    Dialoge::DateiWahl wahl;
+    wahl.titel = titel;
+    wahl.ordner = QString::fromStdString(ordner.string());
+    wahl.filter = filter;
+    wahl.standardEndung = standardEndung;
+    return wahl;
+}
+
 QString qtFilter(const QString& filter) {
     const QStringList teile = filter.split(QLatin1Char('|'));
     QStringList out;

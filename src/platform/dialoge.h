@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
+
 class QWidget;
 
 namespace remis {
@@ -42,6 +44,12 @@ public:
     // Input refused at keyboard level: a short beep.
     virtual void piep() = 0;
 };
+
+// The common set-up of a file dialog in one of the data folders: the folder is created when
+// it is missing (the dialog would otherwise start somewhere else), title, filter and default
+// extension as given.
+Dialoge::DateiWahl dateiWahlIn(const std::filesystem::path& ordner, const QString& titel,
+                               const QString& filter, const QString& standardEndung);
 
 // Converts a "Name|*.a;*.b|Name2|*.c" filter into Qt's "Name (*.a *.b);;Name2 (*.c)".
 QString qtFilter(const QString& filter);

@@ -31,21 +31,21 @@ private slots:
 
     void siebteWirdZusatzzahlAchteVerschiebtSie() {
         for (int a : {1, 2, 3, 4, 5, 6}) klick(a);
-        QCOMPARE(m_gz->Anzahl(), 6);
+        QCOMPARE(m_gz->anzahl(), 6);
         klick(7);
-        QCOMPARE(m_gz->Zusatzzahl(), 7);
-        QVERIFY(!m_gz->Gewaehlt(7));
+        QCOMPARE(m_gz->zusatzzahl(), 7);
+        QVERIFY(!m_gz->gewaehlt(7));
         klick(8);
-        QCOMPARE(m_gz->Zusatzzahl(), 8);
+        QCOMPARE(m_gz->zusatzzahl(), 8);
         klick(8); // the additional number clicked again: none
-        QCOMPARE(m_gz->Zusatzzahl(), 0);
+        QCOMPARE(m_gz->zusatzzahl(), 0);
         klick(3); // a chosen number clicked again: unchosen
-        QCOMPARE(m_gz->Anzahl(), 5);
-        QVERIFY(!m_gz->Gewaehlt(3));
+        QCOMPARE(m_gz->anzahl(), 5);
+        QVERIFY(!m_gz->gewaehlt(3));
         // The chosen look differs from the normal one.
         QVERIFY(hintergrund(knopf(1)) != hintergrund(knopf(3)));
         QTest::mouseClick(m_gz->findChild<QPushButton*>("BDel"), Qt::LeftButton);
-        QCOMPARE(m_gz->Anzahl(), 0);
+        QCOMPARE(m_gz->anzahl(), 0);
         QCOMPARE(hintergrund(knopf(1)), hintergrund(knopf(3)));
     }
 
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(ini.lesenZahl("Fenster", "GZEingabe-Left", 0), 210);
         QCOMPARE(ini.lesenZahl("Fenster", "GZEingabe-Top", 0), 150);
         m_gz = qobject_cast<TFGZEingabe*>(m_u->fenster.zeigen("FGZEingabe"));
-        QCOMPARE(m_gz->Anzahl(), 0);
+        QCOMPARE(m_gz->anzahl(), 0);
         QCOMPARE(m_gz->pos(), QPoint(210, 150));
     }
 

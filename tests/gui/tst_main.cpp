@@ -1,5 +1,6 @@
 // The match-day window: tiles, winning row, counters, ticket tabs, settings.
 #include "hauptfenster_hilfe.h"
+#include "matchday/kachelbrett.h"
 #include "matchday/tffrerg2.h"
 #include "matchday/tfmain.h"
 #include "settings/inidatei.h"
@@ -470,9 +471,9 @@ private slots:
         };
         Zahlenmenge alle;
         for (int n = 1; n <= 45; ++n) alle.einfuegen(n);
-        m_main->Blinken(alle); // every match changed: nothing blinks
+        m_main->kachelbrett()->blinken(alle); // every match changed: nothing blinks
         QVERIFY(!m_main->findChild<QTimer*>("TimerBlink")->isActive());
-        m_main->Blinken(Zahlenmenge{3, 5});
+        m_main->kachelbrett()->blinken(Zahlenmenge{3, 5});
         QTRY_COMPARE(nummer(3), QColor(0x00FF00));
         QCOMPARE(nummer(5), QColor(0x00FF00));
         QCOMPARE(nummer(4), QColor(0xFFFF00));

@@ -72,28 +72,28 @@ TFfrErg2::TFfrErg2(int nr, QWidget* eltern) : QFrame(eltern), m_nr(nr) {
     QFont klein = font();
     klein.setPointSize(7);
 
-    m_oben = new QWidget(this);
-    m_oben->setObjectName(QStringLiteral("POben"));
-    m_oben->setGeometry(1, 1, 98, 17);
-    faerben(m_oben, QColor(0xDFFFDF));
-    m_lnr = label(m_oben, "LNr", QRect(1, 1, 22, 15), Qt::AlignCenter);
+    m_kopf = new QWidget(this);
+    m_kopf->setObjectName(QStringLiteral("POben"));
+    m_kopf->setGeometry(1, 1, 98, 17);
+    faerben(m_kopf, QColor(0xDFFFDF));
+    m_nummer = label(m_kopf, "LNr", QRect(1, 1, 22, 15), Qt::AlignCenter);
     QFont fett = font();
     fett.setBold(true);
-    m_lnr->setFont(fett);
-    m_lnr->setText(QString::number(nr));
-    faerben(m_lnr, QColor(0xFFFF00));
-    m_run = new QToolButton(m_oben);
-    m_run->setObjectName(QStringLiteral("BRun"));
-    m_run->setGeometry(26, 0, 17, 17);
-    m_run->setIconSize(QSize(13, 13));
-    m_run->setAutoRaise(true);
-    m_run->setIcon(laufSymbol(false));
-    m_run->setToolTip(QStringLiteral("Spiel schließen oder wieder öffnen"));
-    connect(m_run, &QToolButton::clicked, this, [this] { emit zuUmschalten(m_nr); });
-    m_oft = label(m_oben, "POft", QRect(56, 1, 41, 15), Qt::AlignCenter); // room for six digits
-    m_oft->setFont(fett);
-    m_oft->setText(QStringLiteral("0"));
-    faerben(m_oft, QColor(0x004040), QColor(0xFFFF00));
+    m_nummer->setFont(fett);
+    m_nummer->setText(QString::number(nr));
+    faerben(m_nummer, QColor(0xFFFF00));
+    m_zuKnopf = new QToolButton(m_kopf);
+    m_zuKnopf->setObjectName(QStringLiteral("BRun"));
+    m_zuKnopf->setGeometry(26, 0, 17, 17);
+    m_zuKnopf->setIconSize(QSize(13, 13));
+    m_zuKnopf->setAutoRaise(true);
+    m_zuKnopf->setIcon(laufSymbol(false));
+    m_zuKnopf->setToolTip(QStringLiteral("Spiel schließen oder wieder öffnen"));
+    connect(m_zuKnopf, &QToolButton::clicked, this, [this] { emit zuUmschalten(m_nr); });
+    m_musterAnzahl = label(m_kopf, "POft", QRect(56, 1, 41, 15), Qt::AlignCenter); // room for six digits
+    m_musterAnzahl->setFont(fett);
+    m_musterAnzahl->setText(QStringLiteral("0"));
+    faerben(m_musterAnzahl, QColor(0x004040), QColor(0xFFFF00));
 
     QFont team = font();
     team.setPointSize(9);
@@ -106,31 +106,31 @@ TFfrErg2::TFfrErg2(int nr, QWidget* eltern) : QFrame(eltern), m_nr(nr) {
     m_status->setFont(klein);
     faerben(m_status, QColor(0xF0F0F0));
 
-    m_pups = new QWidget(this);
-    m_pups->setObjectName(QStringLiteral("Pups"));
-    m_pups->setGeometry(1, 62, 98, 19);
-    m_up1 = new TTorEdit(m_pups);
-    m_up1->setObjectName(QStringLiteral("Up1"));
-    m_up1->setGeometry(4, 0, 40, 19);
-    m_panel1 = label(m_pups, "Panel1", QRect(44, 0, 10, 19), Qt::AlignCenter);
-    m_panel1->setText(QStringLiteral(":"));
-    m_panel1->setFont(fett);
-    m_up2 = new TTorEdit(m_pups);
-    m_up2->setObjectName(QStringLiteral("Up2"));
-    m_up2->setGeometry(54, 0, 40, 19);
-    connect(m_up1, &QSpinBox::valueChanged, this, &TFfrErg2::torWechsel);
-    connect(m_up2, &QSpinBox::valueChanged, this, &TFfrErg2::torWechsel);
+    m_torbereich = new QWidget(this);
+    m_torbereich->setObjectName(QStringLiteral("Pups"));
+    m_torbereich->setGeometry(1, 62, 98, 19);
+    m_heimTore = new TTorEdit(m_torbereich);
+    m_heimTore->setObjectName(QStringLiteral("Up1"));
+    m_heimTore->setGeometry(4, 0, 40, 19);
+    m_doppelpunkt = label(m_torbereich, "Panel1", QRect(44, 0, 10, 19), Qt::AlignCenter);
+    m_doppelpunkt->setText(QStringLiteral(":"));
+    m_doppelpunkt->setFont(fett);
+    m_gastTore = new TTorEdit(m_torbereich);
+    m_gastTore->setObjectName(QStringLiteral("Up2"));
+    m_gastTore->setGeometry(54, 0, 40, 19);
+    connect(m_heimTore, &QSpinBox::valueChanged, this, &TFfrErg2::torWechsel);
+    connect(m_gastTore, &QSpinBox::valueChanged, this, &TFfrErg2::torWechsel);
 
     setHintergrund(Qt::white);
-    Farbe(0, 0);
+    torFarbe(0, 0);
 }
 
 void TFfrErg2::torWechsel() {
-    Farbe(m_up1->value(), m_up2->value());
-    emit torGeaendert(m_nr, m_up1->value(), m_up2->value());
+    torFarbe(m_heimTore->value(), m_gastTore->value());
+    emit torGeaendert(m_nr, m_heimTore->value(), m_gastTore->value());
 }
 
-void TFfrErg2::Farbe(int h, int a) {
+void TFfrErg2::torFarbe(int h, int a) {
     QColor farbe;
     bool weiss = false;
     if (h == a) {
@@ -145,25 +145,25 @@ void TFfrErg2::Farbe(int h, int a) {
         weiss = d > 3;
     }
     const QColor text = weiss ? QColor(Qt::white) : QColor(Qt::black);
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_panel1), static_cast<QWidget*>(m_up1), static_cast<QWidget*>(m_up2)})
+    for (QWidget* w : {static_cast<QWidget*>(m_doppelpunkt), static_cast<QWidget*>(m_heimTore),
+                       static_cast<QWidget*>(m_gastTore)})
         faerben(w, farbe, text);
 }
 
 void TFfrErg2::zeigeTore(int heim, int gast) {
-    const QSignalBlocker b1(m_up1);
-    const QSignalBlocker b2(m_up2);
-    m_up1->setValue(heim);
-    m_up2->setValue(gast);
-    Farbe(m_up1->value(), m_up2->value());
+    const QSignalBlocker b1(m_heimTore);
+    const QSignalBlocker b2(m_gastTore);
+    m_heimTore->setValue(heim);
+    m_gastTore->setValue(gast);
+    torFarbe(m_heimTore->value(), m_gastTore->value());
 }
 
 void TFfrErg2::zeigeZu(bool zu) {
-    if (zu == m_zu && m_pups->isHidden() == zu) return;
+    if (zu == m_zu && m_torbereich->isHidden() == zu) return;
     m_zu = zu;
-    m_run->setIcon(laufSymbol(zu));
-    m_run->setProperty("zu", zu);
-    m_pups->setVisible(!zu);
+    m_zuKnopf->setIcon(laufSymbol(zu));
+    m_zuKnopf->setProperty("zu", zu);
+    m_torbereich->setVisible(!zu);
 }
 
 void TFfrErg2::zeigeSpiel(const QString& heim, const QString& gast, const QString& anstoss) {
@@ -217,12 +217,12 @@ void TFfrErg2::setHintergrund(QColor farbe) {
 }
 
 void TFfrErg2::setMuster(QColor streifen, const QString& anzahl) {
-    faerben(m_oben, streifen);
-    m_oft->setText(anzahl);
+    faerben(m_kopf, streifen);
+    m_musterAnzahl->setText(anzahl);
 }
 
 void TFfrErg2::setNummerFarbe(QColor farbe) {
-    faerben(m_lnr, farbe);
+    faerben(m_nummer, farbe);
 }
 
 } // namespace remis

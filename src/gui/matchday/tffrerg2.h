@@ -39,7 +39,7 @@ public:
     int nr() const { return m_nr; }
 
     // Score-area colouring for h:a (panel and both spin edits).
-    void Farbe(int heim, int gast);
+    void torFarbe(int heim, int gast);
     // Puts a score into the spin edits without reporting it as a change.
     void zeigeTore(int heim, int gast);
     // Closed state: button picture, score area hidden while closed.
@@ -70,17 +70,17 @@ private:
     int m_nr;
     QString m_anstoss;
     QColor m_hintergrund;
-    QWidget* m_oben;
-    QLabel* m_lnr;
-    QToolButton* m_run;
-    QLabel* m_oft;
+    QWidget* m_kopf;
+    QLabel* m_nummer;
+    QToolButton* m_zuKnopf;
+    QLabel* m_musterAnzahl;
     QLabel* m_heim;
     QLabel* m_gast;
     QLabel* m_status;
-    QWidget* m_pups;
-    QLabel* m_panel1;
-    TTorEdit* m_up1;
-    TTorEdit* m_up2;
+    QWidget* m_torbereich;
+    QLabel* m_doppelpunkt;
+    TTorEdit* m_heimTore;
+    TTorEdit* m_gastTore;
     bool m_zu = false;
 };
 

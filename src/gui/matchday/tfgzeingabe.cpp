@@ -3,6 +3,7 @@
 #include "dialoge.h"
 #include "matchday/tffrerg2.h"
 #include "settings/inidatei.h"
+#include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
 #include "state/programmzustand.h"
@@ -29,7 +30,7 @@ QLabel* text(QWidget* eltern, const char* t, QRect geo, bool fett = false) {
 
 TFGZEingabe::TFGZEingabe(Kontext& kontext, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint), m_kontext(kontext) {
-    setObjectName(QStringLiteral("FGZEingabe"));
+    setObjectName(fensternamen::kFGZEingabe);
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
     // Freed when closed and created anew on the next request: a new window starts empty.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,7 +46,7 @@ TFGZEingabe::TFGZEingabe(Kontext& kontext, QWidget* eltern)
         b->setGeometry(1 + 43 * ((a - 1) % 7), 5 + 28 * ((a - 1) / 7), 42, 28);
         b->setFont(fett);
         b->setAutoFillBackground(true);
-        connect(b, &QPushButton::clicked, this, [this, a] { ZahlKlick(a); });
+        connect(b, &QPushButton::clicked, this, [this, a] { zahlWaehlen(a); });
         m_knoepfe[static_cast<std::size_t>(a)] = b;
         aussehen(a);
     }
@@ -66,10 +67,10 @@ TFGZEingabe::TFGZEingabe(Kontext& kontext, QWidget* eltern)
     spalte->addStretch(1);
     auto* uebertragen = new QPushButton(QStringLiteral("Gewinnzahlen übertragen"), rechts);
     uebertragen->setObjectName(QStringLiteral("BOK"));
-    connect(uebertragen, &QPushButton::clicked, this, &TFGZEingabe::Uebertragen);
+    connect(uebertragen, &QPushButton::clicked, this, &TFGZEingabe::uebertragen);
     auto* loeschen = new QPushButton(QStringLiteral("Auswahl löschen"), rechts);
     loeschen->setObjectName(QStringLiteral("BDel"));
-    connect(loeschen, &QPushButton::clicked, this, &TFGZEingabe::Loeschen);
+    connect(loeschen, &QPushButton::clicked, this, &TFGZEingabe::loeschen);
     auto* schliessen = new QPushButton(QStringLiteral("Sch&ließen"), rechts);
     schliessen->setObjectName(QStringLiteral("BClose"));
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
@@ -88,7 +89,7 @@ void TFGZEingabe::aussehen(int a) {
         faerben(b, QApplication::palette().color(QPalette::Button), Qt::black);
 }
 
-void TFGZEingabe::ZahlKlick(int a) {
+void TFGZEingabe::zahlWaehlen(int a) {
     if (a < 1 || a > kSpiele) return;
     const auto i = static_cast<std::size_t>(a);
     if (m_gewaehlt[i]) {
@@ -107,7 +108,7 @@ void TFGZEingabe::ZahlKlick(int a) {
     aussehen(a);
 }
 
-void TFGZEingabe::Uebertragen() {
+void TFGZEingabe::uebertragen() {
     if (m_anzahl == 0) return;
     std::vector<int> zahlen;
     for (int a = 1; a <= kSpiele; ++a)
@@ -115,7 +116,7 @@ void TFGZEingabe::Uebertragen() {
     m_kontext.dialoge.zeigen(this, m_kontext.zustand.spieltag().Direkteingeben(zahlen, m_zusatzzahl));
 }
 
-void TFGZEingabe::Loeschen() {
+void TFGZEingabe::loeschen() {
     m_gewaehlt.fill(false);
     m_anzahl = 0;
     m_zusatzzahl = 0;
@@ -130,7 +131,7 @@ void TFGZEingabe::showEvent(QShowEvent* e) {
                                    fensterposition::kMitte2, fensterposition::kMitte2);
         if (p.x() == fensterposition::kMitte2 || p.y() == fensterposition::kMitte2) {
             // Beside the main window's left edge, at its top.
-            const QWidget* haupt = m_kontext.fenster.fenster(QStringLiteral("FMain"));
+            const QWidget* haupt = m_kontext.fenster.fenster(fensternamen::kFMain);
             const QPoint bezug = haupt ? haupt->pos() : QPoint(0, 0);
             move(bezug.x() + width(), bezug.y());
         } else {

@@ -17,13 +17,13 @@ class TFGZEingabe final : public QWidget {
 public:
     explicit TFGZEingabe(Kontext& kontext, QWidget* eltern = nullptr);
 
-    void ZahlKlick(int a);
-    void Uebertragen();
-    void Loeschen();
+    void zahlWaehlen(int a);
+    void uebertragen();
+    void loeschen();
 
-    int Anzahl() const { return m_anzahl; }
-    int Zusatzzahl() const { return m_zusatzzahl; }
-    bool Gewaehlt(int a) const { return m_gewaehlt[static_cast<std::size_t>(a)]; }
+    int anzahl() const { return m_anzahl; }
+    int zusatzzahl() const { return m_zusatzzahl; }
+    bool gewaehlt(int a) const { return m_gewaehlt[static_cast<std::size_t>(a)]; }
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,30 +1,25 @@
-// The match-day window: the 45 match tiles, the winning-number row, the draw counters and
-// open/closed counts, the fixture-list and ticket commands, and on the right the tabs of the
-// loaded tickets with their evaluation. The window renders the match day and the ticket
-// registry of the program state; every rule lives in the core.
+// The match-day window "FMain": the menu and the menu strip, the fixture-list row (PTop),
+// the live-query and view row (PTool1), the tile board with the winning-row panel, and on
+// the right the ticket tabs. The window wires these parts to the match day and the ticket
+// registry of the program state and stores its settings; the parts render, and every rule
+// lives in the core.
 #pragma once
 
+#include "matchday/kachelansicht.h"
 #include "matchday/spieltag.h"
 #include "shell/kontext.h"
 
 #include <QMainWindow>
 
-#include <array>
-
-class QAction;
 class QCheckBox;
 class QLabel;
-class QPushButton;
-class QSpinBox;
-class QTabWidget;
-class QTimer;
-class QToolButton;
 
 namespace remis {
 
-class TFfrErg2;
-class TPGewZ;
-class TFFrScheineN;
+class Abfrageleiste;
+class Gewinnleiste;
+class Kachelbrett;
+class Scheintabs;
 
 class TFMain final : public QMainWindow, public SpieltagBeobachter {
     Q_OBJECT
@@ -32,26 +27,22 @@ public:
     explicit TFMain(Kontext& kontext, QWidget* eltern = nullptr);
     ~TFMain() override;
 
-    TFfrErg2* kachel(int n) const { return m_kacheln[static_cast<std::size_t>(n)]; }
+    Kachelbrett* kachelbrett() const { return m_brett; }
+    Scheintabs* scheintabs() const { return m_scheintabs; }
 
-    // Commands.
-    void BAuswertenClick();
-    void BAllesClick();
-    void BNullClick();
-    void BOpen1Click();
-    void Spielstndegesondertspeichern1Click();
-    void SpielplanLaden(const QString& pfad, bool oeffnen);
-    void SpielscheineOeffnen();
-    // Loads one ticket file into a new tab; false (and a message) when it cannot be loaded.
-    bool ScheinLaden(const QString& pfad);
-    void BKr1Click();
-    void BKr2Click();
-    void TabFilter(int modus);
-    void BFotoClick();
-    void Farbenspiel();
-    void FarbenspielEinzel(int n);
-    // Blinking of the number panels of the changed matches (the live query's hook).
-    void Blinken(Zahlenmenge geaendert);
+    // The size the window opens with: the tile board, the rows above it and the menus.
+    QSize standardGroesse() const;
+
+    // Commands of the match day.
+    void nullsetzen();
+    void ansichtWaehlen(Kachelansicht ansicht);
+    void fotoAufnehmen();
+    // Commands of the fixture list.
+    void spielplanAuswaehlen();
+    // Reads a fixture list and shows it; `oeffnen` converts a legacy file on disk (the open
+    // command), otherwise in memory (the start-up read).
+    void spielplanLaden(const QString& pfad, bool oeffnen);
+    void spielplanGesondertSpeichern();
 
     // Renders the match day after an evaluation run.
     void Auswerten(const Spieltag& tag) override;
@@ -62,49 +53,28 @@ protected:
 
 private:
     void bauen();
-    QWidget* bauePTop();
-    QWidget* bauePTool1();
-    QWidget* bauePBase();
-    QWidget* bauePRest();
-    QWidget* baueRechts();
+    QWidget* baueMenuZeile();
+    QWidget* baueSpielplanZeile();
+    QWidget* baueAbfrageZeile();
     void baueMenue();
     void anzeigen();
-    void spielstaende();
+    void zuUmschalten(int n);
+    void zeitkorrekturAendern(int stunden);
     void einstellungenLesen();
     void einstellungenSchreiben();
-    void tabGewechselt();
-    void musterZeigen(int raster);
-    void musterZuruecksetzen();
-    void sucheOeffnen(TFFrScheineN* rahmen);
-    void fensterZeigen(const char* name);
+    void positionAnwenden();
     void uhrZeigen();
 
     Kontext& m_kontext;
     Spieltag& m_tag;
-    std::array<TFfrErg2*, kSpiele + 1> m_kacheln{};
-    std::array<TPGewZ*, 8> m_gewZ{};
-    std::array<QLabel*, 6> m_pu{};
-    QWidget* m_pBase = nullptr;
-    QLabel* m_lOffen = nullptr;
-    QLabel* m_lZu = nullptr;
-    QLabel* m_lIgnor = nullptr;
-    QWidget* m_pue = nullptr;
-    QLabel* m_lDatei = nullptr;
-    QLabel* m_pZeit = nullptr;
-    QLabel* m_lakt = nullptr;
-    QSpinBox* m_upInt = nullptr;
-    QCheckBox* m_cbMerkenSp = nullptr;
-    QCheckBox* m_cbMerkenSp2 = nullptr;
-    QCheckBox* m_cbAuto = nullptr;
-    QCheckBox* m_cbTon = nullptr;
-    QCheckBox* m_cbMerken = nullptr;
-    QTabWidget* m_pc1 = nullptr;
-    QTimer* m_blink = nullptr;
-    QTimer* m_blinkDauer = nullptr;
-    Zahlenmenge m_geaendert;
-    int m_blinkPhase = 1;
-    int m_tabZaehler = 0;
-    int m_filterIndex = 3;
+    Kachelbrett* m_brett = nullptr;
+    Gewinnleiste* m_gewinnleiste = nullptr;
+    Abfrageleiste* m_abfrage = nullptr;
+    Scheintabs* m_scheintabs = nullptr;
+    QLabel* m_dateiname = nullptr;
+    QLabel* m_uhrzeit = nullptr;
+    QCheckBox* m_spielplanMerken = nullptr;
+    QCheckBox* m_nichtSpeichern = nullptr;
     bool m_gezeigt = false;
 };
 

@@ -3,6 +3,7 @@
 // exist in this build, and the buttons that would open it are disabled.
 #include "matchday/tfgzeingabe.h"
 #include "matchday/tfmain.h"
+#include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/programmstart.h"
 #include "shell/tfauswertung.h"
@@ -18,24 +19,24 @@ void fensterAnmelden(Kontext& k) {
     Fensterverwaltung& f = k.fenster;
     // Start-up windows, in creation order.
     f.anmelden(
-        QStringLiteral("FAuswertung"), [&k] { return new TFAuswertung(k); }, true);
+        fensternamen::kFAuswertung, [&k] { return new TFAuswertung(k); }, true);
     f.anmelden(
-        QStringLiteral("FMain"), [&k] { return new TFMain(k); }, true);
+        fensternamen::kFMain, [&k] { return new TFMain(k); }, true);
     f.anmelden(
-        QStringLiteral("FMenuleiste"), [&k] { return new TFMenuleiste(k); }, true);
+        fensternamen::kFMenuleiste, [&k] { return new TFMenuleiste(k); }, true);
     f.anmelden(
-        QStringLiteral("FAbbild"), [&k] { return new TFAbbild(k); }, true);
+        fensternamen::kFAbbild, [&k] { return new TFAbbild(k); }, true);
     // Created at start-up, but freed when closed and created anew on the next request.
     f.anmelden(
-        QStringLiteral("FGZEingabe"), [&k] { return new TFGZEingabe(k); }, true);
+        fensternamen::kFGZEingabe, [&k] { return new TFGZEingabe(k); }, true);
     // Windows created on request.
     f.anmelden(
-        QStringLiteral("FNueberK"), [&k] { return new TFNueberK(k); }, false);
+        fensternamen::kFNueberK, [&k] { return new TFNueberK(k); }, false);
     f.anmelden(
-        QStringLiteral("FKal"), [&k] { return new TFKal(k); }, false);
+        fensternamen::kFKal, [&k] { return new TFKal(k); }, false);
     // The row search stays once created: closing only hides it.
     f.anmelden(
-        QStringLiteral("FLook"), [&k] { return new TFLook(k); }, false);
+        fensternamen::kFLook, [&k] { return new TFLook(k); }, false);
 }
 
 } // namespace remis

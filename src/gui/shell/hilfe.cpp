@@ -1,5 +1,6 @@
 #include "shell/hilfe.h"
 
+#include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ namespace remis {
 
 TFHilfe::TFHilfe(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     ressourcenLaden();
-    setObjectName(QStringLiteral("FHilfe"));
+    setObjectName(fensternamen::kFHilfe);
     setWindowTitle(QStringLiteral("Remisfuchs-Hilfe"));
     resize(760, 560);
     auto* haupt = new QHBoxLayout(this);
@@ -86,10 +87,10 @@ void TFHilfe::sucheAusfuehren() {
 namespace {
 
 TFHilfe* hilfeFenster(Kontext& kontext) {
-    if (!kontext.fenster.verfuegbar(QStringLiteral("FHilfe")))
+    if (!kontext.fenster.verfuegbar(fensternamen::kFHilfe))
         kontext.fenster.anmelden(
-            QStringLiteral("FHilfe"), [] { return new TFHilfe; }, false);
-    return qobject_cast<TFHilfe*>(kontext.fenster.zeigen(QStringLiteral("FHilfe")));
+            fensternamen::kFHilfe, [] { return new TFHilfe; }, false);
+    return qobject_cast<TFHilfe*>(kontext.fenster.zeigen(fensternamen::kFHilfe));
 }
 
 } // namespace

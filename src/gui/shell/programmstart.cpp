@@ -1,6 +1,7 @@
 #include "shell/programmstart.h"
 
 #include "settings/inidatei.h"
+#include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/tfauswertung.h"
 #include "shell/tfstart.h"
@@ -22,7 +23,7 @@ void Programmstart::starten() {
         m_splash->move(s->geometry().center() - m_splash->rect().center());
 
     m_kontext.zustand.ordner().anlegen();
-    m_splash->SystemeEinlesen(m_kontext.zustand.katalog().SystemeZaehlen());
+    m_splash->systemeEinlesen(m_kontext.zustand.katalog().SystemeZaehlen());
     const IniDatei ini = m_kontext.zustand.einstellungen();
     m_nichtZeigen = ini.existiert() && ini.lesenBool("WasWo", "Nicht zeigen", false);
     m_splash->show();
@@ -31,7 +32,7 @@ void Programmstart::starten() {
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(QStringLiteral("Remisfuchs"));
     m_kontext.fenster.erzeugeStartfenster();
-    if (QWidget* launcher = m_kontext.fenster.fenster(QStringLiteral("FAuswertung"))) {
+    if (QWidget* launcher = m_kontext.fenster.fenster(fensternamen::kFAuswertung)) {
         launcher->setWindowOpacity(0.0);
         launcher->show(); // the application's main form, fully transparent until the hand-over
     }
@@ -42,14 +43,13 @@ void Programmstart::starten() {
 
 void Programmstart::weiter() {
     QApplication::processEvents();
-    if (auto* launcher =
-            qobject_cast<TFAuswertung*>(m_kontext.fenster.fenster(QStringLiteral("FAuswertung"))))
+    if (auto* launcher = qobject_cast<TFAuswertung*>(m_kontext.fenster.fenster(fensternamen::kFAuswertung)))
         launcher->menuleistenTimer()->start();
     ueberblenden(1);
 }
 
 void Programmstart::ueberblenden(int schritt) {
-    QWidget* launcher = m_kontext.fenster.fenster(QStringLiteral("FAuswertung"));
+    QWidget* launcher = m_kontext.fenster.fenster(fensternamen::kFAuswertung);
     if (schritt <= 85) {
         if (m_splash) m_splash->setWindowOpacity((255 - 3 * schritt) / 255.0);
         if (launcher && !m_nichtZeigen) launcher->setWindowOpacity(3 * schritt / 255.0);

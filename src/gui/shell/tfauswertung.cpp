@@ -3,6 +3,7 @@
 #include "dialoge.h"
 #include "plattform.h"
 #include "settings/inidatei.h"
+#include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/symbole.h"
@@ -51,13 +52,13 @@ private:
 
 TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_kontext(kontext) {
-    setObjectName(QStringLiteral("FAuswertung"));
+    setObjectName(fensternamen::kFAuswertung);
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
     setFixedSize(840, 600);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 8);
-    m_menu = new TFfrMenu(kontext, this, QStringLiteral("FAuswertung"), 1010, {QStringLiteral("BClose")});
+    m_menu = new TFfrMenu(kontext, this, fensternamen::kFAuswertung, 1010, {QStringLiteral("BClose")});
     spalte->addWidget(m_menu);
 
     auto* kopf = new QHBoxLayout;
@@ -81,61 +82,60 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     gitter->setColumnStretch(1, 1);
     int z = 0;
     eintrag(gitter, z++, "BFSpTagVerw", QStringLiteral("Ohne Spielplan ist alles nichts."),
-            QStringLiteral("FEingabe"),
+            fensternamen::kFEingabe,
             QStringLiteral("Sie können Spieltage mit Tendenzen selbst anlegen oder herunterladen."),
             QStringLiteral("SP"), 0x2E7D32);
     auto* profit = new Verweis(
         QStringLiteral("Profitieren Sie dabei von der einmaligen automatischen Ergebnisaktualisierung"), this,
-        [this] { m_kontext.fenster.zeigen(QStringLiteral("FEingabe")); });
+        [this] { m_kontext.fenster.zeigen(fensternamen::kFEingabe); });
     profit->setWordWrap(true);
-    profit->setEnabled(m_kontext.fenster.verfuegbar(QStringLiteral("FEingabe")));
+    profit->setEnabled(m_kontext.fenster.verfuegbar(fensternamen::kFEingabe));
     gitter->addWidget(profit, z++, 1);
     eintrag(gitter, z++, "BFBaukasten", QStringLiteral("Hier geht es um den Tippzahlen-Pool"),
-            QStringLiteral("FBaukasten"),
+            fensternamen::kFBaukasten,
             QStringLiteral("Remis-Kandidaten können anhand der Tendenzen automatisch ausgeschlossen oder "
                            "favorisiert werden."),
             QStringLiteral("BK"), 0x6A1B9A);
     eintrag(
-        gitter, z++, "BFOptimier", QStringLiteral("Hier geht es um Syteme"), QStringLiteral("FZauber"),
+        gitter, z++, "BFOptimier", QStringLiteral("Hier geht es um Syteme"), fensternamen::kFZauber,
         QStringLiteral(
             "Aus dem Pool Ihrer Remiskandidaten können aus über 900 Systemen Tippreihen generiert werden."),
         QStringLiteral("SZ"), 0x00838F);
-    eintrag(gitter, z++, "BFFilters", QStringLiteral("Statistik für die Orientierung"),
-            QStringLiteral("FStat2"), QStringLiteral("Nutzen Sie die Statistiken für Gewinn- reihen,"),
-            QStringLiteral("ST"), 0x5D4037);
+    eintrag(gitter, z++, "BFFilters", QStringLiteral("Statistik für die Orientierung"), fensternamen::kFStat2,
+            QStringLiteral("Nutzen Sie die Statistiken für Gewinn- reihen,"), QStringLiteral("ST"), 0x5D4037);
     eintrag(gitter, z++, "bsSkinSpeedButton3", QStringLiteral("Zu den Tippreihen-Filtern"),
-            QStringLiteral("FFilter"),
+            fensternamen::kFFilter,
             QStringLiteral("reihen, um Ihre Tippreihen gezieltzu filtern. Sparen Sie"), QStringLiteral("F"),
             0x5D4037);
     auto* achtzig = new Verweis(QStringLiteral("sich bis zu 80 % der Reihen."), this,
-                                [this] { m_kontext.fenster.zeigen(QStringLiteral("FFilter")); });
-    achtzig->setEnabled(m_kontext.fenster.verfuegbar(QStringLiteral("FFilter")));
+                                [this] { m_kontext.fenster.zeigen(fensternamen::kFFilter); });
+    achtzig->setEnabled(m_kontext.fenster.verfuegbar(fensternamen::kFFilter));
     gitter->addWidget(achtzig, z, 1);
     gitter->addWidget(
         new QLabel(QStringLiteral("Bringen Sie so beliebige Tippreihen- Pools auf Wunschgröße."), this), z++,
         2, 1, 2);
     eintrag(gitter, z++, "bsSkinSpeedButton8", QStringLiteral("Zum manipulierbaren Zufallsgenerator"),
-            QStringLiteral("FZufall"),
+            fensternamen::kFZufall,
             QStringLiteral("Alternativ kann der Tipp über manipulierbaren Zufall erstellt werden."),
             QStringLiteral("ZG"), 0x00838F);
     eintrag(
         gitter, z++, "bsSkinSpeedButton4",
-        QStringLiteral("Hier werden dem Programm Normalreihen \"zugeführt\"."), QStringLiteral("FEingabeN"),
+        QStringLiteral("Hier werden dem Programm Normalreihen \"zugeführt\"."), fensternamen::kFEingabeN,
         QStringLiteral("Tippreihen können aus Text- und Exceldateien importiert oder über die Zwischenablage "
                        "eingefügt werden."),
         QStringLiteral("N"), 0x1565C0);
     eintrag(gitter, z, "bsSkinSpeedButton1", QStringLiteral("Systemscheine können auch gefüttert werden."),
-            QStringLiteral("FEingabeSys"),
+            fensternamen::kFEingabeSys,
             QStringLiteral("Systeme lassen sich mit Spiel- scheinoptik einpflegen."), QStringLiteral("S"),
             0x1565C0);
     gitter->addWidget(new QLabel(QStringLiteral("Oder werten Sie einfach Ihre Tipps aus."), this), ++z, 1);
     ++z;
-    eintrag(gitter, z++, "BFLive", QStringLiteral("Fußball live und Tippauswertung"), QStringLiteral("FMain"),
+    eintrag(gitter, z++, "BFLive", QStringLiteral("Fußball live und Tippauswertung"), fensternamen::kFMain,
             QStringLiteral(
                 "Verfolgen Sie den Spieltag und sehen Sie Treffer und Chancen Ihrer Tipps mit jeder Spiel- "
                 "standsveränderung."),
             QStringLiteral("LV"), 0xC62828);
-    eintrag(gitter, z++, "BDruck2", QStringLiteral("Druck in Spielscheine"), QStringLiteral("FDruck"),
+    eintrag(gitter, z++, "BDruck2", QStringLiteral("Druck in Spielscheine"), fensternamen::kFDruck,
             QStringLiteral("Drucken Sie Ihre Tipp- reihen in Spielscheine."), QStringLiteral("DR"), 0x455A64);
     spalte->addLayout(gitter);
     spalte->addStretch(1);
@@ -170,10 +170,10 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     m_timer->setSingleShot(true);
     m_timer->setInterval(500);
     connect(m_timer, &QTimer::timeout, this,
-            [this] { m_kontext.fenster.zeigen(QStringLiteral("FMenuleiste")); });
+            [this] { m_kontext.fenster.zeigen(fensternamen::kFMenuleiste); });
 
-    fensterposition::anwenden(this, fensterposition::lesen(m_kontext.zustand.einstellungen(),
-                                                           QStringLiteral("FAuswertung"), 0, 70));
+    fensterposition::anwenden(
+        this, fensterposition::lesen(m_kontext.zustand.einstellungen(), fensternamen::kFAuswertung, 0, 70));
 }
 
 void TFAuswertung::eintrag(QGridLayout* gitter, int zeile, const char* knopfName, const QString& hinweis,
@@ -218,7 +218,7 @@ void TFAuswertung::newsUmschalten(bool auf) {
 
 void TFAuswertung::positionSpeichern() {
     IniDatei ini = m_kontext.zustand.einstellungen();
-    m_kontext.dialoge.zeigen(this, fensterposition::speichern(this, ini, QStringLiteral("FAuswertung")));
+    m_kontext.dialoge.zeigen(this, fensterposition::speichern(this, ini, fensternamen::kFAuswertung));
 }
 
 void TFAuswertung::closeEvent(QCloseEvent* e) {

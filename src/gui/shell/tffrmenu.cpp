@@ -2,6 +2,7 @@
 
 #include "dialoge.h"
 #include "plattform.h"
+#include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/hilfe.h"
 #include "shell/symbole.h"
@@ -16,30 +17,30 @@ namespace {
 
 struct KnopfDef {
     const char* objektName;
-    const char* fenster; // window name it opens; empty for the special buttons
+    QLatin1StringView fenster; // window name it opens; empty for the special buttons
     const char* zeichen;
     QRgb farbe;
     const char* hinweis;
 };
 
 const KnopfDef kKnoepfe[] = {
-    {"BClose", "", "X", 0xB03030, "Fenster schließen"},
-    {"BFAuswertung", "FAuswertung", "RF", 0xE07000, "Das bietet der Remisfuchs"},
-    {"BFEingabe", "FEingabe", "SP", 0x2E7D32, "Spielpläne"},
-    {"BFBaukasten", "FBaukasten", "BK", 0x6A1B9A, "Tippzahlen-Baukasten"},
-    {"BFEingabeN", "FEingabeN", "N", 0x1565C0, "Normalscheine eingeben"},
-    {"BFEingabeSys", "FEingabeSys", "S", 0x1565C0, "Systemscheine eingeben"},
-    {"BFZauber", "FZauber", "SZ", 0x00838F, "Systemzauber"},
-    {"BFZufall", "FZufall", "ZG", 0x00838F, "Zufallsgenerator"},
-    {"BFStat2", "FStat2", "ST", 0x5D4037, "Statistik"},
-    {"BFFilter", "FFilter", "F", 0x5D4037, "Tippreihen-Filter"},
-    {"BFMain", "FMain", "LV", 0xC62828, "Fußball live und Tippauswertung"},
-    {"BFDruck", "FDruck", "DR", 0x455A64, "Druck in Spielscheine"},
-    {"BFGZEingabe", "FGZEingabe", "GZ", 0x455A64, "Gewinnzahlen direkt eingeben"},
-    {"BCalc", "", "+-", 0x607D8B, "Taschenrechner"},
-    {"BFKal", "FKal", "KA", 0x607D8B, "Kalender"},
-    {"BFNeu", "FNeu", "UP", 0x607D8B, "Update"},
-    {"BFNoverk", "FNueberK", "nk", 0x607D8B, "n über k"},
+    {"BClose", {}, "X", 0xB03030, "Fenster schließen"},
+    {"BFAuswertung", fensternamen::kFAuswertung, "RF", 0xE07000, "Das bietet der Remisfuchs"},
+    {"BFEingabe", fensternamen::kFEingabe, "SP", 0x2E7D32, "Spielpläne"},
+    {"BFBaukasten", fensternamen::kFBaukasten, "BK", 0x6A1B9A, "Tippzahlen-Baukasten"},
+    {"BFEingabeN", fensternamen::kFEingabeN, "N", 0x1565C0, "Normalscheine eingeben"},
+    {"BFEingabeSys", fensternamen::kFEingabeSys, "S", 0x1565C0, "Systemscheine eingeben"},
+    {"BFZauber", fensternamen::kFZauber, "SZ", 0x00838F, "Systemzauber"},
+    {"BFZufall", fensternamen::kFZufall, "ZG", 0x00838F, "Zufallsgenerator"},
+    {"BFStat2", fensternamen::kFStat2, "ST", 0x5D4037, "Statistik"},
+    {"BFFilter", fensternamen::kFFilter, "F", 0x5D4037, "Tippreihen-Filter"},
+    {"BFMain", fensternamen::kFMain, "LV", 0xC62828, "Fußball live und Tippauswertung"},
+    {"BFDruck", fensternamen::kFDruck, "DR", 0x455A64, "Druck in Spielscheine"},
+    {"BFGZEingabe", fensternamen::kFGZEingabe, "GZ", 0x455A64, "Gewinnzahlen direkt eingeben"},
+    {"BCalc", {}, "+-", 0x607D8B, "Taschenrechner"},
+    {"BFKal", fensternamen::kFKal, "KA", 0x607D8B, "Kalender"},
+    {"BFNeu", fensternamen::kFNeu, "UP", 0x607D8B, "Update"},
+    {"BFNoverk", fensternamen::kFNueberK, "nk", 0x607D8B, "n über k"},
 };
 
 } // namespace
@@ -54,7 +55,7 @@ TFfrMenu::TFfrMenu(Kontext& kontext, QWidget* halter, const QString& fensterName
     zeile->setSpacing(0);
     for (const auto& k : kKnoepfe) {
         const QString name = QString::fromLatin1(k.objektName);
-        const QString ziel = QString::fromLatin1(k.fenster);
+        const QString ziel = k.fenster;
         auto* b = new QToolButton(this);
         b->setObjectName(name);
         b->setFixedSize(40, 43);

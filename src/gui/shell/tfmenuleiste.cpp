@@ -1,5 +1,6 @@
 #include "shell/tfmenuleiste.h"
 
+#include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/symbole.h"
@@ -16,7 +17,7 @@ namespace remis {
 TFMenuleiste::TFMenuleiste(Kontext& kontext, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       m_kontext(kontext) {
-    setObjectName(QStringLiteral("FMenuleiste"));
+    setObjectName(fensternamen::kFMenuleiste);
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
     setFixedSize(960, 43);
     auto* zeile = new QHBoxLayout(this);
@@ -29,29 +30,29 @@ TFMenuleiste::TFMenuleiste(Kontext& kontext, QWidget* eltern)
     schliessen->setIconSize(QSize(30, 30));
     schliessen->setAutoRaise(true);
     schliessen->setToolTip(QStringLiteral("Programm schließen"));
-    connect(schliessen, &QToolButton::clicked, this, &TFMenuleiste::ProgrammSchliessen);
+    connect(schliessen, &QToolButton::clicked, this, &TFMenuleiste::programmSchliessen);
     zeile->addWidget(schliessen);
     zeile->addWidget(
-        new TFfrMenu(kontext, this, QStringLiteral("FMenuleiste"), 1010, {QStringLiteral("BClose")}), 1);
+        new TFfrMenu(kontext, this, fensternamen::kFMenuleiste, 1010, {QStringLiteral("BClose")}), 1);
     // The bar starts at 0/0: its position is never stored.
     move(0, 0);
 }
 
-void TFMenuleiste::ProgrammSchliessen() {
+void TFMenuleiste::programmSchliessen() {
     if (m_endet) return;
     m_endet = true;
-    if (auto* launcher =
-            qobject_cast<TFAuswertung*>(m_kontext.fenster.fenster(QStringLiteral("FAuswertung"))))
+    if (auto* launcher = qobject_cast<TFAuswertung*>(m_kontext.fenster.fenster(fensternamen::kFAuswertung)))
         launcher->positionSpeichern();
-    for (const char* name : {"FLook", "FFilter", "FBaukasten", "FMain"})
-        if (QWidget* w = m_kontext.fenster.fenster(QString::fromLatin1(name))) w->close();
-    if (QWidget* launcher = m_kontext.fenster.fenster(QStringLiteral("FAuswertung"))) launcher->hide();
+    for (QLatin1StringView name :
+         {fensternamen::kFLook, fensternamen::kFFilter, fensternamen::kFBaukasten, fensternamen::kFMain})
+        if (QWidget* w = m_kontext.fenster.fenster(name)) w->close();
+    if (QWidget* launcher = m_kontext.fenster.fenster(fensternamen::kFAuswertung)) launcher->hide();
     hide();
     QApplication::quit();
 }
 
 void TFMenuleiste::closeEvent(QCloseEvent* e) {
-    ProgrammSchliessen();
+    programmSchliessen();
     e->accept();
 }
 

@@ -16,7 +16,7 @@ public:
     // End of program: store the launcher position, close the row search, the filter, the
     // number pool kit and the main window (whose close handlers store their settings),
     // hide the launcher and quit.
-    void ProgrammSchliessen();
+    void programmSchliessen();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

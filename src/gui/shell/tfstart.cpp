@@ -1,5 +1,6 @@
 #include "shell/tfstart.h"
 
+#include "shell/fensternamen.h"
 #include "remis/version.h"
 #include "shell/kontext.h"
 #include "systems/katalog.h"
@@ -11,7 +12,7 @@
 namespace remis {
 
 TFStart::TFStart(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint) {
-    setObjectName(QStringLiteral("FStart"));
+    setObjectName(fensternamen::kFStart);
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
     setFixedSize(400, 300);
     setAutoFillBackground(true);
@@ -34,12 +35,12 @@ TFStart::TFStart(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStays
     version->setAlignment(Qt::AlignCenter);
     spalte->addWidget(version);
     spalte->addStretch(1);
-    m_sysAnz = new QLabel(this);
-    m_sysAnz->setObjectName(QStringLiteral("LSysAnz"));
-    m_sysAnz->setAlignment(Qt::AlignCenter);
-    m_sysAnz->setStyleSheet(
+    m_systemAnzahl = new QLabel(this);
+    m_systemAnzahl->setObjectName(QStringLiteral("LSysAnz"));
+    m_systemAnzahl->setAlignment(Qt::AlignCenter);
+    m_systemAnzahl->setStyleSheet(
         QStringLiteral("background: #FFD54F; color: #3E2723; font-weight: bold; padding: 4px;"));
-    spalte->addWidget(m_sysAnz, 0, Qt::AlignHCenter);
+    spalte->addWidget(m_systemAnzahl, 0, Qt::AlignHCenter);
     spalte->addStretch(1);
     m_weiter = new QPushButton(QStringLiteral("Weiter"), this);
     m_weiter->setObjectName(QStringLiteral("BWeiter"));
@@ -52,8 +53,8 @@ TFStart::TFStart(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStays
     });
 }
 
-void TFStart::SystemeEinlesen(int anzahl) {
-    m_sysAnz->setText(QString::fromStdString(SystemAnzahlText(anzahl)));
+void TFStart::systemeEinlesen(int anzahl) {
+    m_systemAnzahl->setText(QString::fromStdString(SystemAnzahlText(anzahl)));
 }
 
 void TFStart::bereit() {

@@ -14,8 +14,8 @@ class TFStart : public QWidget {
 public:
     explicit TFStart(QWidget* eltern = nullptr);
 
-    // TFStart.SystemeEinlesen: writes the count of systems into LSysAnz.
-    void SystemeEinlesen(int anzahl);
+    // Writes the count of systems into LSysAnz.
+    void systemeEinlesen(int anzahl);
     // Start-up done (or failed): the user may continue.
     void bereit();
 
@@ -23,7 +23,7 @@ signals:
     void weiter();
 
 private:
-    QLabel* m_sysAnz;
+    QLabel* m_systemAnzahl;
     QPushButton* m_weiter;
 };
 

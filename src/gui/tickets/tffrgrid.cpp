@@ -119,8 +119,8 @@ TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, 
     auto* foto = new QPushButton(QStringLiteral("Foto"), m_knoepfe);
     foto->setObjectName(QStringLiteral("BFoto"));
     foto->setToolTip(QStringLiteral("Screenshot"));
-    connect(klasse, &QPushButton::clicked, this, &TFfrGrid::NachKlasseSortieren);
-    connect(normal, &QPushButton::clicked, this, &TFfrGrid::Reihenfolge);
+    connect(klasse, &QPushButton::clicked, this, &TFfrGrid::nachKlasseSortieren);
+    connect(normal, &QPushButton::clicked, this, &TFfrGrid::inReihenfolge);
     connect(foto, &QPushButton::clicked, this, &TFfrGrid::fotoGewuenscht);
     knopfZeile->setSpacing(2);
     for (QPushButton* b : {klasse, normal, foto}) {
@@ -190,13 +190,13 @@ void TFfrGrid::anzeigen() {
     m_ziel->setText(QString::number(e.remis.ziel));
 }
 
-void TFfrGrid::NachKlasseSortieren() {
+void TFfrGrid::nachKlasseSortieren() {
     m_raster.NachKlasseSortieren();
     m_modell->aktualisieren();
     m_gitter->scrollToTop();
 }
 
-void TFfrGrid::Reihenfolge() {
+void TFfrGrid::inReihenfolge() {
     m_raster.Reihenfolge();
     m_modell->aktualisieren();
 }

@@ -28,8 +28,8 @@ public:
 
     // Shows the last evaluation: grid cells, header, summary, chances, exclusion labels.
     void anzeigen();
-    void NachKlasseSortieren();
-    void Reihenfolge();
+    void nachKlasseSortieren();
+    void inReihenfolge();
 
     // Extra buttons of the holder (the normal ticket's row search) go into this row.
     QWidget* knopfLeiste() const { return m_knoepfe; }

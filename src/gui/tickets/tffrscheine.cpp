@@ -24,9 +24,13 @@ QLabel* wertLabel(QWidget* eltern, const char* name) {
 
 } // namespace
 
-TFFrScheineN::TFFrScheineN(Kontext& kontext, const GeladenerSchein& schein, int tabZaehler, QWidget* eltern)
+TFFrSchein::TFFrSchein(const GeladenerSchein& schein, int tabZaehler, QWidget* eltern)
     : QWidget(eltern), m_schein(schein) {
     setObjectName(QStringLiteral("fr%1").arg(tabZaehler));
+}
+
+TFFrScheineN::TFFrScheineN(Kontext& kontext, const GeladenerSchein& schein, int tabZaehler, QWidget* eltern)
+    : TFFrSchein(schein, tabZaehler, eltern) {
     setAutoFillBackground(true);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(2, 2, 2, 2);
@@ -51,9 +55,14 @@ TFFrScheineN::TFFrScheineN(Kontext& kontext, const GeladenerSchein& schein, int 
     suche->setMaximumWidth(74);
     static_cast<QHBoxLayout*>(m_grid->knopfLeiste()->layout())->insertWidget(2, suche);
     connect(suche, &QPushButton::clicked, this, [this] { emit sucheGewuenscht(this); });
-    connect(m_grid, &TFfrGrid::fotoGewuenscht, this,
-            [this] { emit fotoGewuenscht(this, QString::fromStdString(m_schein.pfad.filename().string())); });
+    connect(m_grid, &TFfrGrid::fotoGewuenscht, this, [this] {
+        emit fotoGewuenscht(this, QString::fromStdString(this->schein().pfad.filename().string()));
+    });
     spalte->addWidget(m_grid, 1);
+}
+
+int TFFrScheineN::aktivesRaster() const {
+    return m_grid->raster().Nummer();
 }
 
 TFfrView::TFfrView(int feld, QWidget* eltern) : QWidget(eltern), m_feld(feld) {
@@ -97,8 +106,7 @@ void TFfrView::zeigeFeld(const TSySSchein& feld) {
 }
 
 TFFrScheineS::TFFrScheineS(Kontext& kontext, const GeladenerSchein& schein, int tabZaehler, QWidget* eltern)
-    : QWidget(eltern), m_schein(schein) {
-    setObjectName(QStringLiteral("fr%1").arg(tabZaehler));
+    : TFFrSchein(schein, tabZaehler, eltern) {
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(2, 2, 2, 2);
     auto* kopf = new QHBoxLayout;
@@ -133,7 +141,7 @@ TFFrScheineS::TFFrScheineS(Kontext& kontext, const GeladenerSchein& schein, int 
         m_grids.push_back(grid);
         m_seiten->addTab(grid, QString::fromStdString(raster.System()));
     }
-    connect(m_seiten, &QTabWidget::currentChanged, this, &TFFrScheineS::seiteGewechselt);
+    connect(m_seiten, &QTabWidget::currentChanged, this, &TFFrSchein::aktivesRasterGewechselt);
     spalte->addWidget(m_seiten, 1);
 }
 

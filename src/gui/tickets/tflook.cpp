@@ -2,6 +2,7 @@
 
 #include "dialoge.h"
 #include "settings/inidatei.h"
+#include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "state/programmzustand.h"
 #include "tickets/reihensuche.h"
@@ -34,7 +35,7 @@ void LookModell::setZeilen(std::vector<Eintrag> zeilen, bool ergebnis) {
     endResetModel();
 }
 
-void LookModell::NachKlasseSortieren() {
+void LookModell::nachKlasseSortieren() {
     std::stable_sort(m_zeilen.begin(), m_zeilen.end(), [](const Eintrag& a, const Eintrag& b) {
         return Klassenschluessel(a.klasse) < Klassenschluessel(b.klasse);
     });
@@ -47,7 +48,7 @@ ErgebnisModellBasis::Zeile LookModell::zeileAn(int i) const {
 }
 
 TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window), m_kontext(kontext) {
-    setObjectName(QStringLiteral("FLook"));
+    setObjectName(fensternamen::kFLook);
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
     auto* spalte = new QVBoxLayout(this);
     auto* titel = new QLabel(QStringLiteral("Zahlenkombi-Suche"), this);
@@ -70,11 +71,11 @@ TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
     auto* eingabe = new QHBoxLayout;
     auto* suchen = new QPushButton(QStringLiteral("Suchen"), this);
     suchen->setObjectName(QStringLiteral("BSuche"));
-    connect(suchen, &QPushButton::clicked, this, &TFLook::Suchen);
+    connect(suchen, &QPushButton::clicked, this, &TFLook::suchen);
     eingabe->addWidget(suchen);
     auto* alle = new QPushButton(QStringLiteral("Alle Reihen"), this);
     alle->setObjectName(QStringLiteral("BAlle"));
-    connect(alle, &QPushButton::clicked, this, &TFLook::AlleReihen);
+    connect(alle, &QPushButton::clicked, this, &TFLook::alleReihen);
     eingabe->addWidget(alle);
     eingabe->addStretch(1);
     spalte->addLayout(eingabe);
@@ -116,10 +117,10 @@ TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
     flaeche->addWidget(m_gitter, 1);
     spalte->addWidget(m_gitterFlaeche, 1);
     connect(m_klasse, &QPushButton::clicked, this, [this] {
-        m_modell->NachKlasseSortieren();
+        m_modell->nachKlasseSortieren();
         m_gitter->scrollToTop();
     });
-    connect(m_foto, &QPushButton::clicked, this, &TFLook::Foto);
+    connect(m_foto, &QPushButton::clicked, this, &TFLook::fotoAufnehmen);
 
     auto* schliessen = new QPushButton(QStringLiteral("Sch&ließen"), this);
     schliessen->setObjectName(QStringLiteral("BClose"));
@@ -128,7 +129,7 @@ TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
     resize(360, 560);
 }
 
-void TFLook::Oeffnen(const Raster& raster) {
+void TFLook::oeffnen(const Raster& raster) {
     m_liste.clear();
     m_mengen.clear();
     m_liste.reserve(raster.Zeilen());
@@ -148,7 +149,7 @@ void TFLook::Oeffnen(const Raster& raster) {
     }
 }
 
-void TFLook::Suchen() {
+void TFLook::suchen() {
     const auto gesucht = Reihensuche(m_mengen, m_kombi->text().toStdString());
     if (!gesucht) {
         m_kontext.dialoge.zeigen(this, gesucht.meldung());
@@ -163,11 +164,11 @@ void TFLook::Suchen() {
     m_modell->setZeilen(std::move(treffer), m_ergebnis);
 }
 
-void TFLook::AlleReihen() {
+void TFLook::alleReihen() {
     m_modell->setZeilen(m_liste, m_ergebnis);
 }
 
-void TFLook::Foto() {
+void TFLook::fotoAufnehmen() {
     const QString eingabe = m_kombi->text();
     m_klasse->hide();
     m_foto->hide();
@@ -175,7 +176,7 @@ void TFLook::Foto() {
     m_sucheNach->show();
     QApplication::processEvents();
     const int weniger = std::max(0, 252 - 18 * m_modell->rowCount());
-    TFAbbild::Aufnehmen(m_kontext, m_gitterFlaeche,
+    TFAbbild::aufnehmen(m_kontext, m_gitterFlaeche,
                         QStringLiteral("Kombi-") +
                             QString(eingabe).replace(QLatin1Char(','), QLatin1Char('-')),
                         weniger, 267, 130);
@@ -188,7 +189,7 @@ bool TFLook::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == m_kombi && ereignis->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
-            Suchen();
+            suchen();
             return true;
         }
         if (taste->key() == Qt::Key_Backspace) return false;

@@ -26,7 +26,7 @@ public:
     explicit LookModell(const Spieltag& tag, QObject* eltern = nullptr);
     int rowCount(const QModelIndex& eltern = {}) const override;
     void setZeilen(std::vector<Eintrag> zeilen, bool ergebnis);
-    void NachKlasseSortieren();
+    void nachKlasseSortieren();
 
 protected:
     Zeile zeileAn(int i) const override;
@@ -43,10 +43,10 @@ public:
     explicit TFLook(Kontext& kontext, QWidget* eltern = nullptr);
 
     // Takes over the rows of a ticket's grid as they are shown now, with their classes.
-    void Oeffnen(const Raster& raster);
-    void Suchen();
-    void AlleReihen();
-    void Foto();
+    void oeffnen(const Raster& raster);
+    void suchen();
+    void alleReihen();
+    void fotoAufnehmen();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -2,6 +2,7 @@
 
 #include "dialoge.h"
 #include "settings/inidatei.h"
+#include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
 #include "state/programmzustand.h"
@@ -46,7 +47,7 @@ QString jpegSchreiben(const QImage& bild, const QString& pfad, int qualitaet) {
 }
 
 TFAbbild::TFAbbild(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window), m_kontext(kontext) {
-    setObjectName(QStringLiteral("FAbbild"));
+    setObjectName(fensternamen::kFAbbild);
     setWindowTitle(QStringLiteral("Screenshot"));
     std::error_code ec;
     std::filesystem::create_directories(m_kontext.zustand.ordner().shots(), ec);
@@ -68,11 +69,11 @@ TFAbbild::TFAbbild(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Wind
     auto* zeile = new QHBoxLayout(leiste);
     auto* speichern = new QPushButton(QStringLiteral("Abbild speichern..."), leiste);
     speichern->setObjectName(QStringLiteral("BSave"));
-    connect(speichern, &QPushButton::clicked, this, &TFAbbild::Speichern);
+    connect(speichern, &QPushButton::clicked, this, &TFAbbild::speichern);
     auto* kopieren = new QPushButton(QStringLiteral("Kopieren"), leiste);
     kopieren->setObjectName(QStringLiteral("BCopy"));
     kopieren->setToolTip(QStringLiteral("In Zwischenablage kopieren"));
-    connect(kopieren, &QPushButton::clicked, this, &TFAbbild::Kopieren);
+    connect(kopieren, &QPushButton::clicked, this, &TFAbbild::kopieren);
     auto* qualitaet = new QVBoxLayout;
     qualitaet->addWidget(new QLabel(QStringLiteral("Bild-Qualität"), leiste), 0, Qt::AlignHCenter);
     auto* regler = new QHBoxLayout;
@@ -101,7 +102,7 @@ TFAbbild::TFAbbild(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Wind
     fensterposition::linksNichtNegativ(this);
 }
 
-TFAbbild* TFAbbild::Aufnehmen(Kontext& kontext, QWidget* panel, const QString& titel, int hoeheWeniger,
+TFAbbild* TFAbbild::aufnehmen(Kontext& kontext, QWidget* panel, const QString& titel, int hoeheWeniger,
                               int unten, int rechts) {
     const QSize groesse(panel->width(), std::max(1, panel->height() - hoeheWeniger));
     QImage bild = panel->grab(QRect(QPoint(0, 0), groesse)).toImage().convertToFormat(QImage::Format_RGB32);
@@ -125,7 +126,7 @@ TFAbbild* TFAbbild::Aufnehmen(Kontext& kontext, QWidget* panel, const QString& t
     verwaltung.setProperty("abbildZaehler", nr);
     auto* fenster = new TFAbbild(kontext);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
-    fenster->setObjectName(QStringLiteral("FAbbild%1").arg(nr));
+    fenster->setObjectName(QString(fensternamen::kFAbbild) + QString::number(nr));
     fenster->setBild(bild, titel);
     fenster->resize(std::max(bild.width(), 420), bild.height() + kSteuerHoehe);
     fenster->show();
@@ -140,20 +141,15 @@ void TFAbbild::setBild(const QImage& bild, const QString& titel) {
     m_bildLabel->setPixmap(QPixmap::fromImage(bild));
 }
 
-void TFAbbild::Speichern() {
+void TFAbbild::speichern() {
     if (m_bild.isNull()) {
         m_kontext.dialoge.meldung(this, Dialoge::Symbol::Warnung, QStringLiteral("Kein Bild im Speicher"));
         return;
     }
-    const std::filesystem::path ordner = m_kontext.zustand.ordner().shots();
-    std::error_code ec;
-    std::filesystem::create_directories(ordner, ec);
-    Dialoge::DateiWahl wahl;
-    wahl.titel = QStringLiteral("Abbildung speichern");
-    wahl.ordner = QString::fromStdString(ordner.string());
+    Dialoge::DateiWahl wahl =
+        dateiWahlIn(m_kontext.zustand.ordner().shots(), QStringLiteral("Abbildung speichern"),
+                    QStringLiteral("Abbildungen|*.jpg"), QStringLiteral("jpg"));
     wahl.vorschlag = windowTitle();
-    wahl.filter = QStringLiteral("Abbildungen|*.jpg");
-    wahl.standardEndung = QStringLiteral("jpg");
     QString pfad = m_kontext.dialoge.dateiSpeichern(this, wahl);
     if (pfad.isEmpty()) return;
     // Whatever the user typed, the file is a JPEG named ".jpg".
@@ -163,7 +159,7 @@ void TFAbbild::Speichern() {
     if (!fehler.isEmpty()) m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler, fehler);
 }
 
-void TFAbbild::Kopieren() {
+void TFAbbild::kopieren() {
     if (m_bild.isNull()) {
         m_kontext.dialoge.meldung(this, Dialoge::Symbol::Warnung, QStringLiteral("Kein Bild im Speicher"));
         return;

@@ -21,14 +21,14 @@ public:
     // Captures the client area of `panel` minus `hoeheWeniger` pixels at the bottom, writes
     // the watermark at (width - rechts, height - unten) and opens a new screenshot window
     // with the caption (empty: "Screenshot").
-    static TFAbbild* Aufnehmen(Kontext& kontext, QWidget* panel, const QString& titel, int hoeheWeniger,
+    static TFAbbild* aufnehmen(Kontext& kontext, QWidget* panel, const QString& titel, int hoeheWeniger,
                                int unten, int rechts);
 
     const QImage& bild() const { return m_bild; }
     void setBild(const QImage& bild, const QString& titel);
 
-    void Speichern();
-    void Kopieren();
+    void speichern();
+    void kopieren();
 
 private:
     Kontext& m_kontext;

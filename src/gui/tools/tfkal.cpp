@@ -1,5 +1,6 @@
 #include "tools/tfkal.h"
 
+#include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 
 #include <QCalendarWidget>
@@ -12,7 +13,7 @@
 namespace remis {
 
 void aufHauptfensterZentrieren(Kontext& kontext, QWidget* fenster) {
-    const QWidget* haupt = kontext.fenster.fenster(QStringLiteral("FMain"));
+    const QWidget* haupt = kontext.fenster.fenster(fensternamen::kFMain);
     const QRect bezug = haupt && haupt->isVisible()        ? haupt->frameGeometry()
                         : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
                                                            : QRect(0, 0, 1024, 768);
@@ -20,7 +21,7 @@ void aufHauptfensterZentrieren(Kontext& kontext, QWidget* fenster) {
 }
 
 TFKal::TFKal(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window) {
-    setObjectName(QStringLiteral("FKal"));
+    setObjectName(fensternamen::kFKal);
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
     auto* spalte = new QVBoxLayout(this);
     auto* kalender = new QCalendarWidget(this);

@@ -3,6 +3,7 @@
 #include "common/binomial.h"
 #include "common/text.h"
 #include "dialoge.h"
+#include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 
 #include <QGridLayout>
@@ -25,7 +26,7 @@ QString abbruch(const char* meldung) {
 } // namespace
 
 TFNueberK::TFNueberK(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window), m_kontext(kontext) {
-    setObjectName(QStringLiteral("FNueberK"));
+    setObjectName(fensternamen::kFNueberK);
     setWindowTitle(QStringLiteral("n über k"));
     setFixedWidth(420);
     auto* spalte = new QVBoxLayout(this);
@@ -56,7 +57,7 @@ TFNueberK::TFNueberK(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Wi
     }
     auto* rechnen = new QPushButton(QStringLiteral("Berechnen"), this);
     rechnen->setObjectName(QStringLiteral("BCalc"));
-    connect(rechnen, &QPushButton::clicked, this, &TFNueberK::Berechnen);
+    connect(rechnen, &QPushButton::clicked, this, &TFNueberK::berechnen);
     gitter->addWidget(rechnen, 0, 2, 2, 1);
     gitter->setColumnStretch(3, 1);
     spalte->addLayout(gitter);
@@ -74,7 +75,7 @@ TFNueberK::TFNueberK(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Wi
     adjustSize();
 
     // Centred on the main window when it exists, else on the screen.
-    const QWidget* haupt = m_kontext.fenster.fenster(QStringLiteral("FMain"));
+    const QWidget* haupt = m_kontext.fenster.fenster(fensternamen::kFMain);
     const QRect bezug = haupt && haupt->isVisible()
                             ? haupt->frameGeometry()
                             : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
@@ -86,7 +87,7 @@ bool TFNueberK::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress && (objekt == m_n || objekt == m_k)) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
-            if (!m_n->text().isEmpty() && !m_k->text().isEmpty()) Berechnen();
+            if (!m_n->text().isEmpty() && !m_k->text().isEmpty()) berechnen();
             return true;
         }
         const QString text = taste->text();
@@ -102,7 +103,7 @@ bool TFNueberK::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QWidget::eventFilter(objekt, ereignis);
 }
 
-void TFNueberK::Berechnen() {
+void TFNueberK::berechnen() {
     const int n = m_n->text().toInt(); // not a number counts as 0
     const int k = m_k->text().toInt();
     if (n <= 0 || k <= 0) {

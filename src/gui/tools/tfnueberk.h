@@ -15,7 +15,7 @@ class TFNueberK : public QWidget {
 public:
     explicit TFNueberK(Kontext& kontext, QWidget* eltern = nullptr);
 
-    void Berechnen();
+    void berechnen();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -1,0 +1,36 @@
+// The names of the program's windows. A window's name is its objectName, its key in the
+// window registry and the prefix of its position keys in the settings file; every lookup
+// uses these constants. Names of windows this build does not contain yet are listed too:
+// the buttons that open them ask the registry whether they exist.
+#pragma once
+
+#include <QLatin1StringView>
+
+namespace remis::fensternamen {
+
+// Windows of this build.
+inline constexpr QLatin1StringView kFStart{"FStart"};
+inline constexpr QLatin1StringView kFAuswertung{"FAuswertung"};
+inline constexpr QLatin1StringView kFMain{"FMain"};
+inline constexpr QLatin1StringView kFMenuleiste{"FMenuleiste"};
+inline constexpr QLatin1StringView kFAbbild{"FAbbild"};
+inline constexpr QLatin1StringView kFGZEingabe{"FGZEingabe"};
+inline constexpr QLatin1StringView kFNueberK{"FNueberK"};
+inline constexpr QLatin1StringView kFKal{"FKal"};
+inline constexpr QLatin1StringView kFLook{"FLook"};
+inline constexpr QLatin1StringView kFHilfe{"FHilfe"};
+
+// Windows still to come.
+inline constexpr QLatin1StringView kFEingabe{"FEingabe"};
+inline constexpr QLatin1StringView kFEingabeN{"FEingabeN"};
+inline constexpr QLatin1StringView kFEingabeSys{"FEingabeSys"};
+inline constexpr QLatin1StringView kFBaukasten{"FBaukasten"};
+inline constexpr QLatin1StringView kFZauber{"FZauber"};
+inline constexpr QLatin1StringView kFZufall{"FZufall"};
+inline constexpr QLatin1StringView kFStat2{"FStat2"};
+inline constexpr QLatin1StringView kFFilter{"FFilter"};
+inline constexpr QLatin1StringView kFDruck{"FDruck"};
+inline constexpr QLatin1StringView kFInfo{"FInfo"};
+inline constexpr QLatin1StringView kFNeu{"FNeu"};
+
+} // namespace remis::fensternamen

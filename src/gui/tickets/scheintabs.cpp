@@ -1,0 +1,225 @@
+#include "tickets/scheintabs.h"
+
+#include "dialoge.h"
+#include "shell/fensternamen.h"
+#include "shell/fensterverwaltung.h"
+#include "state/programmzustand.h"
+#include "tickets/tffrgrid.h"
+#include "tickets/tffrscheine.h"
+#include "tickets/tflook.h"
+#include "tools/tfabbild.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace remis {
+
+namespace {
+
+QLabel* hinweis(QWidget* eltern, const char* text) {
+    auto* l = new QLabel(QString::fromUtf8(text), eltern);
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton* knopf(QWidget* eltern, const char* name, const char* text, const char* tipp) {
+    auto* b = new QPushButton(QString::fromUtf8(text), eltern);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(QString::fromUtf8(tipp));
+    return b;
+}
+
+std::filesystem::path pfadVon(const QString& s) {
+    return std::filesystem::path(s.toStdString());
+}
+
+} // namespace
+
+Scheintabs::Scheintabs(Kontext& kontext, QWidget* eltern) : QWidget(eltern), m_kontext(kontext) {
+    setObjectName(QStringLiteral("PRechts"));
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 2, 4, 2);
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(new QLabel(QStringLiteral("Tabs schließen"), this));
+    auto* tabZu = knopf(this, "BKr2", "Tab", "Ausgewählten Tab mit Schein-Datei schließen.");
+    connect(tabZu, &QPushButton::clicked, this, &Scheintabs::tabSchliessen);
+    auto* alleZu = knopf(this, "BKr1", "Alle", "Alle Tabs mit den Schein-Dateien schließen.");
+    connect(alleZu, &QPushButton::clicked, this, &Scheintabs::alleSchliessen);
+    kopf->addWidget(tabZu);
+    kopf->addWidget(alleZu);
+    kopf->addStretch(1);
+    spalte->addLayout(kopf);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PC1"));
+    m_tabs->setUsesScrollButtons(true);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &Scheintabs::tabGewechselt);
+    spalte->addWidget(m_tabs, 1);
+    spalte->addWidget(hinweis(this, "Es können mehrere Scheine zusammen geöffnet werden"));
+    auto* oeffnenKnopf = knopf(this, "BOpen", "Spielschein ö&ffnen...", "");
+    connect(oeffnenKnopf, &QPushButton::clicked, this, &Scheintabs::oeffnen);
+    spalte->addWidget(oeffnenKnopf);
+    m_scheineMerken =
+        new QCheckBox(QStringLiteral("Datei-Auswahl merken und mit Programm-\nstart einlesen"), this);
+    m_scheineMerken->setObjectName(QStringLiteral("cbMerken"));
+    m_scheineMerken->setChecked(true);
+    spalte->addWidget(m_scheineMerken);
+    spalte->addWidget(hinweis(this, "(Das Häkchen muss vor der Auswahl gesetzt werden.)"));
+    spalte->addWidget(hinweis(this, "Achtung, alte Einträge werden überschrieben."));
+}
+
+void Scheintabs::oeffnen() {
+    Dialoge::DateiWahl wahl = dateiWahlIn(
+        m_kontext.zustand.ordner().spielscheine(), QStringLiteral("Spielschein-Datei einlesen"),
+        QStringLiteral("Normalschein|*.n45|Systemschein|*.s45|Normal- und Systemschein|*.n45; *.s45"),
+        QStringLiteral("n45"));
+    wahl.filterIndex = m_filterIndex;
+    const QStringList dateien = m_kontext.dialoge.dateienOeffnen(this, wahl, true);
+    m_filterIndex = wahl.filterIndex;
+    IniDatei ini = m_kontext.zustand.einstellungen();
+    if (dateien.isEmpty() && m_scheineMerken->isChecked()) {
+        m_kontext.dialoge.zeigen(this, ini.sektionLoeschen("Spielscheine"));
+        return;
+    }
+    if (m_scheineMerken->isChecked()) {
+        std::vector<IniDatei::Wert> werte{{"Spielscheine", "Dateienanzahl", std::to_string(dateien.size())}};
+        for (int i = 0; i < dateien.size(); ++i)
+            werte.push_back({"Spielscheine", "Datei" + std::to_string(i + 1), dateien[i].toStdString()});
+        Meldung m = ini.sektionLoeschen("Spielscheine");
+        if (!m) m = ini.schreibenMehrere(werte);
+        m_kontext.dialoge.zeigen(this, m);
+    }
+    int letzter = -1;
+    for (const QString& d : dateien)
+        if (scheinLaden(d)) letzter = m_tabs->count() - 1;
+    m_kontext.zustand.spieltag().Ergebnisauswertung();
+    if (letzter >= 0) {
+        const QSignalBlocker sperre(m_tabs);
+        m_tabs->setCurrentIndex(letzter);
+    }
+    tabGewechselt();
+}
+
+bool Scheintabs::scheinLaden(const QString& pfad) {
+    Scheinregister& register_ = m_kontext.zustand.scheine();
+    if (const Meldung m = register_.Laden(pfadVon(pfad))) {
+        m_kontext.dialoge.zeigen(this, m);
+        return false;
+    }
+    const GeladenerSchein& schein = *register_.Scheine().back();
+    ++m_tabZaehler;
+    TFFrSchein* rahmen = nullptr;
+    if (schein.art == Scheinart::Normal) {
+        auto* normal = new TFFrScheineN(m_kontext, schein, m_tabZaehler);
+        connect(normal, &TFFrScheineN::sucheGewuenscht, this, &Scheintabs::sucheOeffnen);
+        rahmen = normal;
+    } else {
+        rahmen = new TFFrScheineS(m_kontext, schein, m_tabZaehler);
+    }
+    connect(rahmen, &TFFrSchein::aktivesRasterGewechselt, this, [this, rahmen] {
+        if (m_tabs->currentWidget() == rahmen) tabGewechselt();
+    });
+    connect(rahmen, &TFFrSchein::fotoGewuenscht, this, [this](QWidget* ziel, const QString& titel) {
+        TFAbbild::aufnehmen(m_kontext, ziel, titel, 0, 117, 130);
+    });
+    rahmen->setProperty("Tab", QStringLiteral("Tab%1").arg(m_tabZaehler));
+    const QSignalBlocker sperre(m_tabs);
+    m_tabs->addTab(rahmen, QString::fromStdString(schein.Titel()));
+    return true;
+}
+
+void Scheintabs::tabGewechselt() {
+    const auto* rahmen = qobject_cast<const TFFrSchein*>(m_tabs->currentWidget());
+    const int nummer = rahmen ? rahmen->aktivesRaster() : 0;
+    Scheinregister& register_ = m_kontext.zustand.scheine();
+    const Raster* raster = nummer > 0 ? register_.RasterNr(nummer) : nullptr;
+    if (raster == nullptr || raster->Zeilen() == 0) {
+        // The overview of a system ticket names no single grid: the tiles show no pattern.
+        register_.setAktivesRaster(-1);
+        emit musterGewechselt(nullptr);
+        return;
+    }
+    register_.setAktivesRaster(nummer);
+    emit musterGewechselt(raster);
+}
+
+void Scheintabs::leeren() {
+    m_tabZaehler = 0;
+    emit musterGewechselt(nullptr);
+}
+
+void Scheintabs::alleSchliessen() {
+    if (m_tabs->count() == 0) return;
+    {
+        const QSignalBlocker sperre(m_tabs);
+        while (m_tabs->count() > 0) {
+            QWidget* seite = m_tabs->widget(m_tabs->count() - 1);
+            m_tabs->removeTab(m_tabs->count() - 1);
+            delete seite;
+        }
+    }
+    m_kontext.zustand.scheine().AlleSchliessen();
+    leeren();
+}
+
+void Scheintabs::tabSchliessen() {
+    const int i = m_tabs->currentIndex();
+    if (i < 0) return;
+    QWidget* seite = m_tabs->widget(i);
+    {
+        const QSignalBlocker sperre(m_tabs);
+        m_tabs->removeTab(i);
+        delete seite; // its views go before the grids they show
+    }
+    m_kontext.zustand.scheine().Schliessen(static_cast<std::size_t>(i));
+    if (m_tabs->count() == 0)
+        leeren();
+    else
+        tabGewechselt();
+}
+
+void Scheintabs::anzeigen() {
+    for (TFfrGrid* g : m_tabs->findChildren<TFfrGrid*>()) g->anzeigen();
+}
+
+void Scheintabs::sucheOeffnen(TFFrScheineN* rahmen) {
+    auto* look = qobject_cast<TFLook*>(m_kontext.fenster.holen(fensternamen::kFLook));
+    if (look == nullptr) return;
+    look->oeffnen(*rahmen->schein().raster.front());
+    m_kontext.fenster.zeigen(fensternamen::kFLook);
+}
+
+void Scheintabs::einstellungenLesen(const IniDatei& ini) {
+    m_filterIndex = ini.lesenZahl("Spielscheine", "Filterindex", 3);
+    m_scheineMerken->setChecked(ini.lesenBool("Spielscheine", "Merken", false));
+    const int anzahl = ini.lesenZahl("Spielscheine", "Dateienanzahl", 0);
+    for (int i = 1; i <= anzahl; ++i) {
+        const std::string datei = ini.lesenText("Spielscheine", "Datei" + std::to_string(i));
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(pfadVon(QString::fromStdString(datei)), ec)) {
+            m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information,
+                                      QStringLiteral("Die mit dem Programmstart zu ladende Datei ") +
+                                          QString::fromStdString(datei) +
+                                          QStringLiteral("\r\r wurde nicht gefunden."));
+            continue;
+        }
+        scheinLaden(QString::fromStdString(datei));
+    }
+    if (m_tabs->count() > 0) {
+        const QSignalBlocker sperre(m_tabs);
+        m_tabs->setCurrentIndex(m_tabs->count() - 1);
+    }
+    if (anzahl > 0) tabGewechselt();
+}
+
+std::vector<IniDatei::Wert> Scheintabs::einstellungen() const {
+    return {{"Spielscheine", "Filterindex", std::to_string(m_filterIndex)},
+            {"Spielscheine", "Merken", m_scheineMerken->isChecked() ? "1" : "0"}};
+}
+
+} // namespace remis
