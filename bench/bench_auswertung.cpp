@@ -36,7 +36,7 @@ struct Daten {
                 r[p++] = static_cast<std::uint8_t>(z);
             }
         }
-        tipp = TippdatenAus(reihen);
+        tipp = tippdatenAus(reihen);
         // A match day in the middle of play: about half the matches closed, many draws.
         Spielplan plan;
         for (int n = 1; n <= 45; ++n) {
@@ -44,7 +44,7 @@ struct Daten {
                             static_cast<std::int8_t>(zufall.zufall(3))};
             if (zufall.zufall(2) == 0) lage.zu |= std::uint64_t{1} << n;
         }
-        lage.rangWert = RangWerteAus(plan);
+        lage.rangWert = rangWerteAus(plan);
         const std::vector<int> rang = Rangliste(plan);
         for (std::size_t i = 0; i < rang.size() && i < 6; ++i)
             lage.gewinnzahlen |= std::uint64_t{1} << rang[i];

@@ -13,9 +13,9 @@ namespace {
 
 void alsJson(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) {
     Json j(out);
-    j.objekt().feld("anzeige", tag.Ergebnisanzeige() ? "Ergebnis" : "Chance");
+    j.objekt().feld("anzeige", tag.ergebnisanzeige() ? "Ergebnis" : "Chance");
     j.feld_("scheine").liste();
-    for (const auto& s : reg.Scheine()) {
+    for (const auto& s : reg.scheine()) {
         j.objekt()
             .feld("datei", s->pfad.filename().string())
             .feld("art", s->art == Scheinart::System ? "system" : "normal");
@@ -23,17 +23,17 @@ void alsJson(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) 
         for (const Raster* r : s->raster) {
             j.objekt();
             j.feld_("feld");
-            if (r->Feld() > 0)
-                j.wert(r->Feld());
+            if (r->feld() > 0)
+                j.wert(r->feld());
             else
                 j.null();
             j.feld_("system");
-            if (r->Feld() > 0)
-                j.wert(r->System());
+            if (r->feld() > 0)
+                j.wert(r->system());
             else
                 j.null();
             j.feld_("reihen").liste();
-            for (std::size_t i = 0; i < r->Zeilen(); ++i) {
+            for (std::size_t i = 0; i < r->zeilen(); ++i) {
                 const Rasterzeile z = r->zeile(i);
                 j.objekt().feld("nr", z.nr);
                 j.feld_("zahlen").liste();
@@ -42,7 +42,7 @@ void alsJson(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) 
                 j.feld("klasse", z.text()).feld("schluessel", std::string(1, z.schluessel())).objektEnde();
             }
             j.listeEnde();
-            const Rasterergebnis& e = r->Ergebnis();
+            const Rasterergebnis& e = r->ergebnis();
             j.feld_("treffer").liste();
             for (int t : e.treffer) j.wert(t);
             j.listeEnde();
@@ -69,13 +69,13 @@ void alsJson(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) 
 }
 
 void alsText(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) {
-    const bool ergebnis = tag.Ergebnisanzeige();
-    for (const auto& s : reg.Scheine()) {
+    const bool ergebnis = tag.ergebnisanzeige();
+    for (const auto& s : reg.scheine()) {
         out << "Datei: " << s->pfad.filename().string() << '\n';
         for (const Raster* r : s->raster) {
-            if (r->Feld() > 0) out << "Feld " << r->Feld() << ", System " << r->System() << '\n';
+            if (r->feld() > 0) out << "Feld " << r->feld() << ", System " << r->system() << '\n';
             out << "Reihe\t Z1\t Z2\t Z3\t Z4\t Z5\t Z6\t" << (ergebnis ? "Ergebnis" : "Chance") << '\n';
-            for (std::size_t i = 0; i < r->Zeilen(); ++i) {
+            for (std::size_t i = 0; i < r->zeilen(); ++i) {
                 const Rasterzeile z = r->zeile(i);
                 out << z.nr;
                 for (std::uint8_t v : *z.zahlen) {
@@ -84,7 +84,7 @@ void alsText(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) 
                 }
                 out << '\t' << (z.klasse ? z.text() : "") << '\n';
             }
-            const Rasterergebnis& e = r->Ergebnis();
+            const Rasterergebnis& e = r->ergebnis();
             out << "Trefferauswertung:";
             for (std::size_t k = 0; k < 8; ++k)
                 out << " [" << kTrefferUeberschriften[k] << "] " << e.treffer[k];
@@ -122,12 +122,12 @@ int befehlAuswerten(const Argumente& args, std::ostream& out, std::ostream& err)
             err << "Die Datei " << aufruf.dateien[i] << " gibt es nicht.\n";
             return kFehlerEingabe;
         }
-        if (const Meldung m = reg.Laden(aufruf.dateien[i])) {
+        if (const Meldung m = reg.laden(aufruf.dateien[i])) {
             err << m.text << '\n';
             return kFehlerEingabe;
         }
     }
-    tag.Beobachten(&reg);
+    tag.beobachten(&reg);
     // Loading the match day runs the evaluation of every grid.
     if (std::string f = SpieltagVorbereiten(aufruf, tag); !f.empty()) {
         err << f << '\n';

@@ -33,8 +33,8 @@ void alsJson(const Spieltag& tag, std::ostream& out) {
             .feld("anstoss", anstoss(p.Anpfiff[n]));
         j.feld_("tore").liste().wert(int{p.Tore[n].heim}).wert(int{p.Tore[n].gast}).listeEnde();
         j.feld("zu", bool{p.Zu[n]})
-            .feld("rangwert", int{tag.RangWertVon(n)})
-            .feld("zustand", SpielzustandText(tag.Zustand(n)))
+            .feld("rangwert", int{tag.rangWertVon(n)})
+            .feld("zustand", spielzustandText(tag.zustand(n)))
             .objektEnde();
     }
     j.listeEnde();
@@ -42,9 +42,9 @@ void alsJson(const Spieltag& tag, std::ostream& out) {
     j.feld_("gewinnzahlen").zahlenliste(tag.Gewinnzahlen().zahlen());
     j.feld("zusatzzahl", tag.Zusatzzahl());
     j.feld_("remis").liste();
-    for (int c : tag.Remiszaehler()) j.wert(c);
+    for (int c : tag.remiszaehler()) j.wert(c);
     j.listeEnde();
-    j.feld("offen", tag.Offen()).feld("zu", tag.ZuAnzahl()).feld("direkteingabe", tag.Direkteingabe());
+    j.feld("offen", tag.offen()).feld("zu", tag.zuAnzahl()).feld("direkteingabe", tag.Direkteingabe());
     j.objektEnde();
 }
 
@@ -56,7 +56,7 @@ void alsText(const Spieltag& tag, std::ostream& out) {
         zeile << std::setw(2) << n << "  " << p.Heim[n] << " - " << p.Gast[n] << "  ";
         const std::string a = anstoss(p.Anpfiff[n]);
         zeile << (a.empty() ? "" : a + "  ") << int{p.Tore[n].heim} << ':' << int{p.Tore[n].gast}
-              << (p.Zu[n] ? "  zu" : "  offen") << "  " << SpielzustandText(tag.Zustand(n));
+              << (p.Zu[n] ? "  zu" : "  offen") << "  " << spielzustandText(tag.zustand(n));
         out << zeile.str() << '\n';
     }
     out << "Gewinnzahlen:";
@@ -64,8 +64,8 @@ void alsText(const Spieltag& tag, std::ostream& out) {
     out << "\nZusatzzahl: " << tag.Zusatzzahl() << '\n';
     static const char* const kRemis[6] = {"0 : 0", "1 : 1", "2 : 2", "3 : 3", "4 : 4", "X : X"};
     for (int i = 0; i < 6; ++i)
-        out << (i ? "  " : "") << kRemis[i] << " = " << tag.Remiszaehler()[static_cast<std::size_t>(i)];
-    out << "\nOffen: " << tag.Offen() << "  Zu: " << tag.ZuAnzahl() << '\n';
+        out << (i ? "  " : "") << kRemis[i] << " = " << tag.remiszaehler()[static_cast<std::size_t>(i)];
+    out << "\nOffen: " << tag.offen() << "  Zu: " << tag.zuAnzahl() << '\n';
     if (tag.Direkteingabe()) out << "Spielstände werden ignoriert (Gewinnzahlen direkt eingegeben).\n";
 }
 

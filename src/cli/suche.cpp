@@ -15,7 +15,7 @@ int befehlSuche(const Argumente& args, std::ostream& out, std::ostream& err) {
         return kFehlerEingabe;
     }
     const std::filesystem::path pfad = args[0];
-    if (ScheinartVon(pfad) != Scheinart::Normal) {
+    if (scheinartVon(pfad) != Scheinart::Normal) {
         err << "Die Zahlenkombi-Suche arbeitet mit Normalscheinen (*.n45).\n";
         return kFehlerEingabe;
     }
@@ -31,8 +31,8 @@ int befehlSuche(const Argumente& args, std::ostream& out, std::ostream& err) {
     }
     std::vector<Reihenzahlen> reihen;
     for (const auto& r : *l) reihen.push_back(r.WZ);
-    const Tippdaten daten = TippdatenAus(reihen);
-    const auto e = Reihensuche(daten.Tipps.Reihe, args[1]);
+    const Tippdaten daten = tippdatenAus(reihen);
+    const auto e = reihensuche(daten.Tipps.Reihe, args[1]);
     if (!e) {
         err << e.meldung().text << '\n';
         return kFehlerEingabe;

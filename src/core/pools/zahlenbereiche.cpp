@@ -64,7 +64,7 @@ Meldung Zahlenbereiche::pruefen() const {
     Zahlenmenge vereinigung;
     for (const Zahlenmenge& m : mengen()) vereinigung = vereinigung.vereinigung(m);
     Zahlenmenge alle;
-    for (int z = 1; z <= 45; ++z) alle.einfuegen(z);
+    for (int z = 1; z <= kSpiele; ++z) alle.einfuegen(z);
     if (!(vereinigung == alle))
         return Meldung::fehler(
             mitAbbruch("Die Zahlenbereiche müssen in Summe alle Zahlen von 1 bis 45 umfassen."));

@@ -11,7 +11,7 @@ namespace {
 // Gewinnklasse by hits * 2 + additional number, and the class a row shows (7 and 8 show none).
 constexpr std::uint8_t kKlasse[14] = {0, 0, 8, 8, 7, 7, 6, 5, 4, 4, 3, 2, 1, 1};
 constexpr std::uint8_t kAnzeige[14] = {0, 0, 0, 0, 0, 0, 6, 5, 4, 4, 3, 2, 1, 1};
-constexpr std::uint64_t kSpieleMaske = ((std::uint64_t{1} << 46) - 1) & ~std::uint64_t{1};
+constexpr std::uint64_t kSpieleMaske = ((std::uint64_t{1} << (kSpiele + 1)) - 1) & ~std::uint64_t{1};
 
 // Four histograms over hits * 2 + additional number, so that consecutive rows of the same
 // class do not wait for each other's counter.
@@ -50,7 +50,7 @@ __attribute__((target_clones("popcnt", "default"))) void trefferSchleife(const Z
 // Chance of every row with open matches (see ChancenAuswertung); built like trefferSchleife.
 __attribute__((target_clones("popcnt", "default"))) void
 chancenSchleife(const Zahlenmenge* reihen, std::size_t n, std::uint64_t offen, std::uint64_t zuRemis,
-                const std::array<std::uint64_t, 46>& hoeher, std::uint8_t* klasse,
+                const std::array<std::uint64_t, kSpiele + 1>& hoeher, std::uint8_t* klasse,
                 std::array<std::uint32_t, 7>& zaehler) {
     // Class by r (0..6) and flag; the flag only counts for r = 3 and r = 5.
     static constexpr std::uint8_t kChance[7][2] = {{0, 0}, {0, 0}, {0, 0}, {6, 5}, {4, 4}, {3, 2}, {1, 1}};
@@ -82,23 +82,23 @@ const std::array<const char*, 8> kTrefferUeberschriften = {" 6",     "5 + ZZ", "
 const std::array<const char*, 6> kChancenUeberschriften = {"   6", "5 + ZZ", "   5",
                                                            "   4", "3 + ZZ", "   3"};
 
-const char* KlassenText(int klasse) {
+const char* klassenText(int klasse) {
     static const char* const texte[7] = {"0", "6", "5 + ZZ", "5", "4", "3 + ZZ", "3"};
     return klasse >= 1 && klasse <= 6 ? texte[klasse] : texte[0];
 }
 
-char Klassenschluessel(int klasse) {
+char klassenschluessel(int klasse) {
     return klasse >= 1 && klasse <= 6 ? static_cast<char>('0' + klasse) : '7';
 }
 
-Auswertungslage LageVon(const Spieltag& tag) {
+Auswertungslage lageVon(const Spieltag& tag) {
     Auswertungslage l;
     l.gewinnzahlen = tag.Gewinnzahlen().maske();
     l.zusatzzahl = tag.Zusatzzahl();
-    l.zu = tag.ZuMenge().maske();
+    l.zu = tag.zuMenge().maske();
     l.rangWert = tag.rangWert();
     l.direkteingabe = tag.Direkteingabe();
-    l.ergebnisanzeige = tag.Ergebnisanzeige();
+    l.ergebnisanzeige = tag.ergebnisanzeige();
     return l;
 }
 
@@ -128,13 +128,13 @@ void TrefferAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rast
 
 void ChancenAuswertung(const Tippdaten& daten, const Auswertungslage& lage, Rasterergebnis& e) {
     // For every closed draw c: the matches ranked above it.
-    std::array<std::uint64_t, 46> hoeher{};
+    std::array<std::uint64_t, kSpiele + 1> hoeher{};
     std::uint64_t zuRemis = 0;
-    for (int c = 1; c <= 45; ++c) {
+    for (int c = 1; c <= kSpiele; ++c) {
         if (((lage.zu >> c) & 1u) == 0 || lage.rangWert[c] < 0) continue;
         zuRemis |= std::uint64_t{1} << c;
         std::uint64_t h = 0;
-        for (int j = 1; j <= 45; ++j)
+        for (int j = 1; j <= kSpiele; ++j)
             if (lage.rangWert[j] > lage.rangWert[c]) h |= std::uint64_t{1} << j;
         hoeher[static_cast<std::size_t>(c)] = h;
     }

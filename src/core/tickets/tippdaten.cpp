@@ -2,7 +2,7 @@
 
 namespace remis {
 
-Tippdaten TippdatenAus(const std::vector<Reihenzahlen>& reihen) {
+Tippdaten tippdatenAus(const std::vector<Reihenzahlen>& reihen) {
     Tippdaten d;
     d.Tipps.ar = reihen;
     d.Tipps.Reihe.resize(reihen.size());
@@ -14,7 +14,7 @@ Tippdaten TippdatenAus(const std::vector<Reihenzahlen>& reihen) {
         // A number twice in one row is one occurrence of that row.
         for (int v : m) ++d.Oft[static_cast<std::size_t>(v)];
     }
-    for (int n = 1; n <= 45; ++n)
+    for (int n = 1; n <= kSpiele; ++n)
         if (d.Oft[static_cast<std::size_t>(n)] == 0) d.NonRemis.m.einfuegen(n);
     d.NonRemis.anz = d.NonRemis.m.groesse();
     d.NonRemis.offen = d.NonRemis.anz;

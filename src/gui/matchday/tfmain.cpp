@@ -76,7 +76,7 @@ TFMain::TFMain(Kontext& kontext, QWidget* eltern)
     setFont(f);
     // Score changes evaluate only once the window has been shown.
     m_tag.setAuswertungAktiv(false);
-    m_tag.Beobachten(this);
+    m_tag.beobachten(this);
     move(0, 0);
     bauen();
     baueMenue();
@@ -107,7 +107,7 @@ TFMain::TFMain(Kontext& kontext, QWidget* eltern)
 }
 
 TFMain::~TFMain() {
-    m_tag.NichtMehrBeobachten(this);
+    m_tag.nichtMehrBeobachten(this);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -501,9 +501,9 @@ void TFMain::anzeigen() {
                                              : QColor(Qt::white));
         t->zeigeZu(plan.Zu[static_cast<std::size_t>(n)]);
     }
-    m_lOffen->setText(QString::number(m_tag.Offen()));
-    m_lZu->setText(QString::number(m_tag.ZuAnzahl()));
-    for (std::size_t i = 0; i < 6; ++i) m_pu[i]->setText(QString::number(m_tag.Remiszaehler()[i]));
+    m_lOffen->setText(QString::number(m_tag.offen()));
+    m_lZu->setText(QString::number(m_tag.zuAnzahl()));
+    for (std::size_t i = 0; i < 6; ++i) m_pu[i]->setText(QString::number(m_tag.remiszaehler()[i]));
     m_lIgnor->setVisible(m_tag.Direkteingabe());
     m_pue->setVisible(!m_tag.Direkteingabe());
     for (TFfrGrid* g : m_pc1->findChildren<TFfrGrid*>()) g->anzeigen();
@@ -525,7 +525,7 @@ void TFMain::Farbenspiel() {
 
 void TFMain::FarbenspielEinzel(int n) {
     if (!m_tag.SpielplanGeladen()) return;
-    kachel(n)->zeitFarbe(m_tag.Zustand(n));
+    kachel(n)->zeitFarbe(m_tag.zustand(n));
     kachel(n)->zeigeZu(m_tag.plan().Zu[static_cast<std::size_t>(n)]);
 }
 
@@ -555,12 +555,12 @@ void TFMain::BAuswertenClick() {
 }
 
 void TFMain::BAllesClick() {
-    m_tag.AllesUmschalten();
+    m_tag.allesUmschalten();
     anzeigen();
 }
 
 void TFMain::BNullClick() {
-    m_tag.Nullsetzen();
+    m_tag.nullsetzen();
     spielstaende();
     anzeigen();
 }
@@ -629,7 +629,7 @@ void TFMain::SpielplanLaden(const QString& pfad, bool oeffnen) {
                               a > 0 ? QString::fromStdString(anstossText(a)) : QString());
     }
     m_lDatei->setText(QString::fromStdString(p.filename().string()));
-    m_tag.Uebernehmen(plan, p);
+    m_tag.uebernehmen(plan, p);
     Farbenspiel();
     spielstaende();
     anzeigen();
@@ -695,16 +695,16 @@ void TFMain::SpielscheineOeffnen() {
 
 bool TFMain::ScheinLaden(const QString& pfad) {
     Scheinregister& register_ = m_kontext.zustand.scheine();
-    if (const Meldung m = register_.Laden(pfadVon(pfad))) {
+    if (const Meldung m = register_.laden(pfadVon(pfad))) {
         m_kontext.dialoge.zeigen(this, m);
         return false;
     }
-    const GeladenerSchein& schein = *register_.Scheine().back();
+    const GeladenerSchein& schein = *register_.scheine().back();
     ++m_tabZaehler;
     QWidget* seite = nullptr;
     if (schein.art == Scheinart::Normal) {
         auto* rahmen = new TFFrScheineN(m_kontext, schein, m_tabZaehler);
-        rahmen->setProperty("Raster", schein.raster.front()->Nummer());
+        rahmen->setProperty("Raster", schein.raster.front()->nummer());
         connect(rahmen, &TFFrScheineN::sucheGewuenscht, this, &TFMain::sucheOeffnen);
         connect(rahmen, &TFFrScheineN::fotoGewuenscht, this, [this](QWidget* w, const QString& titel) {
             TFAbbild::Aufnehmen(m_kontext, w, titel, 0, 117, 130);
@@ -722,7 +722,7 @@ bool TFMain::ScheinLaden(const QString& pfad) {
     }
     seite->setProperty("Tab", QStringLiteral("Tab%1").arg(m_tabZaehler));
     const QSignalBlocker sperre(m_pc1);
-    m_pc1->addTab(seite, QString::fromStdString(schein.Titel()));
+    m_pc1->addTab(seite, QString::fromStdString(schein.titel()));
     return true;
 }
 
@@ -738,22 +738,22 @@ void TFMain::tabGewechselt() {
 
 void TFMain::musterZeigen(int nummer) {
     Scheinregister& register_ = m_kontext.zustand.scheine();
-    const Raster* raster = nummer > 0 ? register_.RasterNr(nummer) : nullptr;
-    if (raster == nullptr || raster->Zeilen() == 0) {
+    const Raster* raster = nummer > 0 ? register_.rasterNr(nummer) : nullptr;
+    if (raster == nullptr || raster->zeilen() == 0) {
         // The overview of a system ticket names no single grid: the tiles show no pattern.
-        register_.setAktivesRaster(-1);
+        register_.setzeAktivesRaster(-1);
         musterZuruecksetzen();
         return;
     }
-    const OftZaehler& oft = raster->Daten().Oft;
+    const OftZaehler& oft = raster->daten().Oft;
     for (int n = 1; n <= kSpiele; ++n) {
         const std::uint32_t o = oft[static_cast<std::size_t>(n)];
-        const QColor farbe = o == raster->Zeilen() ? QColor(0x008000)
+        const QColor farbe = o == raster->zeilen() ? QColor(0x008000)
                              : o > 0               ? QColor(0x9DFF9D)
                                                    : QColor(0xFF0000);
         kachel(n)->setMuster(farbe, QString::number(o));
     }
-    register_.setAktivesRaster(nummer);
+    register_.setzeAktivesRaster(nummer);
 }
 
 void TFMain::musterZuruecksetzen() {
@@ -770,7 +770,7 @@ void TFMain::BKr1Click() {
             delete seite;
         }
     }
-    m_kontext.zustand.scheine().AlleSchliessen();
+    m_kontext.zustand.scheine().alleSchliessen();
     m_tabZaehler = 0;
     musterZuruecksetzen();
 }
@@ -784,7 +784,7 @@ void TFMain::BKr2Click() {
         m_pc1->removeTab(i);
         delete seite; // its views go before the grids they show
     }
-    m_kontext.zustand.scheine().Schliessen(static_cast<std::size_t>(i));
+    m_kontext.zustand.scheine().schliessen(static_cast<std::size_t>(i));
     if (m_pc1->count() == 0) {
         m_tabZaehler = 0;
         musterZuruecksetzen();
@@ -829,7 +829,7 @@ void TFMain::einstellungenLesen() {
         }
         ScheinLaden(QString::fromStdString(datei));
     }
-    if (ini.lesenBool("Spieltag", "Ende", false) && !m_tag.Alles()) m_tag.setzeAlles(true);
+    if (ini.lesenBool("Spieltag", "Ende", false) && !m_tag.alles()) m_tag.setzeAlles(true);
     if (m_pc1->count() > 0) {
         const QSignalBlocker sperre(m_pc1);
         m_pc1->setCurrentIndex(m_pc1->count() - 1);
@@ -866,7 +866,7 @@ void TFMain::einstellungenSchreiben() {
                                     {"Spieltag", "Auto", b(m_cbAuto->isChecked())},
                                     {"Fenster", "Haupt-Left", std::to_string(x())},
                                     {"Fenster", "Haupt-Top", std::to_string(y())},
-                                    {"Spieltag", "Ende", b(m_tag.Alles())},
+                                    {"Spieltag", "Ende", b(m_tag.alles())},
                                     {"Spieltag", "Ton", b(m_cbTon->isChecked())},
                                     {"Spieltag", "AbfrageIntervall", std::to_string(m_upInt->value())}}));
 }
@@ -877,7 +877,7 @@ void TFMain::closeEvent(QCloseEvent* e) {
     if (m_gezeigt) {
         einstellungenSchreiben();
         m_kontext.dialoge.zeigen(this,
-                                 SpeichernBeimSchliessen(m_tag, m_kontext.zustand.ordner().spielstaende(),
+                                 speichernBeimSchliessen(m_tag, m_kontext.zustand.ordner().spielstaende(),
                                                          m_cbMerkenSp2->isChecked()));
     }
     e->accept();

@@ -51,7 +51,7 @@ TFStart::TFStart(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStays
 }
 
 void TFStart::SystemeEinlesen(int anzahl) {
-    m_sysAnz->setText(QString::fromStdString(SystemAnzahlText(anzahl)));
+    m_sysAnz->setText(QString::fromStdString(systemAnzahlText(anzahl)));
 }
 
 void TFStart::bereit() {

@@ -28,7 +28,7 @@ public:
 
     // Shows the last evaluation: grid cells, header, summary, chances, exclusion labels.
     void anzeigen();
-    void NachKlasseSortieren();
+    void nachKlasseSortieren();
     void Reihenfolge();
 
     // Extra buttons of the holder (the normal ticket's row search) go into this row.

@@ -34,9 +34,9 @@ void LookModell::setZeilen(std::vector<Eintrag> zeilen, bool ergebnis) {
     endResetModel();
 }
 
-void LookModell::NachKlasseSortieren() {
+void LookModell::nachKlasseSortieren() {
     std::stable_sort(m_zeilen.begin(), m_zeilen.end(), [](const Eintrag& a, const Eintrag& b) {
-        return Klassenschluessel(a.klasse) < Klassenschluessel(b.klasse);
+        return klassenschluessel(a.klasse) < klassenschluessel(b.klasse);
     });
     aktualisieren();
 }
@@ -116,7 +116,7 @@ TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
     flaeche->addWidget(m_gitter, 1);
     spalte->addWidget(m_gitterFlaeche, 1);
     connect(m_klasse, &QPushButton::clicked, this, [this] {
-        m_modell->NachKlasseSortieren();
+        m_modell->nachKlasseSortieren();
         m_gitter->scrollToTop();
     });
     connect(m_foto, &QPushButton::clicked, this, &TFLook::Foto);
@@ -131,14 +131,14 @@ TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
 void TFLook::Oeffnen(const Raster& raster) {
     m_liste.clear();
     m_mengen.clear();
-    m_liste.reserve(raster.Zeilen());
-    m_mengen.reserve(raster.Zeilen());
-    for (std::size_t i = 0; i < raster.Zeilen(); ++i) {
+    m_liste.reserve(raster.zeilen());
+    m_mengen.reserve(raster.zeilen());
+    for (std::size_t i = 0; i < raster.zeilen(); ++i) {
         const Rasterzeile z = raster.zeile(i);
         m_liste.push_back({z.nr, *z.zahlen, z.klasse});
-        m_mengen.push_back(raster.Daten().Tipps.Reihe[static_cast<std::size_t>(z.nr - 1)]);
+        m_mengen.push_back(raster.daten().Tipps.Reihe[static_cast<std::size_t>(z.nr - 1)]);
     }
-    m_ergebnis = raster.Ergebnis().ergebnisanzeige;
+    m_ergebnis = raster.ergebnis().ergebnisanzeige;
     m_modell->setZeilen(m_liste, m_ergebnis);
     m_erg->clear();
     if (!m_positioniert) {
@@ -149,7 +149,7 @@ void TFLook::Oeffnen(const Raster& raster) {
 }
 
 void TFLook::Suchen() {
-    const auto gesucht = Reihensuche(m_mengen, m_kombi->text().toStdString());
+    const auto gesucht = reihensuche(m_mengen, m_kombi->text().toStdString());
     if (!gesucht) {
         m_kontext.dialoge.zeigen(this, gesucht.meldung());
         return;

@@ -26,7 +26,7 @@ public:
     explicit LookModell(const Spieltag& tag, QObject* eltern = nullptr);
     int rowCount(const QModelIndex& eltern = {}) const override;
     void setZeilen(std::vector<Eintrag> zeilen, bool ergebnis);
-    void NachKlasseSortieren();
+    void nachKlasseSortieren();
 
 protected:
     Zeile zeileAn(int i) const override;
