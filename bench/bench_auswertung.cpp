@@ -44,7 +44,7 @@ struct Daten {
                 r[p++] = static_cast<std::uint8_t>(z);
             }
         }
-        tipp = TippdatenAus(reihen);
+        tipp = tippdatenAus(reihen);
         // Many draws; in the middle of play about half the matches closed.
         Spielplan plan;
         for (int n = 1; n <= 45; ++n) {
@@ -61,7 +61,7 @@ struct Daten {
                 ++offen;
             }
         }
-        lage.rangWert = RangWerteAus(plan);
+        lage.rangWert = rangWerteAus(plan);
         const std::vector<int> rang = Rangliste(plan);
         for (std::size_t i = 0; i < rang.size() && i < 6; ++i)
             lage.gewinnzahlen |= std::uint64_t{1} << rang[i];
@@ -149,7 +149,7 @@ void sortiertLauf(benchmark::State& state) {
     const Daten& d = daten();
     Raster raster(1, 0, "", d.tipp);
     raster.Auswerten(d.lage);
-    raster.NachKlasseSortieren();
+    raster.nachKlasseSortieren();
     for (auto _ : state) {
         raster.Auswerten(d.lage);
         benchmark::DoNotOptimize(raster.zeile(0).nr);

@@ -66,16 +66,16 @@ void BM_SpeicherNormalschein(benchmark::State& state) {
         const double vorher = statusKiB("VmRSS");
         spitzeZuruecksetzen();
         Scheinregister reg;
-        if (!reg.Laden(pfad).ok()) {
+        if (!reg.laden(pfad).ok()) {
             state.SkipWithError("Schein nicht geladen");
             break;
         }
         reg.Auswerten(tag);
-        reg.AlleRaster()[0]->NachKlasseSortieren();
+        reg.alleRaster()[0]->nachKlasseSortieren();
         reg.Auswerten(tag);
         spitze = (statusKiB("VmHWM") - vorher) / kReihen;
         bleibend = (statusKiB("VmRSS") - vorher) / kReihen;
-        benchmark::DoNotOptimize(reg.AlleRaster()[0]->Ergebnis().chancen);
+        benchmark::DoNotOptimize(reg.alleRaster()[0]->ergebnis().chancen);
     }
     std::filesystem::remove(pfad);
     state.counters["Spitze_B_je_Reihe"] = spitze;

@@ -39,7 +39,7 @@ std::vector<Zahlenmenge> ersatzReihen(int position) {
 
 // The rows of the position, or nothing (and the benchmark skipped) when its table is missing.
 std::optional<std::vector<Zahlenmenge>> tabelle(benchmark::State& state, int position) {
-    auto reihen = SystemPositionsReihen(katalog(), position);
+    auto reihen = systemPositionsReihen(katalog(), position);
     if (reihen) return std::move(*reihen);
     state.SkipWithError(("Reihentabelle von Position " + std::to_string(position) +
                          " fehlt in diesem Stand; gemessen wird der Ersatz gleicher Form")
@@ -49,11 +49,11 @@ std::optional<std::vector<Zahlenmenge>> tabelle(benchmark::State& state, int pos
 
 void messen(benchmark::State& state, const std::vector<Zahlenmenge>& reihen, int position, bool literal) {
     const TSysteme& s = katalog()[position];
-    const int k0 = SystemtestK0(s, TestAufruf::Auswahl);
+    const int k0 = systemtestK0(s, TestAufruf::Auswahl);
     std::uint64_t summe = 0;
     for (auto _ : state) {
         const auto e =
-            literal ? AbdeckungstestLiteral(reihen, s.RG, s.WZ, k0) : Abdeckungstest(reihen, s.RG, s.WZ, k0);
+            literal ? abdeckungstestLiteral(reihen, s.RG, s.WZ, k0) : abdeckungstest(reihen, s.RG, s.WZ, k0);
         summe += e.wert().zeilen.back().treffer.back();
         benchmark::DoNotOptimize(summe);
     }
@@ -82,16 +82,16 @@ void BM_Systemtest393ErsatzLiteral(benchmark::State& state) {
 // Both ways on the same rows in one run; the counter "Faktor" is literal time / fast time.
 void faktor(benchmark::State& state, const std::vector<Zahlenmenge>& reihen, int position) {
     const TSysteme& s = katalog()[position];
-    const int k0 = SystemtestK0(s, TestAufruf::Auswahl);
+    const int k0 = systemtestK0(s, TestAufruf::Auswahl);
     using Uhr = std::chrono::steady_clock;
     double schnell = 0, literal = 0;
     for (auto _ : state) {
         const auto t0 = Uhr::now();
         constexpr int kWiederholungen = 20;
         for (int i = 0; i < kWiederholungen; ++i)
-            benchmark::DoNotOptimize(Abdeckungstest(reihen, s.RG, s.WZ, k0));
+            benchmark::DoNotOptimize(abdeckungstest(reihen, s.RG, s.WZ, k0));
         const auto t1 = Uhr::now();
-        benchmark::DoNotOptimize(AbdeckungstestLiteral(reihen, s.RG, s.WZ, k0));
+        benchmark::DoNotOptimize(abdeckungstestLiteral(reihen, s.RG, s.WZ, k0));
         const auto t2 = Uhr::now();
         schnell += std::chrono::duration<double>(t1 - t0).count() / kWiederholungen;
         literal += std::chrono::duration<double>(t2 - t1).count();

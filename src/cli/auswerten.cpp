@@ -13,7 +13,7 @@ namespace {
 
 Json rasterAlsJson(const Raster& r) {
     Json reihen = Json::array();
-    for (std::size_t i = 0; i < r.Zeilen(); ++i) {
+    for (std::size_t i = 0; i < r.zeilen(); ++i) {
         const Rasterzeile z = r.zeile(i);
         Json zahlen = Json::array();
         for (std::uint8_t v : *z.zahlen) zahlen.push_back(Zelle(v));
@@ -22,11 +22,11 @@ Json rasterAlsJson(const Raster& r) {
                           {"klasse", z.text()},
                           {"schluessel", std::string(1, z.schluessel())}});
     }
-    const Rasterergebnis& e = r.Ergebnis();
+    const Rasterergebnis& e = r.ergebnis();
     Json j;
     // A normal ticket has one grid without field and system.
-    j["feld"] = r.Feld() > 0 ? Json(r.Feld()) : Json(nullptr);
-    j["system"] = r.Feld() > 0 ? Json(r.System()) : Json(nullptr);
+    j["feld"] = r.feld() > 0 ? Json(r.feld()) : Json(nullptr);
+    j["system"] = r.feld() > 0 ? Json(r.system()) : Json(nullptr);
     j["reihen"] = std::move(reihen);
     j["treffer"] = e.treffer;
     j["chancen"] = e.ergebnisanzeige ? Json(nullptr) : Json(e.chancen);
@@ -37,25 +37,25 @@ Json rasterAlsJson(const Raster& r) {
 
 void alsJson(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) {
     Json scheine = Json::array();
-    for (const auto& s : reg.Scheine()) {
+    for (const auto& s : reg.scheine()) {
         Json raster = Json::array();
         for (const Raster* r : s->raster) raster.push_back(rasterAlsJson(*r));
         scheine.push_back({{"datei", s->pfad.filename().string()},
                            {"art", s->art == Scheinart::System ? "system" : "normal"},
                            {"raster", std::move(raster)}});
     }
-    ausgeben(out, Json{{"anzeige", tag.Ergebnisanzeige() ? "Ergebnis" : "Chance"},
+    ausgeben(out, Json{{"anzeige", tag.ergebnisanzeige() ? "Ergebnis" : "Chance"},
                        {"scheine", std::move(scheine)}});
 }
 
 void alsText(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) {
-    const bool ergebnis = tag.Ergebnisanzeige();
-    for (const auto& s : reg.Scheine()) {
+    const bool ergebnis = tag.ergebnisanzeige();
+    for (const auto& s : reg.scheine()) {
         out << "Datei: " << s->pfad.filename().string() << '\n';
         for (const Raster* r : s->raster) {
-            if (r->Feld() > 0) out << "Feld " << r->Feld() << ", System " << r->System() << '\n';
+            if (r->feld() > 0) out << "Feld " << r->feld() << ", System " << r->system() << '\n';
             out << "Reihe\t Z1\t Z2\t Z3\t Z4\t Z5\t Z6\t" << (ergebnis ? "Ergebnis" : "Chance") << '\n';
-            for (std::size_t i = 0; i < r->Zeilen(); ++i) {
+            for (std::size_t i = 0; i < r->zeilen(); ++i) {
                 const Rasterzeile z = r->zeile(i);
                 out << z.nr;
                 for (std::uint8_t v : *z.zahlen) {
@@ -64,7 +64,7 @@ void alsText(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) 
                 }
                 out << '\t' << (z.klasse ? z.text() : "") << '\n';
             }
-            const Rasterergebnis& e = r->Ergebnis();
+            const Rasterergebnis& e = r->ergebnis();
             out << "Trefferauswertung:";
             for (std::size_t k = 0; k < 8; ++k)
                 out << " [" << kTrefferUeberschriften[k] << "] " << e.treffer[k];
@@ -100,12 +100,12 @@ int befehlAuswerten(const Argumente& args, std::ostream& out, std::ostream& err)
             err << "Die Datei " << aufruf.dateien[i] << " gibt es nicht.\n";
             return kFehlerEingabe;
         }
-        if (const Meldung m = reg.Laden(aufruf.dateien[i])) {
+        if (const Meldung m = reg.laden(aufruf.dateien[i])) {
             err << m.text << '\n';
             return kFehlerEingabe;
         }
     }
-    tag.Beobachten(&reg);
+    tag.beobachten(&reg);
     // Loading the match day runs the evaluation of every grid.
     if (std::string f = SpieltagVorbereiten(aufruf, tag); !f.empty()) {
         err << f << '\n';

@@ -194,7 +194,7 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
     if (ein == ".n45")
         m = spielscheinLesen(g1, eingabe).meldung();
     else if (ein == ".s45")
-        m = systemscheinLesen(g1, eingabe).meldung();
+        m = systemscheinInTabelleLesen(g1, eingabe).meldung();
     else if (ein == ".txt")
         m = textdateiLesen(g1, eingabe).meldung();
     else if (ein == ".csv")

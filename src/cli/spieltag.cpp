@@ -30,17 +30,17 @@ void alsJson(const Spieltag& tag, std::ostream& out) {
                           {"anstoss", anstoss(p.Anpfiff[n])},
                           {"tore", Json::array({int{p.Tore[n].heim}, int{p.Tore[n].gast}})},
                           {"zu", bool{p.Zu[n]}},
-                          {"rangwert", int{tag.RangWertVon(n)}},
-                          {"zustand", SpielzustandText(tag.Zustand(n))}});
+                          {"rangwert", int{tag.rangWertVon(n)}},
+                          {"zustand", spielzustandText(tag.zustand(n))}});
     Json j;
     j["datum"] = p.Datum;
     j["spiele"] = std::move(spiele);
     j["rangliste"] = tag.Rangliste();
     j["gewinnzahlen"] = tag.Gewinnzahlen().zahlen();
     j["zusatzzahl"] = tag.Zusatzzahl();
-    j["remis"] = tag.Remiszaehler();
-    j["offen"] = tag.Offen();
-    j["zu"] = tag.ZuAnzahl();
+    j["remis"] = tag.remiszaehler();
+    j["offen"] = tag.offen();
+    j["zu"] = tag.zuAnzahl();
     j["direkteingabe"] = tag.Direkteingabe();
     ausgeben(out, j);
 }
@@ -53,7 +53,7 @@ void alsText(const Spieltag& tag, std::ostream& out) {
         zeile << std::setw(2) << n << "  " << p.Heim[n] << " - " << p.Gast[n] << "  ";
         const std::string a = anstoss(p.Anpfiff[n]);
         zeile << (a.empty() ? "" : a + "  ") << int{p.Tore[n].heim} << ':' << int{p.Tore[n].gast}
-              << (p.Zu[n] ? "  zu" : "  offen") << "  " << SpielzustandText(tag.Zustand(n));
+              << (p.Zu[n] ? "  zu" : "  offen") << "  " << spielzustandText(tag.zustand(n));
         out << zeile.str() << '\n';
     }
     out << "Gewinnzahlen:";
@@ -61,8 +61,8 @@ void alsText(const Spieltag& tag, std::ostream& out) {
     out << "\nZusatzzahl: " << tag.Zusatzzahl() << '\n';
     static const char* const kRemis[6] = {"0 : 0", "1 : 1", "2 : 2", "3 : 3", "4 : 4", "X : X"};
     for (int i = 0; i < 6; ++i)
-        out << (i ? "  " : "") << kRemis[i] << " = " << tag.Remiszaehler()[static_cast<std::size_t>(i)];
-    out << "\nOffen: " << tag.Offen() << "  Zu: " << tag.ZuAnzahl() << '\n';
+        out << (i ? "  " : "") << kRemis[i] << " = " << tag.remiszaehler()[static_cast<std::size_t>(i)];
+    out << "\nOffen: " << tag.offen() << "  Zu: " << tag.zuAnzahl() << '\n';
     if (tag.Direkteingabe()) out << "Spielstände werden ignoriert (Gewinnzahlen direkt eingegeben).\n";
 }
 

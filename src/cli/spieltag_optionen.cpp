@@ -136,7 +136,7 @@ std::string SpieltagOptionenAnwenden(const SpieltagAufruf& a, Spieltag& tag) {
             tag.setzeAlles(true);
             break;
         case SpieltagOption::Art::Direkt:
-            if (const Meldung m = tag.Direkteingeben(o.zahlen, o.zusatzzahl)) return m.text;
+            if (const Meldung m = tag.direkteingeben(o.zahlen, o.zusatzzahl)) return m.text;
             break;
         }
     }
@@ -148,7 +148,7 @@ std::string SpielplanLaden(const std::string& pfad, Spieltag& tag) {
     if (!std::filesystem::is_regular_file(pfad, ec)) return "Die Spielplan-Datei " + pfad + " gibt es nicht.";
     const auto l = spielplanLesen(pfad, tag.plan());
     if (!l) return l.meldung().text;
-    tag.Uebernehmen(*l, pfad);
+    tag.uebernehmen(*l, pfad);
     return {};
 }
 

@@ -21,7 +21,7 @@ int befehlSuche(const Argumente& args, std::ostream& out, std::ostream& err) {
     if (const auto status = zeile.parsen(args, out, err)) return *status;
     if (schein->count() == 0 || kombi->count() == 0) return zeile.aufrufFehler(err);
     const std::filesystem::path pfad = datei;
-    if (ScheinartVon(pfad) != Scheinart::Normal) {
+    if (scheinartVon(pfad) != Scheinart::Normal) {
         err << "Die Zahlenkombi-Suche arbeitet mit Normalscheinen (*.n45).\n";
         return kFehlerEingabe;
     }
@@ -37,8 +37,8 @@ int befehlSuche(const Argumente& args, std::ostream& out, std::ostream& err) {
     }
     std::vector<Reihenzahlen> reihen;
     for (const auto& r : *l) reihen.push_back(r.WZ);
-    const Tippdaten daten = TippdatenAus(reihen);
-    const auto e = Reihensuche(daten.Tipps.Reihe, zahlen);
+    const Tippdaten daten = tippdatenAus(reihen);
+    const auto e = reihensuche(daten.Tipps.Reihe, zahlen);
     if (!e) {
         err << e.meldung().text << '\n';
         return kFehlerEingabe;

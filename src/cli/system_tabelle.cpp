@@ -74,12 +74,12 @@ int befehlSystemPruefen(const Argumente& args, std::ostream& out, std::ostream& 
     int fehler = 0;
     for (int pos = 0; pos < kEingebauteSysteme; ++pos) {
         const TSysteme& s = parameter[static_cast<std::size_t>(pos)];
-        if (const Meldung befund = SystemtabellePruefen(s, Systemreihen(pos))) {
+        if (const Meldung befund = systemtabellePruefen(s, Systemreihen(pos))) {
             out << "Position " << pos << ": FEHLER: " << befund.text << '\n';
             ++fehler;
         }
     }
-    const auto abweichungen = SystemreihenAbweichungen();
+    const auto abweichungen = systemreihenAbweichungen();
     for (const auto& a : abweichungen) {
         const TSysteme& s = parameter[static_cast<std::size_t>(a.position)];
         out << "Position " << a.position << " (RG " << int{s.RG} << ", WZ " << int{s.WZ} << ", GA "

@@ -25,12 +25,12 @@ void alsTabelle(const SystemtestErgebnis& e, std::ostream& out) {
         out << std::setw(10) << std::left << (std::to_string(z.k) + " Treffer") << std::right
             << std::setw(kBreite + 2) << tausenderU(z.kombinationen);
         for (int m = 1; m <= z.k; ++m)
-            out << std::setw(kBreite) << SystemtestAnzahlText(z.treffer[static_cast<std::size_t>(m)]);
+            out << std::setw(kBreite) << systemtestAnzahlText(z.treffer[static_cast<std::size_t>(m)]);
         out << '\n'
             << std::setw(10) << std::left << "      in %" << std::right << std::setw(kBreite + 2) << "";
         for (int m = 1; m <= z.k; ++m)
             out << std::setw(kBreite)
-                << SystemtestProzentText(z.treffer[static_cast<std::size_t>(m)], z.kombinationen);
+                << systemtestProzentText(z.treffer[static_cast<std::size_t>(m)], z.kombinationen);
         out << '\n';
     }
 }
@@ -59,7 +59,7 @@ int befehlSystemTest(const Argumente& args, std::ostream& out, std::ostream& err
     if (vonText != "auswahl" && vonText != "zauber") return zeile.aufrufFehler(err);
     const TestAufruf von = vonText == "auswahl" ? TestAufruf::Auswahl : TestAufruf::Zauber;
 
-    const auto getestet = literal ? SystemtestLiteral(katalog, *pos, von) : Systemtest(katalog, *pos, von);
+    const auto getestet = literal ? systemtestLiteral(katalog, *pos, von) : systemtest(katalog, *pos, von);
     if (!getestet) {
         err << meldungFuerTerminal(getestet.meldung().text) << '\n';
         return kFehlerEingabe;

@@ -1,5 +1,5 @@
-// Fixture files of the match-day and ticket tests, built byte by byte at their documented
-// offsets (independent of the program's own writers).
+// Fixture files of the match-day and ticket tests, built byte by byte at the offsets given in
+// docs/spieltag.md ("File formats"), independent of the program's own writers.
 #pragma once
 
 #include <bit>

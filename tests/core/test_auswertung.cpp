@@ -24,7 +24,7 @@ struct Lauf {
 
 Rasterergebnis auswerten(const std::vector<Reihenzahlen>& reihen, const Spieltag& tag) {
     Rasterergebnis e;
-    TrefferAuswertung(TippdatenAus(reihen), LageVon(tag), e);
+    TrefferAuswertung(tippdatenAus(reihen), lageVon(tag), e);
     return e;
 }
 
@@ -48,8 +48,8 @@ TEST(Auswertung, Gewinnklassen) {
     for (const auto& f : faelle) {
         const Rasterergebnis e = auswerten({f.reihe}, l.tag);
         EXPECT_EQ(e.klasse[0], f.klasse) << f.text;
-        EXPECT_STREQ(KlassenText(e.klasse[0]), f.text);
-        EXPECT_EQ(Klassenschluessel(e.klasse[0]), f.schluessel);
+        EXPECT_STREQ(klassenText(e.klasse[0]), f.text);
+        EXPECT_EQ(klassenschluessel(e.klasse[0]), f.schluessel);
         std::array<int, 8> summe{};
         if (f.summenSpalte >= 0) summe[static_cast<std::size_t>(f.summenSpalte)] = 1;
         EXPECT_EQ(e.treffer, summe) << f.text;
@@ -136,8 +136,8 @@ TEST(Auswertung, Chancen) {
         for (const auto& [n, t] : f.tore) l.tag.setzeTore(n, t.heim, t.gast);
         for (int n : f.zu) l.tag.setzeZu(n, true);
         const Rasterergebnis e = auswerten({f.reihe}, l.tag);
-        EXPECT_STREQ(KlassenText(e.klasse[0]), f.text) << f.name;
-        EXPECT_EQ(Klassenschluessel(e.klasse[0]), f.schluessel) << f.name;
+        EXPECT_STREQ(klassenText(e.klasse[0]), f.text) << f.name;
+        EXPECT_EQ(klassenschluessel(e.klasse[0]), f.schluessel) << f.name;
         std::array<int, 6> chancen{};
         if (e.klasse[0] != 0) chancen[e.klasse[0] - 1u] = 1;
         EXPECT_EQ(e.chancen, chancen) << f.name;
@@ -155,47 +155,47 @@ TEST(Auswertung, AnzeigeUndSortierung) {
     schreiben(ordner / "b.s45", s45Feld(1, {1, 2, 3, 4, 5, 6, 7}));
     Lauf l;
     Scheinregister reg;
-    ASSERT_EQ(reg.Laden(ordner / "a.n45").text, "");
-    ASSERT_EQ(reg.Laden(ordner / "b.s45").text, "");
-    l.tag.Beobachten(&reg);
+    ASSERT_EQ(reg.laden(ordner / "a.n45").text, "");
+    ASSERT_EQ(reg.laden(ordner / "b.s45").text, "");
+    l.tag.beobachten(&reg);
     l.tag.setzeAlles(true);
-    Raster& r = *reg.AlleRaster()[0];
-    EXPECT_TRUE(r.Ergebnis().ergebnisanzeige);
-    r.NachKlasseSortieren();
+    Raster& r = *reg.alleRaster()[0];
+    EXPECT_TRUE(r.ergebnis().ergebnisanzeige);
+    r.nachKlasseSortieren();
     const auto nummern = [&] {
         std::vector<int> v;
-        for (std::size_t i = 0; i < r.Zeilen(); ++i) v.push_back(r.zeile(i).nr);
+        for (std::size_t i = 0; i < r.zeilen(); ++i) v.push_back(r.zeile(i).nr);
         return v;
     };
     EXPECT_EQ(nummern(), (std::vector<int>{2, 4, 6, 3, 1, 5})) << "equal classes keep their loading order";
 
     // One score change evaluates every grid once and the sorted grid stays sorted.
-    const std::uint64_t stand0 = r.Stand(), stand1 = reg.AlleRaster()[1]->Stand();
+    const std::uint64_t stand0 = r.stand(), stand1 = reg.alleRaster()[1]->stand();
     l.tag.setzeTore(40, 4, 4); // 40 first: 1..5 remain winning numbers, 6 becomes the additional number
-    EXPECT_EQ(r.Stand(), stand0 + 1);
-    EXPECT_EQ(reg.AlleRaster()[1]->Stand(), stand1 + 1);
+    EXPECT_EQ(r.stand(), stand0 + 1);
+    EXPECT_EQ(reg.alleRaster()[1]->stand(), stand1 + 1);
     EXPECT_EQ(nummern(), (std::vector<int>{6, 2, 4, 3, 1, 5}));
     EXPECT_STREQ(r.zeile(0).text(), "6");
     EXPECT_STREQ(r.zeile(1).text(), "5 + ZZ");
-    r.Reihenfolge();
+    r.reihenfolge();
     EXPECT_EQ(nummern(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 
     // Reopening a match: chance display again; direct entry: results even with open matches.
     l.tag.setzeZu(1, false);
-    EXPECT_FALSE(r.Ergebnis().ergebnisanzeige);
+    EXPECT_FALSE(r.ergebnis().ergebnisanzeige);
     EXPECT_STREQ(r.zeile(1).text(), "6") << "match 1 is open again";
     l.tag.setzeZu(1, true); // closing the last open match switches every grid to results at once
-    EXPECT_TRUE(r.Ergebnis().ergebnisanzeige);
-    EXPECT_EQ(r.Ergebnis().chancen, (std::array<int, 6>{}));
-    ASSERT_EQ(l.tag.Direkteingeben({8, 9, 10, 11, 12, 13}, 0).text, "");
-    EXPECT_TRUE(r.Ergebnis().ergebnisanzeige);
-    EXPECT_EQ(r.Ergebnis().chancen, (std::array<int, 6>{}));
+    EXPECT_TRUE(r.ergebnis().ergebnisanzeige);
+    EXPECT_EQ(r.ergebnis().chancen, (std::array<int, 6>{}));
+    ASSERT_EQ(l.tag.direkteingeben({8, 9, 10, 11, 12, 13}, 0).text, "");
+    EXPECT_TRUE(r.ergebnis().ergebnisanzeige);
+    EXPECT_EQ(r.ergebnis().chancen, (std::array<int, 6>{}));
     EXPECT_STREQ(r.zeile(0).text(), "6");
     EXPECT_STREQ(r.zeile(1).text(), "0");
 
-    reg.AlleSchliessen();
+    reg.alleSchliessen();
     l.tag.setzeTore(2, 1, 1); // no grid left: nothing to evaluate, nothing breaks
-    EXPECT_EQ(reg.RasterAnzahl(), 0u);
+    EXPECT_EQ(reg.rasterAnzahl(), 0u);
 }
 
 // The class-sorted view of grids around the block size of its counts, against a stable sort of
@@ -210,15 +210,15 @@ TEST(Auswertung, SortierungUeberBloecke) {
         std::vector<Reihenzahlen> reihen(zeilen);
         for (auto& r : reihen)
             for (auto& z : r) z = static_cast<std::uint8_t>(1 + zufall.zufall(10)); // every class occurs
-        Raster raster(1, 0, "", TippdatenAus(reihen));
+        Raster raster(1, 0, "", tippdatenAus(reihen));
         raster.Auswerten(lage);
-        raster.NachKlasseSortieren();
+        raster.nachKlasseSortieren();
         for (int runde = 0; runde < 2; ++runde) {
             std::vector<int> erwartet(zeilen);
             for (std::size_t i = 0; i < zeilen; ++i) erwartet[i] = static_cast<int>(i) + 1;
             std::stable_sort(erwartet.begin(), erwartet.end(), [&](int x, int y) {
-                return Klassenschluessel(raster.Ergebnis().klasse[static_cast<std::size_t>(x - 1)]) <
-                       Klassenschluessel(raster.Ergebnis().klasse[static_cast<std::size_t>(y - 1)]);
+                return klassenschluessel(raster.ergebnis().klasse[static_cast<std::size_t>(x - 1)]) <
+                       klassenschluessel(raster.ergebnis().klasse[static_cast<std::size_t>(y - 1)]);
             });
             std::vector<int> vorwaerts(zeilen), rueckwaerts(zeilen);
             for (std::size_t i = 0; i < zeilen; ++i) {
@@ -230,7 +230,7 @@ TEST(Auswertung, SortierungUeberBloecke) {
             lage.gewinnzahlen = Zahlenmenge{2, 4, 6, 8, 9, 10}.maske(); // other classes, still sorted
             raster.Auswerten(lage);
         }
-        raster.Reihenfolge();
+        raster.reihenfolge();
         for (std::size_t i = 0; i < zeilen; ++i) ASSERT_EQ(raster.zeile(i).nr, static_cast<int>(i) + 1);
         lage.gewinnzahlen = Zahlenmenge{1, 2, 3, 4, 5, 6}.maske();
     }
@@ -247,7 +247,7 @@ struct Abdeckung {
 // classes) against the plain one.
 void vergleichen(const std::vector<Reihenzahlen>& reihen, const Auswertungslage& lage,
                  const wortlaut::Lage& plainLage, Abdeckung& a, int runde) {
-    const Tippdaten daten = TippdatenAus(reihen);
+    const Tippdaten daten = tippdatenAus(reihen);
     const wortlaut::Ergebnis plain = wortlaut::auswerten(reihen, plainLage);
     for (Chancenweg weg : {Chancenweg::Automatisch, Chancenweg::Tabelle, Chancenweg::TabelleOhneBitauszug,
                            Chancenweg::Schleife}) {
@@ -308,7 +308,7 @@ TEST(Auswertung, GleichWieWortlaut) {
             for (int z = 1; z <= 45 && g.size() < 1 + zufall.zufall(6);
                  z += 1 + static_cast<int>(zufall.zufall(8)))
                 g.push_back(z);
-            ASSERT_EQ(l.tag.Direkteingeben(g, runde % 20 == 9 ? 0 : 45).text, "");
+            ASSERT_EQ(l.tag.direkteingeben(g, runde % 20 == 9 ? 0 : 45).text, "");
         }
         const std::vector<Reihenzahlen> reihen = zufallsreihen(zufall, l.tag.rangWert());
 
@@ -317,10 +317,10 @@ TEST(Auswertung, GleichWieWortlaut) {
         lage.zusatzzahl = l.tag.Zusatzzahl();
         for (int n = 1; n <= kSpiele; ++n) {
             lage.zu[static_cast<std::size_t>(n)] = l.tag.plan().Zu[n];
-            lage.rangWert[static_cast<std::size_t>(n)] = l.tag.RangWertVon(n);
+            lage.rangWert[static_cast<std::size_t>(n)] = l.tag.rangWertVon(n);
         }
         lage.direkteingabe = l.tag.Direkteingabe();
-        vergleichen(reihen, LageVon(l.tag), lage, a, runde);
+        vergleichen(reihen, lageVon(l.tag), lage, a, runde);
         if (HasFatalFailure()) return;
     }
     for (int k = 0; k <= 6; ++k)

@@ -136,9 +136,10 @@ TEST(CliAuswerten, JsonUndChancen) {
             "[{\"nr\":1,\"zahlen\":[1,2,3,4,5,6],\"klasse\":\"5 + ZZ\",\"schluessel\":\"2\"},"),
         std::string::npos);
 
-    // The worked example of the chances (match 3 is postponed, so the row avoids it): four open
-    // numbers, a closed 0:0 with 20 higher-ranked
-    // matches and a closed 1:1 with five: "5".
+    // The chance of a row while matches are open: the best class its numbers can still reach.
+    // Here (match 3 is postponed, so the row avoids it) four numbers are open, 11 is a closed 1:1
+    // that five matches outrank and 20 a closed 0:0 that 20 matches outrank: the best reachable
+    // class is "5".
     schreiben(d.ordner / "b.n45", n45({{1, 2, 4, 6, 11, 20}}));
     const Ergebnis c = starte({"auswerten", d.sp,     (d.ordner / "b.n45").string(),
                                "--tor",     "30=1:0", "--tor",

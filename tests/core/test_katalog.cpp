@@ -22,7 +22,7 @@ TEST(Katalog, GroesseUndEckpositionen) {
     };
     for (auto f : faelle) {
         // A built-in table shipped with more rows than stated: the catalogue reports its count.
-        for (const auto& a : SystemreihenAbweichungen())
+        for (const auto& a : systemreihenAbweichungen())
             if (a.position == f.pos && a.angegeben == f.tr) f.tr = a.geliefert;
         EXPECT_EQ(k[f.pos], (TSysteme{static_cast<std::uint8_t>(f.rg), static_cast<std::uint8_t>(f.wz),
                                       static_cast<std::uint8_t>(f.ga), f.tr}))
@@ -37,9 +37,9 @@ TEST(Katalog, DoppelteParameterSindEigeneEintraege) {
 
 TEST(Katalog, StartfensterZaehlt951) {
     const Systemkatalog k;
-    EXPECT_EQ(k.SystemeZaehlen(), 951);
-    EXPECT_EQ(SystemAnzahlText(k.SystemeZaehlen()), "   951 Systeme inside   ");
-    EXPECT_EQ(SystemAnzahlText(1234), "   1.234 Systeme inside   ");
+    EXPECT_EQ(k.systemeZaehlen(), 951);
+    EXPECT_EQ(systemAnzahlText(k.systemeZaehlen()), "   951 Systeme inside   ");
+    EXPECT_EQ(systemAnzahlText(1234), "   1.234 Systeme inside   ");
 }
 
 TEST(Katalog, Texte) {
@@ -81,7 +81,7 @@ namespace {
 
 TEST(Scheinsysteme, TabellenPassenZuIhrenAngaben) {
     for (int nr = 8; nr <= 14; ++nr) {
-        const auto& s = ScheinSystem(nr);
+        const auto& s = scheinSystem(nr);
         const auto tab = ScheinSystemTabelle(s.katalogPosition);
         EXPECT_EQ(tab.size(), static_cast<std::size_t>(s.reihen) * 6) << s.name;
         for (auto p : tab) EXPECT_TRUE(p >= 1 && p <= s.wahlzahlen) << s.name;
@@ -90,15 +90,15 @@ TEST(Scheinsysteme, TabellenPassenZuIhrenAngaben) {
 
 TEST(Scheinsysteme, FeldWirdZuReihen) {
     // 007 over 1..7: seven rows, the first {1..6}.
-    auto r = ScheinSystemReihen(1, Zahlenmenge{1, 2, 3, 4, 5, 6, 7});
+    auto r = scheinSystemReihen(1, Zahlenmenge{1, 2, 3, 4, 5, 6, 7});
     ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[0], (Zahlenmenge{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(r[6], (Zahlenmenge{2, 3, 4, 5, 6, 7}));
     // 9/12 maps positions to the crossed numbers: second row 1 2 3 4 7 8.
-    auto s = ScheinSystemReihen(8, Zahlenmenge{3, 5, 10, 11, 20, 21, 30, 40, 45});
+    auto s = scheinSystemReihen(8, Zahlenmenge{3, 5, 10, 11, 20, 21, 30, 40, 45});
     ASSERT_EQ(s.size(), 12u);
     EXPECT_EQ(s[1], (Zahlenmenge{3, 5, 10, 11, 30, 40}));
-    EXPECT_TRUE(ScheinSystemReihen(8, Zahlenmenge{1, 2, 3}).empty());
+    EXPECT_TRUE(scheinSystemReihen(8, Zahlenmenge{1, 2, 3}).empty());
 }
 
 } // namespace

@@ -159,12 +159,12 @@ TEST(Reihentabelle, Spielschein) {
     feld2[0] = 8; // "9/12" on 10..18: twelve rows
     for (int i = 1; i <= 9; ++i) feld2[i] = static_cast<char>(9 + i);
     Reihentabelle sys;
-    EXPECT_EQ(systemscheinLesen(sys, o.datei("s.s45", feld1 + feld2)).wert(), 19);
+    EXPECT_EQ(systemscheinInTabelleLesen(sys, o.datei("s.s45", feld1 + feld2)).wert(), 19);
     EXPECT_EQ(zeilenText(sys)[0], "1:1,2,3,4,5,6");
     EXPECT_EQ(zeilenText(sys)[6], "7:2,3,4,5,6,7");
     EXPECT_GE(sys.zahl(1, 8).value_or(0), 10);
     feld2[9] = 0; // eight numbers for a nine-number system
-    const auto falsch = systemscheinLesen(sys, o.datei("f.s45", feld1 + feld2));
+    const auto falsch = systemscheinInTabelleLesen(sys, o.datei("f.s45", feld1 + feld2));
     EXPECT_EQ(falsch.meldung().text,
               "Feld 2 der Datei f.s45 enthält kein gültiges System.\n\nIch breche ab.");
     EXPECT_EQ(sys.datenzeilen(), 19); // unchanged
@@ -287,7 +287,7 @@ TEST(Reihentabelle, ReihentextUebertragen) {
     EXPECT_EQ(zeilenText(zehn)[12], "13:13,14,15,16,17,18");
 }
 
-TEST(Reihentabelle, Kombinationen) {
+TEST(Reihentabelle, alleKombinationen) {
     const std::string ab = "\n\nIch breche erst einmal ab.";
     const struct {
         std::string text, ergebnis, meldung;

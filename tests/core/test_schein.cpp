@@ -21,15 +21,15 @@ TEST(Scheindatei, ArtNurNachEndung) {
         {"a.n45", Scheinart::Normal}, {"A.N45", Scheinart::Normal},    {"b.s45", Scheinart::System},
         {"b.S45", Scheinart::System}, {"c.txt", Scheinart::Unbekannt}, {"n45", Scheinart::Unbekannt},
     };
-    for (const auto& f : faelle) EXPECT_EQ(ScheinartVon(f.name), f.art) << f.name;
+    for (const auto& f : faelle) EXPECT_EQ(scheinartVon(f.name), f.art) << f.name;
 
     // A small normal ticket stays a normal ticket: eight rows are 48 bytes.
     TempOrdner ordner("art");
     schreiben(ordner / "klein.n45", n45(std::vector<std::vector<int>>(8, {1, 2, 3, 4, 5, 6})));
     Scheinregister reg;
-    ASSERT_EQ(reg.Laden(ordner / "klein.n45").text, "");
-    ASSERT_EQ(reg.RasterAnzahl(), 1u);
-    EXPECT_EQ(reg.AlleRaster()[0]->Zeilen(), 8u);
+    ASSERT_EQ(reg.laden(ordner / "klein.n45").text, "");
+    ASSERT_EQ(reg.rasterAnzahl(), 1u);
+    EXPECT_EQ(reg.alleRaster()[0]->zeilen(), 8u);
 }
 
 TEST(Scheindatei, NormalscheinLesen) {
@@ -42,7 +42,7 @@ TEST(Scheindatei, NormalscheinLesen) {
                   "Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab.");
 
     // A 0 (or any byte outside 1..45) is an empty cell that counts nowhere.
-    const Tippdaten d = TippdatenAus({{0, 7, 8, 9, 10, 99}, {7, 8, 9, 10, 11, 12}});
+    const Tippdaten d = tippdatenAus({{0, 7, 8, 9, 10, 99}, {7, 8, 9, 10, 11, 12}});
     EXPECT_EQ(d.Tipps.Reihe[0], (Zahlenmenge{7, 8, 9, 10}));
     EXPECT_EQ(d.Tipps.ar[0][0], 0);
     EXPECT_EQ(d.Oft[7], 2u);
@@ -58,7 +58,7 @@ TEST(Scheindatei, NormalscheinLesen) {
             {s, static_cast<std::uint8_t>(std::min(s + 1, 45)),
              static_cast<std::uint8_t>(std::min(s + 2, 45)), static_cast<std::uint8_t>(std::min(s + 3, 45)),
              static_cast<std::uint8_t>(std::min(s + 4, 45)), static_cast<std::uint8_t>(std::min(s + 5, 45))});
-    const Tippdaten voll = TippdatenAus(alle);
+    const Tippdaten voll = tippdatenAus(alle);
     EXPECT_EQ(voll.NonRemis.anz, 0);
     EXPECT_TRUE(voll.NonRemis.m.leer());
 }
@@ -94,17 +94,17 @@ TEST(Scheindatei, SystemscheinLesen) {
     TempOrdner ordner("system");
     schreiben(ordner / "s.s45", s45Feld(1, {1, 2, 3, 4, 5, 6, 7}) + s45Feld(8, neun));
     Scheinregister reg;
-    ASSERT_EQ(reg.Laden(ordner / "s.s45").text, "");
-    ASSERT_EQ(reg.RasterAnzahl(), 2u);
-    const Raster& f2 = *reg.AlleRaster()[1];
-    EXPECT_EQ(f2.Nummer(), 2);
-    EXPECT_EQ(f2.Feld(), 2);
-    EXPECT_EQ(f2.System(), "9/12");
-    EXPECT_EQ(f2.Zeilen(), 12u);
-    EXPECT_EQ(reg.AlleRaster()[0]->Zeilen(), 7u);
+    ASSERT_EQ(reg.laden(ordner / "s.s45").text, "");
+    ASSERT_EQ(reg.rasterAnzahl(), 2u);
+    const Raster& f2 = *reg.alleRaster()[1];
+    EXPECT_EQ(f2.nummer(), 2);
+    EXPECT_EQ(f2.feld(), 2);
+    EXPECT_EQ(f2.system(), "9/12");
+    EXPECT_EQ(f2.zeilen(), 12u);
+    EXPECT_EQ(reg.alleRaster()[0]->zeilen(), 7u);
     Zahlenmenge gekreuzt;
     for (int z : neun) gekreuzt.einfuegen(z);
-    EXPECT_EQ(f2.Daten().Tipps.Reihe, ScheinSystemReihen(8, gekreuzt));
+    EXPECT_EQ(f2.daten().Tipps.Reihe, scheinSystemReihen(8, gekreuzt));
 }
 
 TEST(Scheindatei, SchreiberSindAtomar) {
@@ -147,25 +147,25 @@ TEST(Scheinregister, NummernUndSchliessen) {
     schreiben(ordner / "leer.n45", "");
     schreiben(ordner / "c.txt", "abcdef");
     Scheinregister reg;
-    EXPECT_EQ(reg.Laden(ordner / "leer.n45").text,
+    EXPECT_EQ(reg.laden(ordner / "leer.n45").text,
               "Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab.");
-    EXPECT_NE(reg.Laden(ordner / "c.txt").text, "");
-    EXPECT_TRUE(reg.Scheine().empty());
-    ASSERT_EQ(reg.Laden(ordner / "a.n45").text, "");
-    ASSERT_EQ(reg.Laden(ordner / "b.s45").text, "");
-    ASSERT_EQ(reg.Laden(ordner / "a.n45").text, "");
-    EXPECT_EQ(reg.Scheine()[1]->Titel(), "b");
-    EXPECT_EQ(reg.Scheine()[2]->raster[0]->Nummer(), 4);
-    reg.setAktivesRaster(3);
-    reg.Schliessen(1);
-    EXPECT_EQ(reg.RasterAnzahl(), 2u);
-    EXPECT_EQ(reg.AktivesRaster(), -1);
-    EXPECT_EQ(reg.RasterNr(4), reg.Scheine()[1]->raster[0]) << "numbers are not reused";
-    ASSERT_EQ(reg.Laden(ordner / "a.n45").text, "");
-    EXPECT_EQ(reg.Scheine().back()->raster[0]->Nummer(), 5);
-    reg.AlleSchliessen();
-    ASSERT_EQ(reg.Laden(ordner / "a.n45").text, "");
-    EXPECT_EQ(reg.AlleRaster()[0]->Nummer(), 1);
+    EXPECT_NE(reg.laden(ordner / "c.txt").text, "");
+    EXPECT_TRUE(reg.scheine().empty());
+    ASSERT_EQ(reg.laden(ordner / "a.n45").text, "");
+    ASSERT_EQ(reg.laden(ordner / "b.s45").text, "");
+    ASSERT_EQ(reg.laden(ordner / "a.n45").text, "");
+    EXPECT_EQ(reg.scheine()[1]->titel(), "b");
+    EXPECT_EQ(reg.scheine()[2]->raster[0]->nummer(), 4);
+    reg.setzeAktivesRaster(3);
+    reg.schliessen(1);
+    EXPECT_EQ(reg.rasterAnzahl(), 2u);
+    EXPECT_EQ(reg.aktivesRaster(), -1);
+    EXPECT_EQ(reg.rasterNr(4), reg.scheine()[1]->raster[0]) << "numbers are not reused";
+    ASSERT_EQ(reg.laden(ordner / "a.n45").text, "");
+    EXPECT_EQ(reg.scheine().back()->raster[0]->nummer(), 5);
+    reg.alleSchliessen();
+    ASSERT_EQ(reg.laden(ordner / "a.n45").text, "");
+    EXPECT_EQ(reg.alleRaster()[0]->nummer(), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/dateien.h"
 #include "settings/datenordner.h"
+#include "settings/einstellungen.h"
 #include "settings/inidatei.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,65 @@ TEST_F(Einstellungen, AtomarSchreibenInFehlendenOrdnerMeldetFehler) {
     const auto ziel = m_ordner / "gibt-es-nicht" / "x.ini";
     EXPECT_NE(atomarSchreiben(ziel, "a").text, "");
     EXPECT_FALSE(fs::exists(ziel));
+}
+
+// The typed accessors on a file as an older version or a user may have left it.
+TEST_F(Einstellungen, TypisierteSchluessel) {
+    {
+        std::ofstream f(m_ordner / "e.ini", std::ios::binary);
+        f << "[spieltag]\r\nton=0\r\nAuto=1\r\nMerken2=2\r\nAbfrageIntervall=+4\r\nEnde=ja\r\n"
+             "Datei= /a b/tag.sp45 \r\n[Fenster]\r\nHaupt-Left=-1\r\nHaupt-Top=12x\r\n"
+             "[Filter]\r\nSpanne3=10\r\n";
+    }
+    const IniDatei ini(m_ordner / "e.ini");
+    const struct {
+        Einstellung<bool> e;
+        bool erwartet;
+        const char* warum;
+    } bools[] = {
+        {kTon, false, "0 in other case"},
+        {kAuto, true, "1"},
+        {kSpielstaendeNichtSpeichern, true, "any other whole number is true"},
+        {kAlleZu, false, "not a number: the default"},
+        {kSpielplanMerken, true, "missing: the default"},
+        {kScheineMerken, false, "missing section: the default"},
+    };
+    for (const auto& f : bools) EXPECT_EQ(ini.lesen(f.e), f.erwartet) << f.warum;
+    const struct {
+        Einstellung<int> e;
+        int erwartet;
+        const char* warum;
+    } zahlen[] = {
+        {kAbfrageIntervall, 4, "a plus sign is allowed"},
+        {kPositionHaupt.links, -1, "negative"},
+        {kPositionHaupt.oben, kFensterMitte, "trailing text: the default"},
+        {kScheinFilterindex, 3, "missing: the default"},
+    };
+    for (const auto& f : zahlen) EXPECT_EQ(ini.lesen(f.e), f.erwartet) << f.warum;
+    EXPECT_EQ(ini.lesen(kSpielplanDatei), "/a b/tag.sp45") << "blanks around the value are dropped";
+    EXPECT_EQ(ini.lesen(kSpanne, 3), "10");
+    EXPECT_EQ(ini.lesen(kSpanne, 4), "");
+    EXPECT_EQ(ini.lesen(kScheinDatei, 1), "");
+}
+
+TEST_F(Einstellungen, TypisiertSchreibenWieBisher) {
+    IniDatei ini(m_ordner / "e.ini");
+    ASSERT_FALSE(ini.schreiben(kTon, false));
+    ASSERT_FALSE(ini.schreiben(kAbfrageIntervall, 5));
+    ASSERT_FALSE(ini.schreiben(kSpielplanDatei, "/x/y.sp45"));
+    ASSERT_FALSE(
+        ini.schreibenMehrere({IniDatei::eintrag(kScheinDatei, 2, std::string("/b.n45")),
+                              IniDatei::eintrag(kPositionLook.links, 7), IniDatei::eintrag(kAuto, true)}));
+    EXPECT_EQ(dateiLesen(ini.pfad()).wert(),
+              "[Spieltag]\r\nTon=0\r\nAbfrageIntervall=5\r\nDatei=/x/y.sp45\r\n"
+              "Auto=1\r\n\r\n[Spielscheine]\r\nDatei2=/b.n45\r\n\r\n"
+              "[Fenster]\r\nLook-Left=7\r\n");
+    EXPECT_FALSE(ini.lesen(kTon));
+    EXPECT_EQ(ini.lesen(kScheinDatei, 2), "/b.n45");
+
+    const auto gesperrt = m_ordner / "fehlt" / "e.ini";
+    EXPECT_EQ(IniDatei(gesperrt).schreiben(kTon, true).art, Meldung::Art::Fehler)
+        << "a failed write is reported";
 }
 
 using Ordner = TempOrdner;

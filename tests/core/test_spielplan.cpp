@@ -90,13 +90,13 @@ TEST(Spieltag, ZaehlerGewinnzahlenUndKurzeRangliste) {
     Spieltag tag(uhr);
     EXPECT_EQ(tag.Gewinnzahlen(), (Zahlenmenge{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(tag.Zusatzzahl(), 7);
-    EXPECT_EQ(tag.Remiszaehler(), (std::array<int, 6>{45, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(tag.remiszaehler(), (std::array<int, 6>{45, 0, 0, 0, 0, 0}));
 
     tag.setzeTore(3, 5, 5);
     tag.setzeTore(9, 7, 7);
     tag.setzeTore(10, 4, 4);
     tag.setzeTore(11, 2, 1);
-    EXPECT_EQ(tag.Remiszaehler(), (std::array<int, 6>{41, 0, 0, 0, 1, 2}));
+    EXPECT_EQ(tag.remiszaehler(), (std::array<int, 6>{41, 0, 0, 0, 1, 2}));
     EXPECT_EQ(tag.Rangliste(), (std::vector<int>{9, 3, 10, 1, 2, 4, 5}));
 
     // Fewer than seven qualifying matches: the winning numbers that exist, no additional number.
@@ -110,10 +110,10 @@ TEST(Spieltag, EinWegFuerJedenSpielstand) {
     FesteUhr uhr(45367.0);
     Spieltag tag(uhr);
     Zaehler z;
-    tag.Beobachten(&z);
-    ASSERT_EQ(tag.Direkteingeben({5, 9, 17, 23, 40}, 44).text, "");
+    tag.beobachten(&z);
+    ASSERT_EQ(tag.direkteingeben({5, 9, 17, 23, 40}, 44).text, "");
     EXPECT_TRUE(tag.Direkteingabe());
-    EXPECT_TRUE(tag.Ergebnisanzeige());
+    EXPECT_TRUE(tag.ergebnisanzeige());
     EXPECT_EQ(tag.Gewinnzahlen(), (Zahlenmenge{5, 9, 17, 23, 40}));
     EXPECT_EQ(tag.Rangliste(), (std::vector<int>{5, 9, 17, 23, 40, 44}));
     EXPECT_EQ(z.laeufe, 1);
@@ -121,8 +121,8 @@ TEST(Spieltag, EinWegFuerJedenSpielstand) {
     // Scores are ignored while the direct entry holds, and any score change ends it.
     ASSERT_TRUE(tag.setzeTore(30, 1, 1));
     EXPECT_FALSE(tag.Direkteingabe());
-    EXPECT_FALSE(tag.Ergebnisanzeige());
-    EXPECT_EQ(tag.RangWertVon(30), 116);
+    EXPECT_FALSE(tag.ergebnisanzeige());
+    EXPECT_EQ(tag.rangWertVon(30), 116);
     EXPECT_EQ(tag.Rangliste(), (std::vector<int>{30, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(z.laeufe, 2);
 
@@ -131,11 +131,11 @@ TEST(Spieltag, EinWegFuerJedenSpielstand) {
     EXPECT_FALSE(tag.setzeTore(46, 1, 1));
     EXPECT_FALSE(tag.setzeTore(5, 13, 0));
     EXPECT_FALSE(tag.setzeTore(5, 0, -1));
-    EXPECT_NE(tag.Direkteingeben({1, 2, 3, 4, 5, 6, 7}, 0).text, "");
-    EXPECT_NE(tag.Direkteingeben({1, 1}, 0).text, "");
-    EXPECT_NE(tag.Direkteingeben({1, 2}, 2).text, "");
-    EXPECT_NE(tag.Direkteingeben({}, 3).text, "");
-    EXPECT_NE(tag.Direkteingeben({0}, 0).text, "");
+    EXPECT_NE(tag.direkteingeben({1, 2, 3, 4, 5, 6, 7}, 0).text, "");
+    EXPECT_NE(tag.direkteingeben({1, 1}, 0).text, "");
+    EXPECT_NE(tag.direkteingeben({1, 2}, 2).text, "");
+    EXPECT_NE(tag.direkteingeben({}, 3).text, "");
+    EXPECT_NE(tag.direkteingeben({0}, 0).text, "");
     EXPECT_FALSE(tag.Direkteingabe());
     EXPECT_EQ(z.laeufe, 2);
 
@@ -143,7 +143,7 @@ TEST(Spieltag, EinWegFuerJedenSpielstand) {
     tag.setAuswertungAktiv(false);
     tag.setzeTore(2, 3, 3);
     EXPECT_EQ(z.laeufe, 2);
-    EXPECT_EQ(tag.Remiszaehler()[3], 1);
+    EXPECT_EQ(tag.remiszaehler()[3], 1);
 }
 
 TEST(Spieltag, AllesNullUndAnzeige) {
@@ -151,19 +151,19 @@ TEST(Spieltag, AllesNullUndAnzeige) {
     Spieltag tag(uhr);
     tag.setzeTore(4, 2, 0);
     tag.setzeZu(4, true);
-    EXPECT_EQ(tag.Offen(), 44);
-    EXPECT_EQ(tag.ZuAnzahl(), 1);
-    EXPECT_FALSE(tag.Ergebnisanzeige());
-    EXPECT_TRUE(tag.AllesUmschalten());
-    EXPECT_EQ(tag.ZuAnzahl(), 45);
-    EXPECT_TRUE(tag.Ergebnisanzeige());
+    EXPECT_EQ(tag.offen(), 44);
+    EXPECT_EQ(tag.zuAnzahl(), 1);
+    EXPECT_FALSE(tag.ergebnisanzeige());
+    EXPECT_TRUE(tag.allesUmschalten());
+    EXPECT_EQ(tag.zuAnzahl(), 45);
+    EXPECT_TRUE(tag.ergebnisanzeige());
     tag.setzeZu(12, false); // reopening one match switches back to chances
-    EXPECT_FALSE(tag.Ergebnisanzeige());
-    tag.Nullsetzen();
-    EXPECT_EQ(tag.ZuAnzahl(), 0);
-    EXPECT_FALSE(tag.Alles());
+    EXPECT_FALSE(tag.ergebnisanzeige());
+    tag.nullsetzen();
+    EXPECT_EQ(tag.zuAnzahl(), 0);
+    EXPECT_FALSE(tag.alles());
     EXPECT_EQ(tag.plan().Tore[4], (Torstand{0, 0}));
-    EXPECT_EQ(tag.RangWertVon(4), 42);
+    EXPECT_EQ(tag.rangWertVon(4), 42);
 }
 
 TEST(Spieltag, Zeitzustand) {
@@ -175,12 +175,12 @@ TEST(Spieltag, Zeitzustand) {
     p.Anpfiff[2] = kAnpfiffUnbekannt;
     FesteUhr uhr(anpfiff);
     Spieltag tag(uhr);
-    tag.Uebernehmen(p, "x.sp45");
+    tag.uebernehmen(p, "x.sp45");
     EXPECT_TRUE(tag.plan().Zu[1]) << "a postponed match is closed by the time colouring";
     tag.setzeZu(1, false);
     EXPECT_TRUE(tag.plan().Zu[1]) << "and closed again when reopened";
-    EXPECT_EQ(tag.Zustand(1), Spielzustand::Verlegt);
-    EXPECT_EQ(tag.Zustand(2), Spielzustand::KeineAngabe);
+    EXPECT_EQ(tag.zustand(1), Spielzustand::Verlegt);
+    EXPECT_EQ(tag.zustand(2), Spielzustand::KeineAngabe);
 
     const struct {
         double jetzt;
@@ -194,12 +194,12 @@ TEST(Spieltag, Zeitzustand) {
     };
     for (const auto& f : faelle) {
         uhr.setzen(f.jetzt);
-        EXPECT_EQ(tag.Zustand(3), f.zustand) << (f.jetzt - anpfiff) / minute;
+        EXPECT_EQ(tag.zustand(3), f.zustand) << (f.jetzt - anpfiff) / minute;
     }
     // Zeitkorrektur moves "now": two hours later the match is over.
     uhr.setzen(anpfiff + 10 * minute);
     tag.setzeZeitkorrektur(2);
-    EXPECT_EQ(tag.Zustand(3), Spielzustand::Vorbei);
+    EXPECT_EQ(tag.zustand(3), Spielzustand::Vorbei);
 }
 
 TEST(SpielplanDatei, LesenSchreiben) {
@@ -239,14 +239,14 @@ TEST(SpielplanDatei, LesenSchreiben) {
     // Taking the record over: 10:10 reads 0:0 and ranks as a 0:0 draw; 1.0 and 0 kick-offs.
     FesteUhr uhr(45367.5);
     Spieltag tag(uhr);
-    tag.Uebernehmen(p, "t.sp45");
+    tag.uebernehmen(p, "t.sp45");
     EXPECT_EQ(tag.plan().Tore[7], (Torstand{0, 0}));
-    EXPECT_EQ(tag.RangWertVon(7), 39);
+    EXPECT_EQ(tag.rangWertVon(7), 39);
     EXPECT_EQ(tag.Rangliste().front(), 8);
-    EXPECT_EQ(tag.Zustand(9), Spielzustand::KeineAngabe);
+    EXPECT_EQ(tag.zustand(9), Spielzustand::KeineAngabe);
     EXPECT_TRUE(tag.plan().Zu[10]);
-    EXPECT_EQ(tag.ZuAnzahl(), 2);
-    EXPECT_EQ(tag.SuchnameVon(2), "Heim 2 - Gast 2");
+    EXPECT_EQ(tag.zuAnzahl(), 2);
+    EXPECT_EQ(tag.suchnameVon(2), "Heim 2 - Gast 2");
 }
 
 TEST(SpielplanDatei, AltdateiWirdUmgeschrieben) {
@@ -286,24 +286,24 @@ TEST(SpielplanDatei, AltdateiWirdUmgeschrieben) {
     EXPECT_EQ(lesen(pfad), "abc");
 }
 
-TEST(SpielplanDatei, SpeichernBeimSchliessen) {
+TEST(SpielplanDatei, speichernBeimSchliessen) {
     TempOrdner ordner("schliessen");
     const auto plan = ordner / "tag.sp45";
     schreiben(plan, Sp45().b);
     FesteUhr uhr(45367.0);
     Spieltag tag(uhr);
-    tag.Uebernehmen(*spielplanLesen(plan, tag.plan()), plan);
+    tag.uebernehmen(*spielplanLesen(plan, tag.plan()), plan);
     tag.setzeTore(1, 3, 3);
     // A copy does not redirect the save on close.
     ASSERT_EQ(spielplanSchreiben(ordner / "kopie.sp45", tag.plan()).text, "");
     EXPECT_EQ(tag.SpielplanDatei(), plan);
 
     const auto spielstaende = ordner / "Spielstaende";
-    EXPECT_EQ(SpeichernBeimSchliessen(tag, spielstaende, true).text, "");
+    EXPECT_EQ(speichernBeimSchliessen(tag, spielstaende, true).text, "");
     EXPECT_FALSE(std::filesystem::exists(spielstaende));
     EXPECT_EQ(lesen(plan), Sp45().b);
 
-    EXPECT_EQ(SpeichernBeimSchliessen(tag, spielstaende, false).text, "");
+    EXPECT_EQ(speichernBeimSchliessen(tag, spielstaende, false).text, "");
     const std::string rm = lesen(spielstaende / "Spielstaende.rm45");
     ASSERT_EQ(rm.size(), 90u);
     EXPECT_EQ(static_cast<std::uint8_t>(rm[0]), 345 % 256);

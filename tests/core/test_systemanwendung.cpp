@@ -25,17 +25,17 @@ KopfReihen markierteKopfReihen() {
 }
 
 TEST(Kombinationsliste, ZeilenfolgeUndZeilenwert) {
-    EXPECT_EQ(SystemreihenWert(0, 3, 2), 3);
+    EXPECT_EQ(systemreihenWert(0, 3, 2), 3);
     KopfReihen k = markierteKopfReihen();
     Kombinationsliste(k, 4, 2);
     EXPECT_EQ(k.reihen(), (std::vector<Zahlenmenge>{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}));
     // The last index runs fastest, also across several places.
-    const auto sechser = Kombinationen(13, 6);
+    const auto sechser = alleKombinationen(13, 6);
     ASSERT_EQ(sechser.size(), 1716u);
     EXPECT_EQ(sechser[1], (Zahlenmenge{1, 2, 3, 4, 5, 7}));
     EXPECT_EQ(sechser[8], (Zahlenmenge{1, 2, 3, 4, 6, 7}));
     EXPECT_EQ(sechser.back(), (Zahlenmenge{8, 9, 10, 11, 12, 13}));
-    EXPECT_TRUE(Kombinationen(3, 4).empty());
+    EXPECT_TRUE(alleKombinationen(3, 4).empty());
 }
 
 TEST(SystemAnwenden, VollsystemUeberSiebenZahlen) {
@@ -51,7 +51,7 @@ TEST(SystemAnwenden, VollsystemUeberSiebenZahlen) {
     EXPECT_EQ(a->tippreihenText, "7 Tippreihen");
     for (int z = 1; z <= 45; ++z) {
         EXPECT_EQ(a->verteilung[z], z <= 7 ? 6 : 0) << z;
-        EXPECT_EQ(WerteStil(a->verteilung[z], a->TR),
+        EXPECT_EQ(werteStil(a->verteilung[z], a->TR),
                   z <= 7 ? VerteilungsStil::Normal : VerteilungsStil::Fehlt);
     }
 }
@@ -67,11 +67,11 @@ TEST(SystemAnwenden, ReduziertesSystemMitDreiBankzahlen) {
                              {1, 3, 8, 12, 44, 45}, {1, 3, 8, 20, 44, 45}, {1, 3, 12, 20, 44, 45}}));
     for (int z : {1, 3, 44, 45}) {
         EXPECT_EQ(a->verteilung[z], 3) << z;
-        EXPECT_EQ(WerteStil(a->verteilung[z], a->TR), VerteilungsStil::Hervorgehoben) << z;
+        EXPECT_EQ(werteStil(a->verteilung[z], a->TR), VerteilungsStil::Hervorgehoben) << z;
     }
     for (int z : {8, 12, 20}) {
         EXPECT_EQ(a->verteilung[z], 2) << z;
-        EXPECT_EQ(WerteStil(a->verteilung[z], a->TR), VerteilungsStil::Normal) << z;
+        EXPECT_EQ(werteStil(a->verteilung[z], a->TR), VerteilungsStil::Normal) << z;
     }
     EXPECT_EQ(std::accumulate(a->verteilung.begin(), a->verteilung.end(), 0), 18);
     EXPECT_EQ(kopf.reihen(), vorher.reihen()); // a reduced system leaves KopfReihen alone
@@ -138,7 +138,7 @@ TEST(SystemAnwenden, JedesVorhandeneSystemPasstZuSeinenAngaben) {
     int angewendet = 0;
     for (int pos = 0; pos < katalog.anzahl(); ++pos) {
         const TSysteme& s = katalog[pos];
-        if (s.WZ + s.bankzahlen() > 45 || !SystemPositionsReihen(katalog, pos)) continue;
+        if (s.WZ + s.bankzahlen() > 45 || !systemPositionsReihen(katalog, pos)) continue;
         KopfReihen kopf;
         const auto a =
             SystemAnwenden(katalog, pos, {bereich(1, s.WZ), bereich(46 - s.bankzahlen(), 45)}, kopf, true);

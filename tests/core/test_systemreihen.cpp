@@ -22,9 +22,9 @@ TEST_P(AlleTabellen, FormUndGarantie) {
     const Systemkatalog katalog;
     const TSysteme& s = katalog[pos];
     const auto reihen = Systemreihen(pos);
-    ASSERT_EQ(SystemreihenAnzahl(pos), s.TR);
+    ASSERT_EQ(systemreihenAnzahl(pos), s.TR);
     ASSERT_EQ(reihen.size(), static_cast<std::size_t>(s.TR) * s.RG);
-    EXPECT_EQ(SystemtabellePruefen(s, reihen).text, "");
+    EXPECT_EQ(systemtabellePruefen(s, reihen).text, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Systemreihen, AlleTabellen, ::testing::Range(0, kEingebauteSysteme));
@@ -49,8 +49,8 @@ TEST(Systemreihen, GedruckteTabellenUnveraendert) {
         EXPECT_TRUE(std::equal(f.reihen.begin(), f.reihen.end(), geliefert.begin(), geliefert.end()))
             << f.pos;
     }
-    EXPECT_EQ(SystemreihenWert(0, 3, 2), 3);
-    EXPECT_EQ(SystemreihenWert(353, 132, 6), 12);
+    EXPECT_EQ(systemreihenWert(0, 3, 2), 3);
+    EXPECT_EQ(systemreihenWert(353, 132, 6), 12);
     EXPECT_TRUE(Systemreihen(421).empty());
     EXPECT_TRUE(Systemreihen(-1).empty());
 }
@@ -60,7 +60,7 @@ TEST(Systemreihen, GedruckteTabellenUnveraendert) {
 TEST(Systemreihen, AbweichungenImKatalog) {
     const Systemkatalog k;
     bool pos31 = false;
-    for (const auto& a : SystemreihenAbweichungen()) {
+    for (const auto& a : systemreihenAbweichungen()) {
         EXPECT_GT(a.geliefert, a.angegeben) << a.position;
         EXPECT_EQ(k[a.position].TR, a.geliefert) << a.position;
         if (a.position == 31) pos31 = a.angegeben == 196 && a.geliefert >= 199;
@@ -82,9 +82,9 @@ TEST(Systemreihen, PruefungFindetFehler) {
         {{0, 2, 3, 1, 4, 5, 2, 3, 4, 2, 3, 5}, "Reihe 1 enthält die Position 0 außerhalb von 1..5."},
         {{1, 2, 3, 1, 4, 5, 2, 3, 4}, "Die Tabelle hat 9 Einträge statt 12 (4 Reihen zu 3)."},
     };
-    for (const auto& f : faelle) EXPECT_EQ(SystemtabellePruefen(s, f.reihen).text, f.befund);
+    for (const auto& f : faelle) EXPECT_EQ(systemtabellePruefen(s, f.reihen).text, f.befund);
     // Without a guarantee only the shape counts.
-    EXPECT_EQ(SystemtabellePruefen({3, 5, 0, 2}, std::vector<std::uint8_t>{1, 2, 3, 1, 2, 4}).text, "");
+    EXPECT_EQ(systemtabellePruefen({3, 5, 0, 2}, std::vector<std::uint8_t>{1, 2, 3, 1, 2, 4}).text, "");
 }
 
 struct Lauf {

@@ -27,7 +27,7 @@ Zaehlung zaehlung(const SystemtestErgebnis& e) {
 }
 
 class BeideTests : public ::testing::TestWithParam<TestFunktion> {};
-INSTANTIATE_TEST_SUITE_P(Systemtest, BeideTests, ::testing::Values(&Systemtest, &SystemtestLiteral),
+INSTANTIATE_TEST_SUITE_P(Systemtest, BeideTests, ::testing::Values(&systemtest, &systemtestLiteral),
                          [](const auto& p) { return p.index == 0 ? "Schnell" : "Literal"; });
 
 TEST(Systemtest, UntergrenzeUndRechenoperationen) {
@@ -42,8 +42,8 @@ TEST(Systemtest, UntergrenzeUndRechenoperationen) {
         {112, 11, 10}, // RG 5, WZ 50: more chosen numbers than matches
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(SystemtestK0(katalog[f.pos], TestAufruf::Auswahl), f.auswahl) << f.pos;
-        EXPECT_EQ(SystemtestK0(katalog[f.pos], TestAufruf::Zauber), f.zauber) << f.pos;
+        EXPECT_EQ(systemtestK0(katalog[f.pos], TestAufruf::Auswahl), f.auswahl) << f.pos;
+        EXPECT_EQ(systemtestK0(katalog[f.pos], TestAufruf::Zauber), f.zauber) << f.pos;
     }
     EXPECT_EQ(LKombiAnz(katalog[0], 2), 30u);
     // Position 414 from the selection window: TR * (C(37,2) + .. + C(37,6)); TR is the stated
@@ -63,13 +63,13 @@ TEST_P(BeideTests, PositionNullAusDemAuswahlfenster) {
     EXPECT_EQ(e.zeilen[1].kombinationen, 4u);
     EXPECT_EQ(zaehlung(e), (Zaehlung{{2, {0, 0, 6}}, {3, {0, 0, 1, 3}}}));
     // The cells of the result grid.
-    EXPECT_EQ(SystemtestAnzahlText(e.zeilen[0].treffer[1]), "---");
-    EXPECT_EQ(SystemtestProzentText(e.zeilen[0].treffer[1], 6), "---");
-    EXPECT_EQ(SystemtestProzentText(e.zeilen[0].treffer[2], 6), "100,00");
-    EXPECT_EQ(SystemtestProzentText(e.zeilen[1].treffer[2], 4), "25,00");
-    EXPECT_EQ(SystemtestProzentText(e.zeilen[1].treffer[3], 4), "75,00");
-    EXPECT_EQ(SystemtestAnzahlText(2324784), "2.324.784");
-    EXPECT_EQ(SystemtestProzentText(1, 3), "33,33");
+    EXPECT_EQ(systemtestAnzahlText(e.zeilen[0].treffer[1]), "---");
+    EXPECT_EQ(systemtestProzentText(e.zeilen[0].treffer[1], 6), "---");
+    EXPECT_EQ(systemtestProzentText(e.zeilen[0].treffer[2], 6), "100,00");
+    EXPECT_EQ(systemtestProzentText(e.zeilen[1].treffer[2], 4), "25,00");
+    EXPECT_EQ(systemtestProzentText(e.zeilen[1].treffer[3], 4), "75,00");
+    EXPECT_EQ(systemtestAnzahlText(2324784), "2.324.784");
+    EXPECT_EQ(systemtestProzentText(1, 3), "33,33");
 }
 
 TEST_P(BeideTests, VollsystemTrifftImmerAlle) {
@@ -82,7 +82,7 @@ TEST_P(BeideTests, VollsystemTrifftImmerAlle) {
             std::vector<std::uint64_t> erwartet(static_cast<std::size_t>(z.k) + 1, 0);
             erwartet.back() = binomialKlein(s.WZ, z.k);
             EXPECT_EQ(z.treffer, erwartet) << pos << " k " << z.k;
-            EXPECT_EQ(SystemtestProzentText(z.treffer.back(), z.kombinationen), "100,00");
+            EXPECT_EQ(systemtestProzentText(z.treffer.back(), z.kombinationen), "100,00");
         }
     }
 }
@@ -125,7 +125,7 @@ TEST(Systemtest, UntergrenzeUeberRG) {
         ++fortschritt;
     };
     const std::vector<Zahlenmenge> reihen = {{1, 2, 3, 4, 5}, {46, 47, 48, 49, 50}};
-    for (auto test : {&Abdeckungstest, &AbdeckungstestLiteral}) {
+    for (auto test : {&abdeckungstest, &abdeckungstestLiteral}) {
         const SystemtestErgebnis e = gelaufen(test(reihen, 5, 50, 11, st));
         EXPECT_EQ(e.operationen, 0u);
         EXPECT_TRUE(e.zeilen.empty());
@@ -137,7 +137,7 @@ TEST(Systemtest, UngueltigeAngabenWerdenAbgelehnt) {
     const std::vector<Zahlenmenge> reihen = {{1, 2, 3}};
     const struct { int rg, wz; } faelle[] = {{0, 5}, {7, 10}, {4, 3}, {3, 64}};
     for (const auto& f : faelle)
-        for (auto test : {&Abdeckungstest, &AbdeckungstestLiteral}) {
+        for (auto test : {&abdeckungstest, &abdeckungstestLiteral}) {
             const auto e = test(reihen, f.rg, f.wz, 2, {});
             EXPECT_FALSE(e) << f.rg << " aus " << f.wz;
             EXPECT_EQ(e.meldung().text, "Ungültige Systemangaben.") << f.rg << " aus " << f.wz;
@@ -167,15 +167,15 @@ TEST(Systemtest, SchnellGleichLiteralAufZufallsreihen) {
     };
     for (const auto& f : formen) {
         const auto reihen = zufallsReihen(f.rg, f.wz, f.reihen, zufall);
-        const SystemtestErgebnis schnell = gelaufen(Abdeckungstest(reihen, f.rg, f.wz, f.k0));
-        const SystemtestErgebnis literal = gelaufen(AbdeckungstestLiteral(reihen, f.rg, f.wz, f.k0));
+        const SystemtestErgebnis schnell = gelaufen(abdeckungstest(reihen, f.rg, f.wz, f.k0));
+        const SystemtestErgebnis literal = gelaufen(abdeckungstestLiteral(reihen, f.rg, f.wz, f.k0));
         EXPECT_EQ(zaehlung(schnell), zaehlung(literal))
             << f.rg << " aus " << f.wz << ", " << f.reihen << " Reihen";
         EXPECT_EQ(schnell.operationen, literal.operationen);
         EXPECT_EQ(schnell.zeilen.size(), static_cast<std::size_t>(f.rg - f.k0 + 1));
     }
     // No rows at all: every combination has 0 right.
-    const SystemtestErgebnis leer = gelaufen(Abdeckungstest({}, 3, 5, 2));
+    const SystemtestErgebnis leer = gelaufen(abdeckungstest({}, 3, 5, 2));
     EXPECT_EQ(zaehlung(leer), (Zaehlung{{2, {10, 0, 0}}, {3, {10, 0, 0, 0}}}));
 }
 
@@ -185,12 +185,12 @@ TEST(Systemtest, SchnellGleichLiteralAufDemKatalog) {
     constexpr std::uint64_t kGrenze = 3'000'000;
     int verglichen = 0;
     for (int pos = 0; pos < katalog.anzahl(); ++pos) {
-        if (!SystemPositionsReihen(katalog, pos)) continue;
+        if (!systemPositionsReihen(katalog, pos)) continue;
         for (TestAufruf von : {TestAufruf::Auswahl, TestAufruf::Zauber}) {
             const TSysteme& s = katalog[pos];
-            if (LKombiAnz(s, SystemtestK0(s, von)) > kGrenze) continue;
-            const SystemtestErgebnis schnell = gelaufen(Systemtest(katalog, pos, von));
-            const SystemtestErgebnis literal = gelaufen(SystemtestLiteral(katalog, pos, von));
+            if (LKombiAnz(s, systemtestK0(s, von)) > kGrenze) continue;
+            const SystemtestErgebnis schnell = gelaufen(systemtest(katalog, pos, von));
+            const SystemtestErgebnis literal = gelaufen(systemtestLiteral(katalog, pos, von));
             EXPECT_EQ(zaehlung(schnell), zaehlung(literal)) << "Position " << pos;
             for (const auto& z : schnell.zeilen) EXPECT_EQ(z.treffer[0], 0u) << "Position " << pos;
             ++verglichen;

@@ -55,7 +55,7 @@ private slots:
         QFETCH(int, rangWert);
         m_main->show();
         Zaehler zaehler;
-        m_u->zustand->spieltag().Beobachten(&zaehler);
+        m_u->zustand->spieltag().beobachten(&zaehler);
         QWidget* kachel = m_main->findChild<QWidget*>("frSpiel5");
         auto* up1 = kachel->findChild<QSpinBox*>("Up1");
         auto* up2 = kachel->findChild<QSpinBox*>("Up2");
@@ -65,8 +65,8 @@ private slots:
         QCOMPARE(up2->value(), gast);
         // One evaluation per arrow click, not one per spin-edit event.
         QCOMPARE(zaehler.laeufe, heim + gast);
-        m_u->zustand->spieltag().NichtMehrBeobachten(&zaehler);
-        QCOMPARE(m_u->zustand->spieltag().RangWertVon(5), rangWert);
+        m_u->zustand->spieltag().nichtMehrBeobachten(&zaehler);
+        QCOMPARE(m_u->zustand->spieltag().rangWertVon(5), rangWert);
         for (const char* name : {"Panel1", "Up1", "Up2"}) {
             QWidget* w = kachel->findChild<QWidget*>(name);
             QCOMPARE(w->palette().color(name[0] == 'P' ? QPalette::Window : QPalette::Base), farbe);
@@ -101,7 +101,7 @@ private slots:
         m_main->show();
         QWidget* kachel = m_main->findChild<QWidget*>("frSpiel12");
         Zaehler zaehler;
-        m_u->zustand->spieltag().Beobachten(&zaehler);
+        m_u->zustand->spieltag().beobachten(&zaehler);
         QTest::mouseClick(kachel->findChild<QToolButton*>("BRun"), Qt::LeftButton);
         QVERIFY(kachel->findChild<QWidget*>("Pups")->isHidden());
         QCOMPARE(zaehler.laeufe, 1);
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(zaehler.laeufe, 2);
         QCOMPARE(m_main->findChild<QLabel*>("LOffen")->text(), QStringLiteral("45"));
         QCOMPARE(m_main->findChild<QLabel*>("LZu")->text(), QStringLiteral("0"));
-        m_u->zustand->spieltag().NichtMehrBeobachten(&zaehler);
+        m_u->zustand->spieltag().nichtMehrBeobachten(&zaehler);
     }
 
     void nullsetzenStelltAllesZurueck() {
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(pc1->count(), 3);
         QCOMPARE(pc1->currentIndex(), 2);
         QCOMPARE(pc1->tabText(2), QStringLiteral("c"));
-        QCOMPARE(m_u->zustand->scheine().AktivesRaster(), 3);
+        QCOMPARE(m_u->zustand->scheine().aktivesRaster(), 3);
         // Every grid evaluated: 1..6 are the winning numbers while everything is 0:0.
         const QList<int> erwartet{1, 0, 0}; // rows in class 1 per ticket
         for (int i = 0; i < 3; ++i) {
@@ -256,7 +256,7 @@ private slots:
         auto* g1 = seiten->currentWidget()->findChild<QTableView*>("G1");
         QCOMPARE(g1->model()->rowCount(), 28);
         QCOMPARE(seiten->currentWidget()->objectName(), QStringLiteral("frGrid1002"));
-        QCOMPARE(m_u->zustand->scheine().AktivesRaster(), 2);
+        QCOMPARE(m_u->zustand->scheine().aktivesRaster(), 2);
         QCOMPARE(m_main->findChild<QWidget*>("frSpiel10")->findChild<QLabel*>("POft")->text(),
                  QStringLiteral("21"));
         QCOMPARE(hintergrund(m_main->findChild<QWidget*>("frSpiel1")->findChild<QWidget*>("POben")),
@@ -287,8 +287,8 @@ private slots:
 
         QTest::mouseClick(m_main->findChild<QPushButton*>("BKr2"), Qt::LeftButton);
         QCOMPARE(m_main->findChild<QTabWidget*>("PC1")->count(), 0);
-        QCOMPARE(m_u->zustand->scheine().AktivesRaster(), -1);
-        QCOMPARE(m_u->zustand->scheine().RasterAnzahl(), std::size_t{0});
+        QCOMPARE(m_u->zustand->scheine().aktivesRaster(), -1);
+        QCOMPARE(m_u->zustand->scheine().rasterAnzahl(), std::size_t{0});
         for (int n : {1, 7, 40}) {
             QCOMPARE(oben(n), QColor(0x9DFF9D));
             QCOMPARE(oft(n), QStringLiteral("0"));

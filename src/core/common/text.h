@@ -22,7 +22,7 @@ std::string trimmen(std::string_view s);
 std::string tausender(std::int64_t wert);
 std::string tausenderU(std::uint64_t wert);
 
-// Rounding half to even, the way the program's original run-time library rounds (2.5 -> 2, 3.5 -> 4).
+// Rounding half to even, as the program has always rounded its shares (2.5 -> 2, 3.5 -> 4).
 std::int64_t rundenHalbGerade(double wert);
 
 // German decimal text with a comma and the given number of places, e.g. (12.5, 1) -> "12,5".

@@ -10,6 +10,13 @@
 
 namespace remis {
 
+// The matches of a round, and so the match numbers 1..45 every row, winning number and
+// range is taken from.
+inline constexpr int kSpiele = 45;
+constexpr bool istSpielnummer(int zahl) {
+    return zahl >= 1 && zahl <= kSpiele;
+}
+
 class Zahlenmenge {
 public:
     constexpr Zahlenmenge() = default;

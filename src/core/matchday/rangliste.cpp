@@ -7,10 +7,10 @@ namespace remis {
 
 std::int16_t RangWert(int n, Torstand t) {
     if (t.heim != t.gast) return -1;
-    return static_cast<std::int16_t>(t.heim * 100 + 46 - n);
+    return static_cast<std::int16_t>(t.heim * 100 + kSpiele + 1 - n);
 }
 
-RangWerte RangWerteAus(const Spielplan& plan) {
+RangWerte rangWerteAus(const Spielplan& plan) {
     RangWerte r{};
     for (int n = 1; n <= kSpiele; ++n) r[n] = RangWert(n, plan.Tore[n]);
     return r;

@@ -14,7 +14,7 @@ using RangWerte = std::array<std::int16_t, kSpiele + 1>; // index 1..45
 
 // s * 100 + 46 - n for a draw s:s, -1 for any other score.
 std::int16_t RangWert(int n, Torstand t);
-RangWerte RangWerteAus(const Spielplan& plan);
+RangWerte rangWerteAus(const Spielplan& plan);
 
 // Draws first (highest score first, lower match number first within a score), then the
 // non-draws with goal difference 1, 2, 3 (highest goal sum first). Stops at seven entries;

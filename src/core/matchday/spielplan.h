@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/meldung.h"
+#include "common/zahlenmenge.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,6 @@
 
 namespace remis {
 
-inline constexpr int kSpiele = 45;
 inline constexpr std::size_t kSpielplanSatz = 3792; // one ".sp45" record
 inline constexpr std::size_t kAltSatz = 73;         // one legacy record (one match)
 inline constexpr std::size_t kAltGrenze = 3500;     // smaller files are legacy files

@@ -7,7 +7,7 @@
 
 namespace remis {
 
-const char* SpielzustandText(Spielzustand z) {
+const char* spielzustandText(Spielzustand z) {
     switch (z) {
     case Spielzustand::Verlegt:
         return "verlegt";
@@ -26,14 +26,11 @@ const char* SpielzustandText(Spielzustand z) {
 }
 
 namespace {
-bool gueltigesSpiel(int n) {
-    return n >= 1 && n <= kSpiele;
-}
 constexpr double kMinute = 1.0 / (24 * 60);
 } // namespace
 
 Spieltag::Spieltag(const Uhr& uhr) : m_uhr(uhr) {
-    m_rangWert = RangWerteAus(m_plan);
+    m_rangWert = rangWerteAus(m_plan);
     for (int n = 1; n <= kSpiele; ++n) m_suchname[n] = Suchname(*m_zuordnung, {}, {});
     neuZaehlen();
     m_rangliste = remis::Rangliste(m_plan);
@@ -41,7 +38,7 @@ Spieltag::Spieltag(const Uhr& uhr) : m_uhr(uhr) {
     m_zusatzzahl = m_rangliste.size() > 6 ? m_rangliste[6] : 0;
 }
 
-Spielzustand Spieltag::Zustand(int n) const {
+Spielzustand Spieltag::zustand(int n) const {
     const double a = m_plan.Anpfiff[n];
     if (a == kAnpfiffVerlegt) return Spielzustand::Verlegt;
     if (a == kAnpfiffUnbekannt) return Spielzustand::KeineAngabe;
@@ -53,12 +50,12 @@ Spielzustand Spieltag::Zustand(int n) const {
     return Spielzustand::Vorbei;
 }
 
-void Spieltag::Beobachten(SpieltagBeobachter* b) {
+void Spieltag::beobachten(SpieltagBeobachter* b) {
     if (std::find(m_beobachter.begin(), m_beobachter.end(), b) == m_beobachter.end())
         m_beobachter.push_back(b);
 }
 
-void Spieltag::NichtMehrBeobachten(SpieltagBeobachter* b) {
+void Spieltag::nichtMehrBeobachten(SpieltagBeobachter* b) {
     std::erase(m_beobachter, b);
 }
 
@@ -67,13 +64,13 @@ void Spieltag::setNamenszuordnung(const Namenszuordnung* z) {
     for (int n = 1; n <= kSpiele; ++n) m_suchname[n] = Suchname(*m_zuordnung, m_plan.Heim[n], m_plan.Gast[n]);
 }
 
-void Spieltag::Uebernehmen(const Spielplan& plan, const std::filesystem::path& datei) {
+void Spieltag::uebernehmen(const Spielplan& plan, const std::filesystem::path& datei) {
     m_plan = plan;
     for (int n = 1; n <= kSpiele; ++n) {
         if (m_plan.Tore[n] == Torstand{kKeinTor, kKeinTor}) m_plan.Tore[n] = {0, 0};
         m_suchname[n] = Suchname(*m_zuordnung, m_plan.Heim[n], m_plan.Gast[n]);
     }
-    m_rangWert = RangWerteAus(m_plan);
+    m_rangWert = rangWerteAus(m_plan);
     m_geladen = true;
     m_datei = datei;
     // A new match day brings its own scores: a direct entry of the previous one ends.
@@ -86,7 +83,7 @@ void Spieltag::Uebernehmen(const Spielplan& plan, const std::filesystem::path& d
 }
 
 bool Spieltag::setzeTore(int n, int heim, int gast) {
-    if (!gueltigesSpiel(n) || heim < 0 || heim > 12 || gast < 0 || gast > 12) return false;
+    if (!istSpielnummer(n) || heim < 0 || heim > 12 || gast < 0 || gast > 12) return false;
     m_plan.Tore[n] = {static_cast<std::int8_t>(heim), static_cast<std::int8_t>(gast)};
     m_rangWert[n] = RangWert(n, m_plan.Tore[n]);
     m_direkteingabe = false;
@@ -98,7 +95,7 @@ bool Spieltag::setzeTore(int n, int heim, int gast) {
 }
 
 bool Spieltag::setzeZu(int n, bool zu) {
-    if (!gueltigesSpiel(n)) return false;
+    if (!istSpielnummer(n)) return false;
     m_plan.Zu[n] = zu;
     zustandAnwenden(n);
     if (m_aktiv)
@@ -109,7 +106,7 @@ bool Spieltag::setzeZu(int n, bool zu) {
 }
 
 bool Spieltag::markiereVerlegt(int n) {
-    if (!gueltigesSpiel(n)) return false;
+    if (!istSpielnummer(n)) return false;
     m_plan.Anpfiff[n] = kAnpfiffVerlegt;
     return setzeZu(n, true);
 }
@@ -123,12 +120,12 @@ void Spieltag::setzeAlles(bool zu) {
         neuZaehlen();
 }
 
-void Spieltag::Nullsetzen() {
+void Spieltag::nullsetzen() {
     for (int n = 1; n <= kSpiele; ++n) {
         m_plan.Tore[n] = {0, 0};
         m_plan.Zu[n] = false;
     }
-    m_rangWert = RangWerteAus(m_plan);
+    m_rangWert = rangWerteAus(m_plan);
     m_direkteingabe = false;
     m_alles = false;
     if (m_aktiv)
@@ -137,18 +134,18 @@ void Spieltag::Nullsetzen() {
         neuZaehlen();
 }
 
-Meldung Spieltag::Direkteingeben(const std::vector<int>& zahlen, int zusatzzahl) {
+Meldung Spieltag::direkteingeben(const std::vector<int>& zahlen, int zusatzzahl) {
     if (zahlen.empty()) return Meldung::fehler("Es wurde keine Gewinnzahl gewählt.");
     if (zahlen.size() > 6)
         return Meldung::fehler("Es können höchstens sechs Gewinnzahlen eingegeben werden.");
     Zahlenmenge menge;
     for (int z : zahlen) {
-        if (!gueltigesSpiel(z)) return Meldung::fehler("Gewinnzahlen müssen zwischen 1 und 45 liegen.");
+        if (!istSpielnummer(z)) return Meldung::fehler("Gewinnzahlen müssen zwischen 1 und 45 liegen.");
         if (menge.enthaelt(z))
             return Meldung::fehler("Die Gewinnzahl " + std::to_string(z) + " wurde doppelt eingegeben.");
         menge.einfuegen(z);
     }
-    if (zusatzzahl != 0 && !gueltigesSpiel(zusatzzahl))
+    if (zusatzzahl != 0 && !istSpielnummer(zusatzzahl))
         return Meldung::fehler("Die Zusatzzahl muss zwischen 1 und 45 liegen.");
     if (menge.enthaelt(zusatzzahl))
         return Meldung::fehler("Die Zusatzzahl darf keine der Gewinnzahlen sein.");
@@ -167,7 +164,7 @@ void Spieltag::setzeZeitkorrektur(int stunden) {
 }
 
 void Spieltag::zustandAnwenden(int n) {
-    if (m_geladen && Zustand(n) == Spielzustand::Verlegt) m_plan.Zu[n] = true;
+    if (m_geladen && zustand(n) == Spielzustand::Verlegt) m_plan.Zu[n] = true;
 }
 
 void Spieltag::Farbenspiel() {
@@ -213,7 +210,7 @@ void Spieltag::Ergebnisauswertung() {
     for (SpieltagBeobachter* b : m_beobachter) b->Auswerten(*this);
 }
 
-Meldung SpeichernBeimSchliessen(const Spieltag& tag, const std::filesystem::path& spielstaendeOrdner,
+Meldung speichernBeimSchliessen(const Spieltag& tag, const std::filesystem::path& spielstaendeOrdner,
                                 bool nichtSpeichern) {
     if (nichtSpeichern) return {};
     std::error_code ec;

@@ -21,7 +21,7 @@ namespace remis {
 
 enum class Spielzustand { Verlegt, KeineAngabe, Vor, Gleich, Laeuft, Vorbei };
 // "verlegt", "keine Angabe", "vor", "gleich", "laeuft", "vorbei"
-const char* SpielzustandText(Spielzustand z);
+const char* spielzustandText(Spielzustand z);
 
 class Spieltag;
 
@@ -39,7 +39,7 @@ public:
     // --- the record and what is derived from it ---
     const Spielplan& plan() const { return m_plan; }
     const RangWerte& rangWert() const { return m_rangWert; }
-    std::int16_t RangWertVon(int n) const { return m_rangWert[n]; }
+    std::int16_t rangWertVon(int n) const { return m_rangWert[n]; }
     Zahlenmenge Gewinnzahlen() const { return m_gewinnzahlen; }
     int Zusatzzahl() const { return m_zusatzzahl; }
     // Ranked list; in direct entry the chosen numbers ascending, then the additional number.
@@ -48,30 +48,30 @@ public:
     bool SpielplanGeladen() const { return m_geladen; }
     const std::filesystem::path& SpielplanDatei() const { return m_datei; }
     int Zeitkorrektur() const { return m_zeitkorrektur; }
-    bool Alles() const { return m_alles; }
+    bool alles() const { return m_alles; }
     // Draw counters "0 : 0" .. "4 : 4", "X : X".
-    const std::array<int, 6>& Remiszaehler() const { return m_remis; }
-    int Offen() const { return kSpiele - m_zuAnzahl; }
-    int ZuAnzahl() const { return m_zuAnzahl; }
+    const std::array<int, 6>& remiszaehler() const { return m_remis; }
+    int offen() const { return kSpiele - m_zuAnzahl; }
+    int zuAnzahl() const { return m_zuAnzahl; }
     // Closed matches as a set (bit n = match n closed).
-    Zahlenmenge ZuMenge() const { return m_zuMenge; }
+    Zahlenmenge zuMenge() const { return m_zuMenge; }
     // Result display (all 45 closed or direct entry) instead of chance display.
-    bool Ergebnisanzeige() const { return m_zuAnzahl == kSpiele || m_direkteingabe; }
-    const std::string& SuchnameVon(int n) const { return m_suchname[n]; }
+    bool ergebnisanzeige() const { return m_zuAnzahl == kSpiele || m_direkteingabe; }
+    const std::string& suchnameVon(int n) const { return m_suchname[n]; }
     // Time state of match n against the clock plus Zeitkorrektur.
-    Spielzustand Zustand(int n) const;
+    Spielzustand zustand(int n) const;
 
     // --- operations ---
     // Evaluation runs only once the main window has been shown; until then the start-up
     // code runs it itself. Default: running (command line, tests).
     void setAuswertungAktiv(bool aktiv) { m_aktiv = aktiv; }
-    void Beobachten(SpieltagBeobachter* b);
-    void NichtMehrBeobachten(SpieltagBeobachter* b);
+    void beobachten(SpieltagBeobachter* b);
+    void nichtMehrBeobachten(SpieltagBeobachter* b);
     void setNamenszuordnung(const Namenszuordnung* z);
 
     // Takes over a record read from a file: 10:10 becomes 0:0, rank values, search names,
     // time colouring (postponed matches are closed), then the evaluation.
-    void Uebernehmen(const Spielplan& plan, const std::filesystem::path& datei);
+    void uebernehmen(const Spielplan& plan, const std::filesystem::path& datei);
 
     // The one path for every score change (tiles, live query, command line). Goals 0..12;
     // false and no change otherwise. Ends a direct entry.
@@ -82,15 +82,15 @@ public:
     bool markiereVerlegt(int n);
     // "Alles": sets every match closed (true) or open (false) and remembers the toggle value.
     void setzeAlles(bool zu);
-    bool AllesUmschalten() {
+    bool allesUmschalten() {
         setzeAlles(!m_alles);
         return m_alles;
     }
     // Reset: every score 0:0, every match open, toggle off.
-    void Nullsetzen();
+    void nullsetzen();
     // Direct entry of up to six winning numbers and an optional additional number (0 = none).
     // A German message refuses the entry (nothing changes then).
-    Meldung Direkteingeben(const std::vector<int>& zahlen, int zusatzzahl);
+    Meldung direkteingeben(const std::vector<int>& zahlen, int zusatzzahl);
     void setzeZeitkorrektur(int stunden);
     // Time colouring of all matches: a postponed match is closed. Does nothing until a
     // fixture list has been loaded.
@@ -125,7 +125,7 @@ private:
 // Save on close: unless `nichtSpeichern`, writes the snapshot into `spielstaendeOrdner`
 // (created when missing) and the record to SpielplanDatei when one is set.
 // The German message of the first failed step, if any.
-Meldung SpeichernBeimSchliessen(const Spieltag& tag, const std::filesystem::path& spielstaendeOrdner,
+Meldung speichernBeimSchliessen(const Spieltag& tag, const std::filesystem::path& spielstaendeOrdner,
                                 bool nichtSpeichern);
 
 } // namespace remis

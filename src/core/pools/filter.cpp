@@ -102,7 +102,7 @@ FilterReihe filterReihe(Zahlenmenge menge) {
     r.menge = menge;
     int m = 0;
     for (int z : menge) {
-        if (z < 1 || z > 45) continue;
+        if (!istSpielnummer(z)) continue;
         if (m == 6) break;
         r.zahlen[static_cast<std::size_t>(m++)] = static_cast<std::uint8_t>(z);
     }
@@ -318,7 +318,7 @@ Ergebnis<Filterlauf> filterLauf(std::vector<FilterReihe>& reihen, const Filterei
     return lauf;
 }
 
-Meldung zahlenHaeufigkeit(const Reihentabelle& t, std::array<std::int64_t, 46>& anzahl) {
+Meldung zahlenHaeufigkeit(const Reihentabelle& t, std::array<std::int64_t, kSpiele + 1>& anzahl) {
     anzahl.fill(0);
     if (t.leer())
         return Meldung::fehler(
@@ -326,7 +326,7 @@ Meldung zahlenHaeufigkeit(const Reihentabelle& t, std::array<std::int64_t, 46>& 
     for (int z = 1; z < t.zeilenAnzahl(); ++z)
         for (int s = 1; s <= 6 && s < t.spaltenAnzahl(); ++s) {
             const auto w = t.zahl(s, z);
-            if (w && *w >= 1 && *w <= 45) ++anzahl[static_cast<std::size_t>(*w)];
+            if (w && istSpielnummer(*w)) ++anzahl[static_cast<std::size_t>(*w)];
         }
     return {};
 }

@@ -129,6 +129,6 @@ Ergebnis<Filterlauf> filterLauf(std::vector<FilterReihe>& reihen, const Filterei
                                 const Bereichsmengen& mengen, Reihentabelle& g2, const Fortschritt& f = {});
 
 // Number frequencies of a table for the count view: counts[n] for n = 1..45.
-Meldung zahlenHaeufigkeit(const Reihentabelle& t, std::array<std::int64_t, 46>& anzahl);
+Meldung zahlenHaeufigkeit(const Reihentabelle& t, std::array<std::int64_t, kSpiele + 1>& anzahl);
 
 } // namespace remis

@@ -160,7 +160,7 @@ Ergebnis<int> spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pf
     return saetze;
 }
 
-Ergebnis<int> systemscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
+Ergebnis<int> systemscheinInTabelleLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
     const auto inhalt = dateiLesen(pfad);
     if (!inhalt) return nichtLesbar(pfad);
     // The ticket module decodes and checks the fields; here they only become rows.
@@ -280,7 +280,7 @@ Ergebnis<Uebertragung> reihentextUebertragen(std::string& text, Reihentabelle& z
     }
     for (std::size_t i = 0; i < reihen.size(); ++i)
         for (std::size_t p = 0; p < 6; ++p)
-            if (reihen[i][p] < 1 || reihen[i][p] > 45) {
+            if (!istSpielnummer(reihen[i][p])) {
                 return Meldung::fehler(mitAbbruch(
                     "In Zeile " + std::to_string(i + 1) + " ist die " + std::to_string(p + 1) +
                     ". Zahl, die " + std::to_string(reihen[i][p]) + ", keine gültige Tippzahl." + kAbsatz +

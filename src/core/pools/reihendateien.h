@@ -34,7 +34,7 @@ Meldung spielscheinSchreiben(const Reihentabelle& t, const std::filesystem::path
 // System tickets (".s45", 46-byte fields) offered by the same open dialog: every field is
 // expanded into its rows (numbers ascending), field after field. A field with an unknown slip
 // system or numbers that do not fit it gives a message and leaves the table unchanged.
-Ergebnis<int> systemscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad);
+Ergebnis<int> systemscheinInTabelleLesen(Reihentabelle& t, const std::filesystem::path& pfad);
 // Byte form of a normal ticket for the table's rows; a message on an empty table or a bad cell.
 Ergebnis<std::string> spielscheinBytes(const Reihentabelle& t);
 

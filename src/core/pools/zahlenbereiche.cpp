@@ -1,6 +1,7 @@
 #include "pools/zahlenbereiche.h"
 
 #include "pools/reihentabelle.h"
+#include "settings/einstellungen.h"
 
 #include <algorithm>
 
@@ -25,8 +26,7 @@ void Zahlenbereiche::vorgabenAnwenden() {
 Zahlenbereiche Zahlenbereiche::laden(const IniDatei& ini) {
     Zahlenbereiche b;
     for (int n = 1; n <= 10; ++n)
-        b.grenzen[static_cast<std::size_t>(n - 1)] =
-            zweiZeichen(ini.lesenText("Filter", "Spanne" + std::to_string(n)));
+        b.grenzen[static_cast<std::size_t>(n - 1)] = zweiZeichen(ini.lesen(kSpanne, n));
     b.vorgabenAnwenden();
     return b;
 }
@@ -64,7 +64,7 @@ Meldung Zahlenbereiche::pruefen() const {
     Zahlenmenge vereinigung;
     for (const Zahlenmenge& m : mengen()) vereinigung = vereinigung.vereinigung(m);
     Zahlenmenge alle;
-    for (int z = 1; z <= 45; ++z) alle.einfuegen(z);
+    for (int z = 1; z <= kSpiele; ++z) alle.einfuegen(z);
     if (!(vereinigung == alle))
         return Meldung::fehler(
             mitAbbruch("Die Zahlenbereiche müssen in Summe alle Zahlen von 1 bis 45 umfassen."));
@@ -75,7 +75,7 @@ Meldung Zahlenbereiche::speichern(IniDatei& ini) const {
     if (Meldung m = pruefen()) return m;
     std::vector<IniDatei::Wert> werte;
     for (int n = 1; n <= 10; ++n)
-        werte.push_back({"Filter", "Spanne" + std::to_string(n), grenzen[static_cast<std::size_t>(n - 1)]});
+        werte.push_back(IniDatei::eintrag(kSpanne, n, grenzen[static_cast<std::size_t>(n - 1)]));
     return ini.schreibenMehrere(werte);
 }
 

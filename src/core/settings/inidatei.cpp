@@ -160,4 +160,40 @@ Meldung IniDatei::schreibenBool(const std::string& sektion, const std::string& s
     return schreibenText(sektion, schluessel, wert ? "1" : "0");
 }
 
+bool IniDatei::lesen(const Einstellung<bool>& e) const {
+    return lesenBool(std::string(e.sektion), std::string(e.schluessel), e.vorgabe);
+}
+
+int IniDatei::lesen(const Einstellung<int>& e) const {
+    return lesenZahl(std::string(e.sektion), std::string(e.schluessel), e.vorgabe);
+}
+
+std::string IniDatei::lesen(const Einstellung<std::string_view>& e) const {
+    return lesenText(std::string(e.sektion), std::string(e.schluessel), std::string(e.vorgabe));
+}
+
+IniDatei::Wert IniDatei::eintrag(const Einstellung<bool>& e, bool wert) {
+    return {std::string(e.sektion), std::string(e.schluessel), wert ? "1" : "0"};
+}
+
+IniDatei::Wert IniDatei::eintrag(const Einstellung<int>& e, int wert) {
+    return {std::string(e.sektion), std::string(e.schluessel), std::to_string(wert)};
+}
+
+IniDatei::Wert IniDatei::eintrag(const Einstellung<std::string_view>& e, const std::string& wert) {
+    return {std::string(e.sektion), std::string(e.schluessel), wert};
+}
+
+Meldung IniDatei::schreiben(const Einstellung<bool>& e, bool wert) {
+    return schreibenMehrere({eintrag(e, wert)});
+}
+
+Meldung IniDatei::schreiben(const Einstellung<int>& e, int wert) {
+    return schreibenMehrere({eintrag(e, wert)});
+}
+
+Meldung IniDatei::schreiben(const Einstellung<std::string_view>& e, const std::string& wert) {
+    return schreibenMehrere({eintrag(e, wert)});
+}
+
 } // namespace remis

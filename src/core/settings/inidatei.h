@@ -8,9 +8,32 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace remis {
+
+// One key of the settings file with its section, type and default. T is bool (stored 1/0),
+// int or std::string_view (a text; read as std::string). Every key the program uses is
+// declared once in settings/einstellungen.h.
+template <typename T> struct Einstellung {
+    std::string_view sektion;
+    std::string_view schluessel;
+    T vorgabe;
+};
+
+// A numbered family of keys "<praefix>1", "<praefix>2", ... of one type and default
+// (the remembered tickets "Datei1".., the number ranges "Spanne1".."Spanne10").
+template <typename T> struct Einstellungsreihe {
+    std::string_view sektion;
+    std::string_view praefix;
+    T vorgabe;
+
+    Einstellung<T> nummer(int n, std::string& schluessel) const {
+        schluessel = std::string(praefix) + std::to_string(n);
+        return {sektion, schluessel, vorgabe};
+    }
+};
 
 class IniDatei {
 public:
@@ -30,9 +53,31 @@ public:
     Meldung schreibenZahl(const std::string& sektion, const std::string& schluessel, int wert);
     Meldung schreibenBool(const std::string& sektion, const std::string& schluessel, bool wert);
 
+    // Typed access to a declared key. A missing key, and a number or boolean that is not a
+    // whole number, read as the key's default.
+    bool lesen(const Einstellung<bool>& e) const;
+    int lesen(const Einstellung<int>& e) const;
+    std::string lesen(const Einstellung<std::string_view>& e) const;
+    template <typename T> auto lesen(const Einstellungsreihe<T>& r, int n) const {
+        std::string schluessel;
+        return lesen(r.nummer(n, schluessel));
+    }
+    Meldung schreiben(const Einstellung<bool>& e, bool wert);
+    Meldung schreiben(const Einstellung<int>& e, int wert);
+    Meldung schreiben(const Einstellung<std::string_view>& e, const std::string& wert);
+
     struct Wert {
         std::string sektion, schluessel, wert;
     };
+    // A value of a declared key for schreibenMehrere, in the file's form.
+    static Wert eintrag(const Einstellung<bool>& e, bool wert);
+    static Wert eintrag(const Einstellung<int>& e, int wert);
+    static Wert eintrag(const Einstellung<std::string_view>& e, const std::string& wert);
+    template <typename T, typename W>
+    static Wert eintrag(const Einstellungsreihe<T>& r, int n, const W& wert) {
+        std::string schluessel;
+        return eintrag(r.nummer(n, schluessel), wert);
+    }
     // Several values in one open/replace (used where a window stores its settings on close).
     Meldung schreibenMehrere(const std::vector<Wert>& werte);
     // Removes a whole section with its keys (nothing happens when it does not exist).

@@ -20,9 +20,9 @@ public:
         : m_ordner(std::move(ordner)), m_uhr(std::move(uhr)), m_zufall(std::move(zufall)),
           m_spieltag(*m_uhr) {
         // The loaded tickets are evaluated by every evaluation run of the match day.
-        m_spieltag.Beobachten(&m_scheine);
+        m_spieltag.beobachten(&m_scheine);
     }
-    ~Programmzustand() { m_spieltag.NichtMehrBeobachten(&m_scheine); }
+    ~Programmzustand() { m_spieltag.nichtMehrBeobachten(&m_scheine); }
     Programmzustand(const Programmzustand&) = delete;
     Programmzustand& operator=(const Programmzustand&) = delete;
 

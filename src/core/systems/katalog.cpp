@@ -1,5 +1,7 @@
 #include "systems/katalog.h"
 
+#include "common/zahlenmenge.h"
+
 #include "common/binomial.h"
 #include "common/text.h"
 
@@ -136,7 +138,7 @@ Systemkatalog::Systemkatalog() : m_systeme(eingebauteSystemParameter()) {
         for (int wz = rg + 1;; ++wz) {
             const auto reihen = binomial(wz, rg);
             if (!reihen || *reihen > static_cast<std::uint64_t>(kMaxVollReihen)) break;
-            if (wz + (6 - rg) > kSpielzahlen) break;
+            if (wz + (6 - rg) > kSpiele) break;
             m_systeme.push_back({static_cast<std::uint8_t>(rg), static_cast<std::uint8_t>(wz),
                                  static_cast<std::uint8_t>(rg), static_cast<std::int32_t>(*reihen)});
         }
@@ -202,7 +204,7 @@ std::string Systemkatalog::SystemBeschreibung(int position) const {
     return t;
 }
 
-int Systemkatalog::SystemeZaehlen() const {
+int Systemkatalog::systemeZaehlen() const {
     int anzahl = 0;
     for (int s = 3; s <= 6; ++s)
         for (int n = 0; n <= s - 3; ++n)
@@ -211,7 +213,7 @@ int Systemkatalog::SystemeZaehlen() const {
     return anzahl;
 }
 
-std::string SystemAnzahlText(int anzahl) {
+std::string systemAnzahlText(int anzahl) {
     return "   " + tausender(anzahl) + " Systeme inside   ";
 }
 

@@ -21,7 +21,6 @@ struct TSysteme {
 
 inline constexpr int kEingebauteSysteme = 421;
 inline constexpr int kMaxVollReihen = 1716;
-inline constexpr int kSpielzahlen = 45;
 
 // The 421 built-in records in catalogue order.
 const std::vector<TSysteme>& eingebauteSystemParameter();
@@ -48,13 +47,13 @@ public:
     std::string SystemBeschreibung(int position) const;
 
     // The count of the start window (951 for the full catalogue).
-    int SystemeZaehlen() const;
+    int systemeZaehlen() const;
 
 private:
     std::vector<TSysteme> m_systeme;
 };
 
 // "   951 Systeme inside   "
-std::string SystemAnzahlText(int anzahl);
+std::string systemAnzahlText(int anzahl);
 
 } // namespace remis

@@ -6,7 +6,7 @@
 
 namespace remis {
 
-std::vector<Zahlenmenge> Kombinationen(int n, int k) {
+std::vector<Zahlenmenge> alleKombinationen(int n, int k) {
     std::vector<Zahlenmenge> liste;
     if (k < 0 || k > n || n > 63) return liste;
     liste.reserve(static_cast<std::size_t>(binomialKlein(n, k)));
@@ -33,7 +33,7 @@ std::vector<Zahlenmenge> Kombinationen(int n, int k) {
 }
 
 void Kombinationsliste(KopfReihen& ziel, int n, int k) {
-    ziel.ersetzen(Kombinationen(n, k));
+    ziel.ersetzen(alleKombinationen(n, k));
 }
 
 } // namespace remis

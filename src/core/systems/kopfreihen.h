@@ -26,9 +26,9 @@ private:
 
 // All C(n, k) k-element subsets of {1..n} in lexicographic order: first {1..k}, the largest
 // element varies fastest. Empty for k < 0, k > n or n > 63 (a Zahlenmenge holds 0..63).
-std::vector<Zahlenmenge> Kombinationen(int n, int k);
+std::vector<Zahlenmenge> alleKombinationen(int n, int k);
 
-// Replaces the content of `ziel` with Kombinationen(n, k). The elements are plain positions
+// Replaces the content of `ziel` with alleKombinationen(n, k). The elements are plain positions
 // 1..n; callers map them to numbers.
 void Kombinationsliste(KopfReihen& ziel, int n, int k);
 

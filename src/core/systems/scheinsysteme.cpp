@@ -41,7 +41,7 @@ void sechserAus(const std::vector<int>& z, std::vector<Zahlenmenge>& out) {
 
 } // namespace
 
-const TScheinSystem& ScheinSystem(int nummer) {
+const TScheinSystem& scheinSystem(int nummer) {
     if (nummer < 1 || nummer > kScheinSysteme) throw std::out_of_range("Spielscheinsystem");
     return kTabelle[static_cast<std::size_t>(nummer - 1)];
 }
@@ -67,8 +67,8 @@ std::span<const std::uint8_t> ScheinSystemTabelle(int katalogPosition) {
     }
 }
 
-std::vector<Zahlenmenge> ScheinSystemReihen(int nummer, Zahlenmenge gekreuzt) {
-    const TScheinSystem& sys = ScheinSystem(nummer);
+std::vector<Zahlenmenge> scheinSystemReihen(int nummer, Zahlenmenge gekreuzt) {
+    const TScheinSystem& sys = scheinSystem(nummer);
     std::vector<Zahlenmenge> reihen;
     if (gekreuzt.groesse() != sys.wahlzahlen) return reihen;
     const std::vector<int> zahlen = gekreuzt.zahlen();

@@ -22,7 +22,7 @@ struct TScheinSystem {
 inline constexpr int kScheinSysteme = 14;
 
 // Slip system 1..14; throws std::out_of_range otherwise.
-const TScheinSystem& ScheinSystem(int nummer);
+const TScheinSystem& scheinSystem(int nummer);
 
 // Printed row table (six positions per row) of a reduced slip system's catalogue position
 // (347, 349, 350, 351, 353, 354, 356); empty for any other position.
@@ -30,6 +30,6 @@ std::span<const std::uint8_t> ScheinSystemTabelle(int katalogPosition);
 
 // Rows of a slip field: slip system `nummer` applied to the crossed numbers. An empty
 // result when the number of crossed numbers does not match the system.
-std::vector<Zahlenmenge> ScheinSystemReihen(int nummer, Zahlenmenge gekreuzt);
+std::vector<Zahlenmenge> scheinSystemReihen(int nummer, Zahlenmenge gekreuzt);
 
 } // namespace remis

@@ -39,20 +39,20 @@ bool aufsteigend(Zahlenmenge a, Zahlenmenge b) {
 
 } // namespace
 
-Ergebnis<std::vector<Zahlenmenge>> SystemPositionsReihen(const Systemkatalog& katalog, int position) {
-    if (!imKatalog(katalog, position)) return KeineReihentabelleMeldung();
+Ergebnis<std::vector<Zahlenmenge>> systemPositionsReihen(const Systemkatalog& katalog, int position) {
+    if (!imKatalog(katalog, position)) return keineReihentabelleMeldung();
     const TSysteme& s = katalog[position];
-    if (s.vollsystem()) return Kombinationen(s.WZ, s.RG);
+    if (s.vollsystem()) return alleKombinationen(s.WZ, s.RG);
     const auto tabelle = Systemreihen(position);
     const std::size_t rg = s.RG;
-    if (s.TR < 0 || tabelle.size() != static_cast<std::size_t>(s.TR) * rg) return KeineReihentabelleMeldung();
+    if (s.TR < 0 || tabelle.size() != static_cast<std::size_t>(s.TR) * rg) return keineReihentabelleMeldung();
     std::vector<Zahlenmenge> reihen;
     reihen.reserve(static_cast<std::size_t>(s.TR));
     for (std::size_t r = 0; r < tabelle.size(); r += rg) {
         Zahlenmenge reihe;
         for (std::size_t p = 0; p < rg; ++p) {
             const int e = tabelle[r + p];
-            if (e < 1 || e > s.WZ || reihe.enthaelt(e)) return KeineReihentabelleMeldung();
+            if (e < 1 || e > s.WZ || reihe.enthaelt(e)) return keineReihentabelleMeldung();
             reihe.einfuegen(e);
         }
         reihen.push_back(reihe);
@@ -60,7 +60,7 @@ Ergebnis<std::vector<Zahlenmenge>> SystemPositionsReihen(const Systemkatalog& ka
     return reihen;
 }
 
-Meldung KeineReihentabelleMeldung() {
+Meldung keineReihentabelleMeldung() {
     return abbruch("Für dieses System ist keine Reihentabelle vorhanden.");
 }
 
@@ -70,7 +70,7 @@ Ergebnis<SystemAnwendung> SystemAnwenden(const Systemkatalog& katalog, int Syste
     const TSysteme& s = katalog[SystemNr];
     if (pool.WahlAnzahl() != s.WZ || pool.BankAnzahl() != s.bankzahlen()) return poolMeldung(s);
     // Only a build without the row table of this position fails here.
-    const auto positionsReihen = SystemPositionsReihen(katalog, SystemNr);
+    const auto positionsReihen = systemPositionsReihen(katalog, SystemNr);
     if (!positionsReihen) return positionsReihen.meldung();
 
     // C[p] = the p-th smallest chosen number.
@@ -89,23 +89,23 @@ Ergebnis<SystemAnwendung> SystemAnwenden(const Systemkatalog& katalog, int Syste
     SystemAnwendung a;
     for (Zahlenmenge reihe : reihen)
         for (int zahl : reihe)
-            if (zahl >= 1 && zahl <= 45) ++a.verteilung[static_cast<std::size_t>(zahl)];
+            if (istSpielnummer(zahl)) ++a.verteilung[static_cast<std::size_t>(zahl)];
 
     a.TR = s.TR;
     a.tippreihenText = std::to_string(s.TR) + " Tippreihen";
     if (Reihen) {
         a.reihen = reihen;
-        ReihenGitterSortieren(a.reihen);
+        reihenGitterSortieren(a.reihen);
     }
     if (s.vollsystem()) kopfReihen.ersetzen(std::move(reihen));
     return a;
 }
 
-void ReihenGitterSortieren(std::vector<Zahlenmenge>& reihen) {
+void reihenGitterSortieren(std::vector<Zahlenmenge>& reihen) {
     std::sort(reihen.begin(), reihen.end(), aufsteigend);
 }
 
-VerteilungsStil WerteStil(std::int32_t anzahl, std::int32_t TR) {
+VerteilungsStil werteStil(std::int32_t anzahl, std::int32_t TR) {
     if (anzahl > 1 && anzahl == TR) return VerteilungsStil::Hervorgehoben;
     return anzahl >= 1 ? VerteilungsStil::Normal : VerteilungsStil::Fehlt;
 }

@@ -27,7 +27,7 @@ struct Zahlenpool {
 };
 
 // Occurrences per match number; index = number 1..45, index 0 unused.
-using Verteilung = std::array<std::int32_t, 46>;
+using Verteilung = std::array<std::int32_t, kSpiele + 1>;
 
 struct SystemAnwendung {
     std::int32_t TR = 0;             // rows of the system
@@ -38,15 +38,16 @@ struct SystemAnwendung {
 
 // The rows of catalogue position `position` as sets of positions 1..WZ into the ascending
 // chosen numbers, in stored order (full systems: all RG-subsets in lexicographic order).
-// KeineReihentabelleMeldung when the position is outside the catalogue or its row table is
+// keineReihentabelleMeldung when the position is outside the catalogue or its row table is
 // missing or does not match TR, RG and WZ.
-Ergebnis<std::vector<Zahlenmenge>> SystemPositionsReihen(const Systemkatalog& katalog, int position);
+Ergebnis<std::vector<Zahlenmenge>> systemPositionsReihen(const Systemkatalog& katalog, int position);
 // "Für dieses System ist keine Reihentabelle vorhanden." (information, closing line).
-Meldung KeineReihentabelleMeldung();
+Meldung keineReihentabelleMeldung();
 
-// TFSystemwahl.SystemAnwenden. `SystemNr` -1 (or any position outside the catalogue) means no
-// system is selected. Reihen = false builds the rows only for the Verteilung (and KopfReihen);
-// the result then carries no rows, so the caller keeps its grid. A refusal (an information
+// The system selection's "apply": the catalogue system's rows over the ascending chosen
+// numbers, the bank numbers added to every row (see docs/systems.md). `SystemNr` -1 (or any position outside
+// the catalogue) means no system is selected. Reihen = false builds the rows only for the Verteilung (and
+// KopfReihen); the result then carries no rows, so the caller keeps its grid. A refusal (an information
 // message: no system chosen, the pool does not fit it) changes nothing, KopfReihen included. Only a full
 // system writes KopfReihen, in generation order, bank numbers included.
 Ergebnis<SystemAnwendung> SystemAnwenden(const Systemkatalog& katalog, int SystemNr, const Zahlenpool& pool,
@@ -54,7 +55,7 @@ Ergebnis<SystemAnwendung> SystemAnwenden(const Systemkatalog& katalog, int Syste
 
 // Sorts rows the way the row grid sorts them: ascending by their numbers read left to right
 // (rows of equal size).
-void ReihenGitterSortieren(std::vector<Zahlenmenge>& reihen);
+void reihenGitterSortieren(std::vector<Zahlenmenge>& reihen);
 
 // Look of a count label of the distribution plate.
 enum class VerteilungsStil {
@@ -62,6 +63,6 @@ enum class VerteilungsStil {
     Normal,        // in some rows
     Fehlt,         // in no row: empty caption
 };
-VerteilungsStil WerteStil(std::int32_t anzahl, std::int32_t TR);
+VerteilungsStil werteStil(std::int32_t anzahl, std::int32_t TR);
 
 } // namespace remis

@@ -70,20 +70,20 @@ std::span<const std::uint8_t> Systemreihen(int position) {
     return datei().subspan(e.offset, static_cast<std::size_t>(e.reihen) * static_cast<std::size_t>(e.rg));
 }
 
-int SystemreihenAnzahl(int position) {
+int systemreihenAnzahl(int position) {
     return static_cast<int>(eintrag(position).reihen);
 }
 
-std::uint8_t SystemreihenWert(int position, int reihe, int platz) {
+std::uint8_t systemreihenWert(int position, int reihe, int platz) {
     const int rg = eingebauteSystemParameter().at(static_cast<std::size_t>(position)).RG;
     return Systemreihen(position)[static_cast<std::size_t>(rg * (reihe - 1) + (platz - 1))];
 }
 
-std::span<const SystemreihenAbweichung> SystemreihenAbweichungen() {
+std::span<const SystemreihenAbweichung> systemreihenAbweichungen() {
     return kAbweichungen;
 }
 
-Meldung SystemtabellePruefen(const TSysteme& s, std::span<const std::uint8_t> reihen) {
+Meldung systemtabellePruefen(const TSysteme& s, std::span<const std::uint8_t> reihen) {
     const int rg = s.RG, wz = s.WZ, ga = s.GA;
     if (rg < 1 || rg > 6 || wz < rg || wz > 63 || ga > rg)
         return Meldung::fehler("Ungültige Systemparameter.");

@@ -17,10 +17,10 @@ namespace remis {
 std::span<const std::uint8_t> Systemreihen(int position);
 
 // Number of rows of the shipped table of a built-in position (0 outside 0..420).
-int SystemreihenAnzahl(int position);
+int systemreihenAnzahl(int position);
 
 // Row lookup: position into the chosen numbers of row r (1..TR), place p (1..RG).
-std::uint8_t SystemreihenWert(int position, int reihe, int platz);
+std::uint8_t systemreihenWert(int position, int reihe, int platz);
 
 // A built-in position whose shipped table has another row count than the stated one.
 struct SystemreihenAbweichung {
@@ -28,12 +28,12 @@ struct SystemreihenAbweichung {
     int angegeben; // rows stated for the system
     int geliefert; // rows of the shipped (verified) table
 };
-std::span<const SystemreihenAbweichung> SystemreihenAbweichungen();
+std::span<const SystemreihenAbweichung> systemreihenAbweichungen();
 
 // Checks a row table against its system: TR rows of RG distinct positions within 1..WZ, no row
 // twice, and for GA > 0 every GA-element subset of 1..WZ inside some row (each subset of each
 // row is marked by its combinatorial rank, then all C(WZ, GA) marks are checked).
 // Returns no message for a sound table, otherwise the German description of the first fault.
-Meldung SystemtabellePruefen(const TSysteme& system, std::span<const std::uint8_t> reihen);
+Meldung systemtabellePruefen(const TSysteme& system, std::span<const std::uint8_t> reihen);
 
 } // namespace remis

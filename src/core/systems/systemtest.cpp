@@ -64,7 +64,7 @@ Ergebnis<SystemtestErgebnis> kopf(std::size_t tr, int rg, int wz, int k0) {
     if (rg < 1 || rg > kMaxRG || wz < rg || wz > kMaxWZ) return Meldung::fehler("Ungültige Systemangaben.");
     SystemtestErgebnis e;
     e.k0 = std::max(k0, 1);
-    e.kombinationenGesamt = SystemtestKombinationen(wz, rg, e.k0);
+    e.kombinationenGesamt = systemtestKombinationen(wz, rg, e.k0);
     e.operationen = static_cast<std::uint64_t>(tr) * e.kombinationenGesamt;
     return e;
 }
@@ -100,23 +100,22 @@ void markieren(Zahlenmenge reihe, std::uint64_t gueltig, int rg,
 
 } // namespace
 
-int SystemtestK0(const TSysteme& s, TestAufruf von) {
-    const int aussen =
-        von == TestAufruf::Auswahl ? kSpielzahlen - s.WZ - s.bankzahlen() : kSpielzahlen - s.WZ;
+int systemtestK0(const TSysteme& s, TestAufruf von) {
+    const int aussen = von == TestAufruf::Auswahl ? kSpiele - s.WZ - s.bankzahlen() : kSpiele - s.WZ;
     return aussen < s.RG - 2 ? s.RG - aussen : 2;
 }
 
-std::uint64_t SystemtestKombinationen(int wz, int rg, int k0) {
+std::uint64_t systemtestKombinationen(int wz, int rg, int k0) {
     std::uint64_t summe = 0;
     for (int k = std::max(k0, 0); k <= rg && k <= wz; ++k) summe += binomialKlein(wz, k);
     return summe;
 }
 
 std::uint64_t LKombiAnz(const TSysteme& s, int k0) {
-    return static_cast<std::uint64_t>(std::max(s.TR, 0)) * SystemtestKombinationen(s.WZ, s.RG, k0);
+    return static_cast<std::uint64_t>(std::max(s.TR, 0)) * systemtestKombinationen(s.WZ, s.RG, k0);
 }
 
-Ergebnis<SystemtestErgebnis> Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, int wz, int k0,
+Ergebnis<SystemtestErgebnis> abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, int wz, int k0,
                                             const SystemtestSteuerung& steuerung) {
     auto vorbereitet = kopf(reihen.size(), rg, wz, k0);
     if (!vorbereitet) return vorbereitet;
@@ -195,14 +194,14 @@ Ergebnis<SystemtestErgebnis> Abdeckungstest(std::span<const Zahlenmenge> reihen,
     return vorbereitet;
 }
 
-Ergebnis<SystemtestErgebnis> AbdeckungstestLiteral(std::span<const Zahlenmenge> reihen, int rg, int wz,
+Ergebnis<SystemtestErgebnis> abdeckungstestLiteral(std::span<const Zahlenmenge> reihen, int rg, int wz,
                                                    int k0, const SystemtestSteuerung& steuerung) {
     auto vorbereitet = kopf(reihen.size(), rg, wz, k0);
     if (!vorbereitet) return vorbereitet;
     SystemtestErgebnis& e = *vorbereitet;
     Fortschritt fortschritt(steuerung, e.kombinationenGesamt);
     for (int k = e.k0; k <= rg; ++k) {
-        const std::vector<Zahlenmenge> kombinationen = Kombinationen(wz, k);
+        const std::vector<Zahlenmenge> kombinationen = alleKombinationen(wz, k);
         std::vector<std::uint64_t> h(k + 1, 0);
         for (Zahlenmenge A : kombinationen) {
             int best = 0;
@@ -230,29 +229,29 @@ namespace {
 template <typename Test>
 Ergebnis<SystemtestErgebnis> testePosition(const Systemkatalog& katalog, int position, TestAufruf von,
                                            const SystemtestSteuerung& steuerung, Test test) {
-    const auto reihen = SystemPositionsReihen(katalog, position);
+    const auto reihen = systemPositionsReihen(katalog, position);
     if (!reihen) return reihen.meldung();
     const TSysteme& s = katalog[position];
-    return test(*reihen, s.RG, s.WZ, SystemtestK0(s, von), steuerung);
+    return test(*reihen, s.RG, s.WZ, systemtestK0(s, von), steuerung);
 }
 
 } // namespace
 
-Ergebnis<SystemtestErgebnis> Systemtest(const Systemkatalog& katalog, int position, TestAufruf von,
+Ergebnis<SystemtestErgebnis> systemtest(const Systemkatalog& katalog, int position, TestAufruf von,
                                         const SystemtestSteuerung& steuerung) {
-    return testePosition(katalog, position, von, steuerung, Abdeckungstest);
+    return testePosition(katalog, position, von, steuerung, abdeckungstest);
 }
 
-Ergebnis<SystemtestErgebnis> SystemtestLiteral(const Systemkatalog& katalog, int position, TestAufruf von,
+Ergebnis<SystemtestErgebnis> systemtestLiteral(const Systemkatalog& katalog, int position, TestAufruf von,
                                                const SystemtestSteuerung& steuerung) {
-    return testePosition(katalog, position, von, steuerung, AbdeckungstestLiteral);
+    return testePosition(katalog, position, von, steuerung, abdeckungstestLiteral);
 }
 
-std::string SystemtestAnzahlText(std::uint64_t anzahl) {
+std::string systemtestAnzahlText(std::uint64_t anzahl) {
     return anzahl == 0 ? "---" : tausenderU(anzahl);
 }
 
-std::string SystemtestProzentText(std::uint64_t anzahl, std::uint64_t kombinationen) {
+std::string systemtestProzentText(std::uint64_t anzahl, std::uint64_t kombinationen) {
     if (anzahl == 0 || kombinationen == 0) return "---";
     return dezimal(static_cast<double>(anzahl) / static_cast<double>(kombinationen) * 100.0, 2);
 }

@@ -3,9 +3,9 @@
 // system is found, and the test counts how many combinations reach 1, 2, .., k right numbers
 // in their best row. Bank numbers take no part.
 //
-// Abdeckungstest computes the counts fast: it marks every subset (up to RG elements) that some
+// abdeckungstest computes the counts fast: it marks every subset (up to RG elements) that some
 // row contains, then derives per k-combination its largest marked subset from the (k-1)-subsets
-// one level below. AbdeckungstestLiteral is the plain loop (every combination against every
+// one level below. abdeckungstestLiteral is the plain loop (every combination against every
 // row), kept as the reference; both give identical counts.
 #pragma once
 
@@ -30,11 +30,11 @@ enum class TestAufruf {
 
 // Lowest k tested: with O numbers outside the pool, fewer than RG - O winning numbers cannot
 // fall among the chosen numbers. O < RG - 2 gives k0 = RG - O, else 2.
-int SystemtestK0(const TSysteme& s, TestAufruf von);
+int systemtestK0(const TSysteme& s, TestAufruf von);
 // LKombiAnz: the comparisons of the test, TR * C(WZ, k) summed over k = k0..RG.
 std::uint64_t LKombiAnz(const TSysteme& s, int k0);
 // The progress maximum: C(WZ, k) summed over k = k0..RG.
-std::uint64_t SystemtestKombinationen(int wz, int rg, int k0);
+std::uint64_t systemtestKombinationen(int wz, int rg, int k0);
 
 struct SystemtestSteuerung {
     // Stop request, set from elsewhere (the stop button); read while the test runs.
@@ -62,21 +62,21 @@ struct SystemtestErgebnis {
 
 // Rows are sets of positions 1..WZ (bits beyond WZ are ignored), WZ at most 63, RG 1..6;
 // other parameters are refused with "Ungültige Systemangaben.".
-Ergebnis<SystemtestErgebnis> Abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, int wz, int k0,
+Ergebnis<SystemtestErgebnis> abdeckungstest(std::span<const Zahlenmenge> reihen, int rg, int wz, int k0,
                                             const SystemtestSteuerung& steuerung = {});
-Ergebnis<SystemtestErgebnis> AbdeckungstestLiteral(std::span<const Zahlenmenge> reihen, int rg, int wz,
+Ergebnis<SystemtestErgebnis> abdeckungstestLiteral(std::span<const Zahlenmenge> reihen, int rg, int wz,
                                                    int k0, const SystemtestSteuerung& steuerung = {});
 
 // The test of catalogue position `position`, started from `von`; refused when the position
-// has no usable rows (KeineReihentabelleMeldung).
-Ergebnis<SystemtestErgebnis> Systemtest(const Systemkatalog& katalog, int position, TestAufruf von,
+// has no usable rows (keineReihentabelleMeldung).
+Ergebnis<SystemtestErgebnis> systemtest(const Systemkatalog& katalog, int position, TestAufruf von,
                                         const SystemtestSteuerung& steuerung = {});
-Ergebnis<SystemtestErgebnis> SystemtestLiteral(const Systemkatalog& katalog, int position, TestAufruf von,
+Ergebnis<SystemtestErgebnis> systemtestLiteral(const Systemkatalog& katalog, int position, TestAufruf von,
                                                const SystemtestSteuerung& steuerung = {});
 
 // Cell texts of the result grid: a count with thousands separators and its share of the
 // combinations in percent with two decimals ("25,00"); "---" for both when the count is 0.
-std::string SystemtestAnzahlText(std::uint64_t anzahl);
-std::string SystemtestProzentText(std::uint64_t anzahl, std::uint64_t kombinationen);
+std::string systemtestAnzahlText(std::uint64_t anzahl);
+std::string systemtestProzentText(std::uint64_t anzahl, std::uint64_t kombinationen);
 
 } // namespace remis

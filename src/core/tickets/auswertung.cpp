@@ -11,7 +11,7 @@ namespace {
 // Gewinnklasse by hits * 2 + additional number, and the class a row shows (7 and 8 show none).
 constexpr std::uint8_t kKlasse[14] = {0, 0, 8, 8, 7, 7, 6, 5, 4, 4, 3, 2, 1, 1};
 constexpr std::uint8_t kAnzeige[14] = {0, 0, 0, 0, 0, 0, 6, 5, 4, 4, 3, 2, 1, 1};
-constexpr std::uint64_t kSpieleMaske = ((std::uint64_t{1} << 46) - 1) & ~std::uint64_t{1};
+constexpr std::uint64_t kSpieleMaske = ((std::uint64_t{1} << (kSpiele + 1)) - 1) & ~std::uint64_t{1};
 
 // Four histograms over hits * 2 + additional number, so that consecutive rows of the same
 // class do not wait for each other's counter.
@@ -51,7 +51,7 @@ __attribute__((target_clones("popcnt", "default"))) void trefferSchleife(const Z
 // draws; built like trefferSchleife. Serves the match days the table cannot hold.
 __attribute__((target_clones("popcnt", "default"))) void
 chancenSchleife(const Zahlenmenge* reihen, std::size_t n, std::uint64_t offen, std::uint64_t zuRemis,
-                const std::array<std::uint64_t, 46>& hoeher, std::uint8_t* klasse,
+                const std::array<std::uint64_t, kSpiele + 1>& hoeher, std::uint8_t* klasse,
                 std::array<std::uint32_t, 7>& zaehler) {
     // Class by r (0..6) and flag; the flag only counts for r = 3 and r = 5.
     static constexpr std::uint8_t kChance[7][2] = {{0, 0}, {0, 0}, {0, 0}, {6, 5}, {4, 4}, {3, 2}, {1, 1}};
@@ -303,23 +303,23 @@ const std::array<const char*, 8> kTrefferUeberschriften = {" 6",     "5 + ZZ", "
 const std::array<const char*, 6> kChancenUeberschriften = {"   6", "5 + ZZ", "   5",
                                                            "   4", "3 + ZZ", "   3"};
 
-const char* KlassenText(int klasse) {
+const char* klassenText(int klasse) {
     static const char* const texte[7] = {"0", "6", "5 + ZZ", "5", "4", "3 + ZZ", "3"};
     return klasse >= 1 && klasse <= 6 ? texte[klasse] : texte[0];
 }
 
-char Klassenschluessel(int klasse) {
+char klassenschluessel(int klasse) {
     return klasse >= 1 && klasse <= 6 ? static_cast<char>('0' + klasse) : '7';
 }
 
-Auswertungslage LageVon(const Spieltag& tag) {
+Auswertungslage lageVon(const Spieltag& tag) {
     Auswertungslage l;
     l.gewinnzahlen = tag.Gewinnzahlen().maske();
     l.zusatzzahl = tag.Zusatzzahl();
-    l.zu = tag.ZuMenge().maske();
+    l.zu = tag.zuMenge().maske();
     l.rangWert = tag.rangWert();
     l.direkteingabe = tag.Direkteingabe();
-    l.ergebnisanzeige = tag.Ergebnisanzeige();
+    l.ergebnisanzeige = tag.ergebnisanzeige();
     return l;
 }
 

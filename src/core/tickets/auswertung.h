@@ -25,13 +25,13 @@ struct Auswertungslage {
     bool direkteingabe = false;
     bool ergebnisanzeige = false; // all 45 closed or direct entry
 };
-Auswertungslage LageVon(const Spieltag& tag);
+Auswertungslage lageVon(const Spieltag& tag);
 
 // Gewinnklasse 1..6 of a row; 0 = no prize.
 // Row label: "6", "5 + ZZ", "5", "4", "3 + ZZ", "3"; "0" without prize.
-const char* KlassenText(int klasse);
+const char* klassenText(int klasse);
 // Sort key: "1".."6", "7" without prize.
-char Klassenschluessel(int klasse);
+char klassenschluessel(int klasse);
 // Captions of the hit summary (classes 1..8) and of the chance table (classes 1..6).
 extern const std::array<const char*, 8> kTrefferUeberschriften;
 extern const std::array<const char*, 6> kChancenUeberschriften;

@@ -6,7 +6,7 @@
 
 namespace remis {
 
-std::vector<std::string> KombiTeile(std::string_view eingabe) {
+std::vector<std::string> kombiTeile(std::string_view eingabe) {
     // Semicolons count as commas; any run of commas and blanks separates two items.
     const std::string s = trimmen(eingabe);
     std::vector<std::string> teile;
@@ -23,8 +23,8 @@ std::vector<std::string> KombiTeile(std::string_view eingabe) {
     return teile;
 }
 
-Ergebnis<Suchergebnis> Reihensuche(const std::vector<Zahlenmenge>& reihen, std::string_view eingabe) {
-    const std::vector<std::string> teile = KombiTeile(eingabe);
+Ergebnis<Suchergebnis> reihensuche(const std::vector<Zahlenmenge>& reihen, std::string_view eingabe) {
+    const std::vector<std::string> teile = kombiTeile(eingabe);
     if (teile.empty())
         return Meldung::fehler(mitAbbruch("Das Textfeld ist leer. Bitte eine Zahlenkombination eintragen."));
     if (teile.size() > 6)
@@ -33,7 +33,7 @@ Ergebnis<Suchergebnis> Reihensuche(const std::vector<Zahlenmenge>& reihen, std::
     for (const std::string& t : teile) {
         int v = 0;
         const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), v);
-        if (fehler != std::errc{} || ende != t.data() + t.size() || v < 1 || v > 45)
+        if (fehler != std::errc{} || ende != t.data() + t.size() || !istSpielnummer(v))
             return Meldung::fehler(mitAbbruch("\"" + t + "\" ist keine Spielnummer von 1 bis 45."));
         k.einfuegen(v);
     }

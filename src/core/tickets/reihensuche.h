@@ -19,9 +19,9 @@ struct Suchergebnis {
 
 // The input with ";" and blanks turned into single commas, split into items; empty items
 // (a trailing comma) are dropped.
-std::vector<std::string> KombiTeile(std::string_view eingabe);
+std::vector<std::string> kombiTeile(std::string_view eingabe);
 
 // A German message when the input is not a combination of up to six match numbers.
-Ergebnis<Suchergebnis> Reihensuche(const std::vector<Zahlenmenge>& reihen, std::string_view eingabe);
+Ergebnis<Suchergebnis> reihensuche(const std::vector<Zahlenmenge>& reihen, std::string_view eingabe);
 
 } // namespace remis

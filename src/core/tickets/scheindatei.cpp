@@ -18,12 +18,12 @@ std::string klein(std::string s) {
 }
 
 bool gueltigeZahl(int z) {
-    return z >= 1 && z <= 45;
+    return istSpielnummer(z);
 }
 
 // k distinct numbers 1..45 for a known slip system.
 bool feldVollstaendig(const TSySSchein& f) {
-    const int k = ScheinWahlzahlen(f.Sys);
+    const int k = scheinWahlzahlen(f.Sys);
     if (k == 0 || f.WZ.size() != static_cast<std::size_t>(k)) return false;
     Zahlenmenge m;
     for (std::uint8_t z : f.WZ) {
@@ -40,21 +40,21 @@ Meldung nichtLesbar(const std::filesystem::path& pfad) {
 
 } // namespace
 
-Scheinart ScheinartVon(const std::filesystem::path& pfad) {
+Scheinart scheinartVon(const std::filesystem::path& pfad) {
     const std::string ext = klein(pfad.extension().string());
     if (ext == ".n45") return Scheinart::Normal;
     if (ext == ".s45") return Scheinart::System;
     return Scheinart::Unbekannt;
 }
 
-int ScheinWahlzahlen(int sys) {
-    return sys >= 1 && sys <= kScheinSysteme ? ScheinSystem(sys).wahlzahlen : 0;
+int scheinWahlzahlen(int sys) {
+    return sys >= 1 && sys <= kScheinSysteme ? scheinSystem(sys).wahlzahlen : 0;
 }
 
 std::vector<Zahlenmenge> FeldReihen(const TSySSchein& feld) {
     Zahlenmenge gekreuzt;
     for (std::uint8_t z : feld.WZ) gekreuzt.einfuegen(z);
-    return ScheinSystemReihen(feld.Sys, gekreuzt);
+    return scheinSystemReihen(feld.Sys, gekreuzt);
 }
 
 Meldung keineDatenMeldung(const std::string& dateiname) {
@@ -84,7 +84,7 @@ Ergebnis<std::vector<TSySSchein>> systemscheinAusBytes(std::string_view bytes, c
         const std::string_view s = bytes.substr(i * kSystemSatz, kSystemSatz);
         TSySSchein f;
         f.Sys = static_cast<std::uint8_t>(s[0]);
-        const int k = ScheinWahlzahlen(f.Sys);
+        const int k = scheinWahlzahlen(f.Sys);
         for (int p = 0; p < k; ++p)
             f.WZ.push_back(static_cast<std::uint8_t>(s[1 + static_cast<std::size_t>(p)]));
         if (!feldVollstaendig(f))
@@ -115,7 +115,7 @@ Ergebnis<std::vector<TNormalSchein>> zellenZuReihen(const std::vector<std::array
             const std::string t = trimmen(zellen[i][p]);
             int v = -1;
             const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), v);
-            if (t.empty() || fehler != std::errc{} || ende != t.data() + t.size() || v < 0 || v > 45)
+            if (t.empty() || fehler != std::errc{} || ende != t.data() + t.size() || v < 0 || v > kSpiele)
                 return Meldung::fehler("\"" + zellen[i][p] + "\" in Reihe " + std::to_string(i + 1) +
                                        " ist keine gültige Zahl." + kAbsatz + "Es wurde nichts gespeichert.");
             neu[i].WZ[p] = static_cast<std::uint8_t>(v);

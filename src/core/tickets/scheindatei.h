@@ -17,7 +17,7 @@ namespace remis {
 enum class Scheinart { Normal, System, Unbekannt };
 
 // By extension alone, without regard to case: ".n45" normal, ".s45" system.
-Scheinart ScheinartVon(const std::filesystem::path& pfad);
+Scheinart scheinartVon(const std::filesystem::path& pfad);
 
 // One row of a normal ticket: six bytes in column order; a byte outside 1..45 is an empty cell.
 struct TNormalSchein {
@@ -35,7 +35,7 @@ inline constexpr std::size_t kSystemSatz = 46;
 inline constexpr std::size_t kMaxFelder = 6;
 
 // Number count k of a slip system (1 -> 7 ... 14 -> 12); 0 for an unknown system.
-int ScheinWahlzahlen(int sys);
+int scheinWahlzahlen(int sys);
 
 // Decoders of the file bytes; a trailing partial record is ignored. An empty file (or one
 // without a complete record) and, for system tickets, a field with an unknown system or

@@ -11,7 +11,7 @@ namespace remis {
 
 Raster::Raster(int nummer, int feld, std::string system, Tippdaten daten)
     : m_nummer(nummer), m_feld(feld), m_system(std::move(system)), m_daten(std::move(daten)) {
-    m_ergebnis.klasse.assign(Zeilen(), 0);
+    m_ergebnis.klasse.assign(zeilen(), 0);
 }
 
 namespace {
@@ -92,7 +92,7 @@ blockZaehlen(const std::uint8_t* klasse, std::size_t n, std::array<std::uint32_t
 
 void Raster::sortieren() {
     // Counts per key, per block of rows: linear in the rows, nothing moved.
-    const std::size_t n = Zeilen();
+    const std::size_t n = zeilen();
     m_vorBlock.resize(n / kBlock + 1);
     std::array<std::uint32_t, 7> summe{};
     blockZaehlen<kBlock>(m_ergebnis.klasse.data(), n, m_vorBlock.data(), m_vorBlock.size(), summe);
@@ -100,12 +100,12 @@ void Raster::sortieren() {
     for (std::size_t k = 0; k < 7; ++k) m_start[k + 1] = m_start[k] + summe[k];
 }
 
-void Raster::NachKlasseSortieren() {
+void Raster::nachKlasseSortieren() {
     m_sortiert = true;
     sortieren();
 }
 
-void Raster::Reihenfolge() {
+void Raster::reihenfolge() {
     m_sortiert = false;
     m_vorBlock = {};
 }
@@ -116,10 +116,10 @@ void Raster::Auswerten(const Auswertungslage& lage) {
     ++m_stand;
 }
 
-Meldung Scheinregister::Laden(const std::filesystem::path& pfad) {
+Meldung Scheinregister::laden(const std::filesystem::path& pfad) {
     auto schein = std::make_unique<GeladenerSchein>();
     schein->pfad = pfad;
-    schein->art = ScheinartVon(pfad);
+    schein->art = scheinartVon(pfad);
     const std::string name = pfad.filename().string();
     std::vector<std::unique_ptr<Raster>> neu;
     int nummer = m_naechsteNummer;
@@ -132,7 +132,7 @@ Meldung Scheinregister::Laden(const std::filesystem::path& pfad) {
             reihen.emplace(l->size());
             for (std::size_t i = 0; i < reihen->size(); ++i) (*reihen)[i] = (*l)[i].WZ;
         }
-        neu.push_back(std::make_unique<Raster>(nummer++, 0, std::string{}, TippdatenAus(std::move(*reihen))));
+        neu.push_back(std::make_unique<Raster>(nummer++, 0, std::string{}, tippdatenAus(std::move(*reihen))));
     } else if (schein->art == Scheinart::System) {
         auto l = systemscheinLesen(pfad);
         if (!l) return l.meldung();
@@ -146,8 +146,8 @@ Meldung Scheinregister::Laden(const std::filesystem::path& pfad) {
                 reihen.push_back(a);
             }
             neu.push_back(std::make_unique<Raster>(nummer++, static_cast<int>(f) + 1,
-                                                   ScheinSystem(feld.Sys).name,
-                                                   TippdatenAus(std::move(reihen))));
+                                                   scheinSystem(feld.Sys).name,
+                                                   tippdatenAus(std::move(reihen))));
         }
         schein->felder = std::move(*l);
     } else {
@@ -164,29 +164,29 @@ Meldung Scheinregister::Laden(const std::filesystem::path& pfad) {
     return {};
 }
 
-Raster* Scheinregister::RasterNr(int nummer) {
+Raster* Scheinregister::rasterNr(int nummer) {
     for (auto& r : m_raster)
-        if (r->Nummer() == nummer) return r.get();
+        if (r->nummer() == nummer) return r.get();
     return nullptr;
 }
 
-void Scheinregister::Schliessen(std::size_t tab) {
+void Scheinregister::schliessen(std::size_t tab) {
     if (tab >= m_scheine.size()) return;
     const GeladenerSchein& s = *m_scheine[tab];
     bool aktivWeg = false;
     std::erase_if(m_raster, [&](const std::unique_ptr<Raster>& r) {
         const bool weg = std::find(s.raster.begin(), s.raster.end(), r.get()) != s.raster.end();
-        aktivWeg |= weg && r->Nummer() == m_aktiv;
+        aktivWeg |= weg && r->nummer() == m_aktiv;
         return weg;
     });
     m_scheine.erase(m_scheine.begin() + static_cast<std::ptrdiff_t>(tab));
     if (m_scheine.empty())
-        AlleSchliessen();
+        alleSchliessen();
     else if (aktivWeg)
         m_aktiv = -1;
 }
 
-void Scheinregister::AlleSchliessen() {
+void Scheinregister::alleSchliessen() {
     m_scheine.clear();
     m_raster.clear();
     m_naechsteNummer = 1;
@@ -194,7 +194,7 @@ void Scheinregister::AlleSchliessen() {
 }
 
 void Scheinregister::Auswerten(const Spieltag& tag) {
-    Auswerten(LageVon(tag));
+    Auswerten(lageVon(tag));
 }
 
 void Scheinregister::Auswerten(const Auswertungslage& lage) {

@@ -23,35 +23,35 @@ struct Rasterzeile {
     int nr = 0;                 // row number, loading order from 1
     const Reihenzahlen* zahlen; // column order as read (Zelle() maps empty cells to 0)
     int klasse = 0;             // 1..6, 0 = none
-    const char* text() const { return KlassenText(klasse); }
-    char schluessel() const { return Klassenschluessel(klasse); }
+    const char* text() const { return klassenText(klasse); }
+    char schluessel() const { return klassenschluessel(klasse); }
 };
 
 class Raster {
 public:
     Raster(int nummer, int feld, std::string system, Tippdaten daten);
 
-    int Nummer() const { return m_nummer; }
-    int Feld() const { return m_feld; }                    // 0 for a normal ticket
-    const std::string& System() const { return m_system; } // "" for a normal ticket
-    const Tippdaten& Daten() const { return m_daten; }
-    const Rasterergebnis& Ergebnis() const { return m_ergebnis; }
+    int nummer() const { return m_nummer; }
+    int feld() const { return m_feld; }                    // 0 for a normal ticket
+    const std::string& system() const { return m_system; } // "" for a normal ticket
+    const Tippdaten& daten() const { return m_daten; }
+    const Rasterergebnis& ergebnis() const { return m_ergebnis; }
 
-    std::size_t Zeilen() const { return m_daten.Tipps.ar.size(); }
+    std::size_t zeilen() const { return m_daten.Tipps.ar.size(); }
     // Row i of the grid in its current order (0-based, header not counted).
     Rasterzeile zeile(std::size_t i) const;
 
-    bool NachKlasseSortiert() const { return m_sortiert; }
+    bool nachKlasseSortiert() const { return m_sortiert; }
     // Stable sort by class key ("1" first, "7" last); equal keys keep loading order. No row is
     // moved: zeile(i) finds the i-th row of the sorted order through per-block class counts.
-    void NachKlasseSortieren();
+    void nachKlasseSortieren();
     // Back to the row order of the file.
-    void Reihenfolge();
+    void reihenfolge();
 
     // Evaluates the grid; keeps it sorted by class when it was.
     void Auswerten(const Auswertungslage& lage);
     // Number of evaluations so far: a view repaints when it changed.
-    std::uint64_t Stand() const { return m_stand; }
+    std::uint64_t stand() const { return m_stand; }
 
 private:
     void sortieren();
@@ -78,7 +78,7 @@ struct GeladenerSchein {
     std::vector<TSySSchein> felder; // system ticket only
     std::vector<Raster*> raster;    // its grids in field order
     // Tab caption: file name without folder and extension.
-    std::string Titel() const { return pfad.stem().string(); }
+    std::string titel() const { return pfad.stem().string(); }
 };
 
 class Scheinregister final : public SpieltagBeobachter {
@@ -89,22 +89,22 @@ public:
 
     // Loads a ticket file into a new tab with its grids; a German message refuses it (no tab then).
     // The grids are evaluated by the next evaluation run of the match day.
-    Meldung Laden(const std::filesystem::path& pfad);
+    Meldung laden(const std::filesystem::path& pfad);
 
-    const std::vector<std::unique_ptr<GeladenerSchein>>& Scheine() const { return m_scheine; }
-    std::size_t RasterAnzahl() const { return m_raster.size(); }
+    const std::vector<std::unique_ptr<GeladenerSchein>>& scheine() const { return m_scheine; }
+    std::size_t rasterAnzahl() const { return m_raster.size(); }
     // All grids in the order of creation.
-    const std::vector<std::unique_ptr<Raster>>& AlleRaster() const { return m_raster; }
-    Raster* RasterNr(int nummer);
+    const std::vector<std::unique_ptr<Raster>>& alleRaster() const { return m_raster; }
+    Raster* rasterNr(int nummer);
 
     // Removes tab i with its grids; the grid numbers of the others stay.
-    void Schliessen(std::size_t tab);
+    void schliessen(std::size_t tab);
     // Removes every tab; numbering starts again at 1.
-    void AlleSchliessen();
+    void alleSchliessen();
 
     // The grid of the tab shown last, -1 when none.
-    int AktivesRaster() const { return m_aktiv; }
-    void setAktivesRaster(int nummer) { m_aktiv = nummer; }
+    int aktivesRaster() const { return m_aktiv; }
+    void setzeAktivesRaster(int nummer) { m_aktiv = nummer; }
 
     void Auswerten(const Spieltag& tag) override;
     void Auswerten(const Auswertungslage& lage);

@@ -2,11 +2,11 @@
 
 namespace remis {
 
-Tippdaten TippdatenAus(const std::vector<Reihenzahlen>& reihen) {
-    return TippdatenAus(std::vector<Reihenzahlen>(reihen));
+Tippdaten tippdatenAus(const std::vector<Reihenzahlen>& reihen) {
+    return tippdatenAus(std::vector<Reihenzahlen>(reihen));
 }
 
-Tippdaten TippdatenAus(std::vector<Reihenzahlen>&& zeilen) {
+Tippdaten tippdatenAus(std::vector<Reihenzahlen>&& zeilen) {
     Tippdaten d;
     d.Tipps.ar = std::move(zeilen);
     const std::vector<Reihenzahlen>& reihen = d.Tipps.ar;
@@ -19,7 +19,7 @@ Tippdaten TippdatenAus(std::vector<Reihenzahlen>&& zeilen) {
         // A number twice in one row is one occurrence of that row.
         for (int v : m) ++d.Oft[static_cast<std::size_t>(v)];
     }
-    for (int n = 1; n <= 45; ++n)
+    for (int n = 1; n <= kSpiele; ++n)
         if (d.Oft[static_cast<std::size_t>(n)] == 0) d.NonRemis.m.einfuegen(n);
     d.NonRemis.anz = d.NonRemis.m.groesse();
     d.NonRemis.offen = d.NonRemis.anz;

@@ -25,7 +25,7 @@ struct TNonRemis {
 };
 
 // Per-match row counts. 32 bits: a grid may hold far more than 65,535 rows.
-using OftZaehler = std::array<std::uint32_t, 46>;
+using OftZaehler = std::array<std::uint32_t, kSpiele + 1>;
 
 struct Tippdaten {
     TTipps Tipps;
@@ -33,13 +33,13 @@ struct Tippdaten {
     TNonRemis NonRemis;
 };
 
-Tippdaten TippdatenAus(const std::vector<Reihenzahlen>& reihen);
+Tippdaten tippdatenAus(const std::vector<Reihenzahlen>& reihen);
 // The same, taking over the rows (no second copy of a large ticket while it loads).
-Tippdaten TippdatenAus(std::vector<Reihenzahlen>&& reihen);
+Tippdaten tippdatenAus(std::vector<Reihenzahlen>&& reihen);
 
 // 0 for a byte outside 1..45 (an empty cell).
 inline int Zelle(std::uint8_t z) {
-    return z >= 1 && z <= 45 ? z : 0;
+    return istSpielnummer(z) ? z : 0;
 }
 
 } // namespace remis

@@ -114,9 +114,9 @@ void Gewinnleiste::anzeigen(const Spieltag& tag) {
         if (gewinn.enthaelt(n) && platz <= 6) m_gewinnzahlen[static_cast<std::size_t>(platz++)]->setZahl(n);
     for (; platz <= 6; ++platz) m_gewinnzahlen[static_cast<std::size_t>(platz)]->setZahl(0);
     m_gewinnzahlen[7]->setZahl(tag.Zusatzzahl());
-    m_offenAnzahl->setText(QString::number(tag.Offen()));
-    m_zuAnzahl->setText(QString::number(tag.ZuAnzahl()));
-    for (std::size_t i = 0; i < 6; ++i) m_remisAnzahl[i]->setText(QString::number(tag.Remiszaehler()[i]));
+    m_offenAnzahl->setText(QString::number(tag.offen()));
+    m_zuAnzahl->setText(QString::number(tag.zuAnzahl()));
+    for (std::size_t i = 0; i < 6; ++i) m_remisAnzahl[i]->setText(QString::number(tag.remiszaehler()[i]));
     m_ignoriertHinweis->setVisible(tag.Direkteingabe());
     m_remisZaehler->setVisible(!tag.Direkteingabe());
 }

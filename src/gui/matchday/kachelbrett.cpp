@@ -108,19 +108,19 @@ void Kachelbrett::zeitFarben() {
 
 void Kachelbrett::zeitFarbe(int n) {
     if (!m_tag.SpielplanGeladen()) return;
-    kachel(n)->zeitFarbe(m_tag.Zustand(n));
+    kachel(n)->zeitFarbe(m_tag.zustand(n));
     kachel(n)->zeigeZu(m_tag.plan().Zu[static_cast<std::size_t>(n)]);
 }
 
 void Kachelbrett::musterZeigen(const Raster* raster) {
-    if (raster == nullptr || raster->Zeilen() == 0) {
+    if (raster == nullptr || raster->zeilen() == 0) {
         for (int n = 1; n <= kSpiele; ++n) kachel(n)->setMuster(QColor(0x9DFF9D), QStringLiteral("0"));
         return;
     }
-    const OftZaehler& oft = raster->Daten().Oft;
+    const OftZaehler& oft = raster->daten().Oft;
     for (int n = 1; n <= kSpiele; ++n) {
         const std::uint32_t o = oft[static_cast<std::size_t>(n)];
-        const QColor farbe = o == raster->Zeilen() ? QColor(0x008000)
+        const QColor farbe = o == raster->zeilen() ? QColor(0x008000)
                              : o > 0               ? QColor(0x9DFF9D)
                                                    : QColor(0xFF0000);
         kachel(n)->setMuster(farbe, QString::number(o));

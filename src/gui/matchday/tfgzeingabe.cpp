@@ -113,7 +113,7 @@ void TFGZEingabe::uebertragen() {
     std::vector<int> zahlen;
     for (int a = 1; a <= kSpiele; ++a)
         if (m_gewaehlt[static_cast<std::size_t>(a)]) zahlen.push_back(a);
-    m_kontext.dialoge.zeigen(this, m_kontext.zustand.spieltag().Direkteingeben(zahlen, m_zusatzzahl));
+    m_kontext.dialoge.zeigen(this, m_kontext.zustand.spieltag().direkteingeben(zahlen, m_zusatzzahl));
 }
 
 void TFGZEingabe::loeschen() {

@@ -67,7 +67,7 @@ TFMain::TFMain(Kontext& kontext, QWidget* eltern)
     setFont(f);
     // Score changes evaluate only once the window has been shown.
     m_tag.setAuswertungAktiv(false);
-    m_tag.Beobachten(this);
+    m_tag.beobachten(this);
     move(0, 0);
     bauen();
     // Sized before the menus are added: the menu bar's height counts as the empty bar's, as the
@@ -85,7 +85,7 @@ TFMain::TFMain(Kontext& kontext, QWidget* eltern)
 }
 
 TFMain::~TFMain() {
-    m_tag.NichtMehrBeobachten(this);
+    m_tag.nichtMehrBeobachten(this);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -232,7 +232,7 @@ QWidget* TFMain::baueAbfrageZeile() {
     auto* alles = knopf(p, "BAlles", "Alles");
     alles->setToolTip(QStringLiteral("Alle Spiele schließen bzw. wieder öffnen"));
     connect(alles, &QPushButton::clicked, this, [this] {
-        m_tag.AllesUmschalten();
+        m_tag.allesUmschalten();
         anzeigen();
     });
     zeile2->addWidget(alles);
@@ -359,7 +359,7 @@ void TFMain::zeitkorrekturAendern(int stunden) {
 }
 
 void TFMain::nullsetzen() {
-    m_tag.Nullsetzen();
+    m_tag.nullsetzen();
     m_brett->spielstaendeZeigen();
     anzeigen();
 }
@@ -401,7 +401,7 @@ void TFMain::spielplanLaden(const QString& pfad, bool oeffnen) {
     }
     m_brett->spielplanZeigen(*gelesen);
     m_dateiname->setText(QString::fromStdString(p.filename().string()));
-    m_tag.Uebernehmen(*gelesen, p);
+    m_tag.uebernehmen(*gelesen, p);
     m_brett->zeitFarben();
     m_brett->spielstaendeZeigen();
     anzeigen();
@@ -439,7 +439,7 @@ void TFMain::einstellungenLesen() {
     m_nichtSpeichern->setChecked(ini.lesenBool("Spieltag", "Merken2", false));
     spielplanLaden(QString::fromStdString(ini.lesenText("Spieltag", "Datei")), false);
     m_scheintabs->einstellungenLesen(ini);
-    if (ini.lesenBool("Spieltag", "Ende", false) && !m_tag.Alles()) m_tag.setzeAlles(true);
+    if (ini.lesenBool("Spieltag", "Ende", false) && !m_tag.alles()) m_tag.setzeAlles(true);
 }
 
 void TFMain::showEvent(QShowEvent* e) {
@@ -465,7 +465,7 @@ void TFMain::einstellungenSchreiben() {
                                {"Spieltag", "Auto", b(m_abfrage->automatisch())},
                                {"Fenster", "Haupt-Left", std::to_string(x())},
                                {"Fenster", "Haupt-Top", std::to_string(y())},
-                               {"Spieltag", "Ende", b(m_tag.Alles())},
+                               {"Spieltag", "Ende", b(m_tag.alles())},
                                {"Spieltag", "Ton", b(m_abfrage->ton())},
                                {"Spieltag", "AbfrageIntervall", std::to_string(m_abfrage->intervall())}});
     m_kontext.dialoge.zeigen(this, ini.schreibenMehrere(werte));
@@ -477,7 +477,7 @@ void TFMain::closeEvent(QCloseEvent* e) {
     if (m_gezeigt) {
         einstellungenSchreiben();
         m_kontext.dialoge.zeigen(this,
-                                 SpeichernBeimSchliessen(m_tag, m_kontext.zustand.ordner().spielstaende(),
+                                 speichernBeimSchliessen(m_tag, m_kontext.zustand.ordner().spielstaende(),
                                                          m_nichtSpeichern->isChecked()));
     }
     e->accept();

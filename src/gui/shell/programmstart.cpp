@@ -23,7 +23,7 @@ void Programmstart::starten() {
         m_splash->move(s->geometry().center() - m_splash->rect().center());
 
     m_kontext.zustand.ordner().anlegen();
-    m_splash->systemeEinlesen(m_kontext.zustand.katalog().SystemeZaehlen());
+    m_splash->systemeEinlesen(m_kontext.zustand.katalog().systemeZaehlen());
     const IniDatei ini = m_kontext.zustand.einstellungen();
     m_nichtZeigen = ini.existiert() && ini.lesenBool("WasWo", "Nicht zeigen", false);
     m_splash->show();

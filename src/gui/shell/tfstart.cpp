@@ -54,7 +54,7 @@ TFStart::TFStart(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStays
 }
 
 void TFStart::systemeEinlesen(int anzahl) {
-    m_systemAnzahl->setText(QString::fromStdString(SystemAnzahlText(anzahl)));
+    m_systemAnzahl->setText(QString::fromStdString(systemAnzahlText(anzahl)));
 }
 
 void TFStart::bereit() {

@@ -11,7 +11,7 @@ namespace remis {
 QColor zahlFarbe(int n, const Spieltag& tag) {
     if (n < 1 || n > kSpiele) return Qt::white;
     const bool gewinn = tag.Gewinnzahlen().enthaelt(n);
-    const bool zu = tag.ZuMenge().enthaelt(n);
+    const bool zu = tag.zuMenge().enthaelt(n);
     if (gewinn && zu) return QColor(0x00D900);
     if (gewinn) return QColor(0xB3FFB3);
     if (n == tag.Zusatzzahl()) return QColor(0xB0FFFF);
@@ -44,14 +44,14 @@ QVariant ErgebnisModellBasis::data(const QModelIndex& index, int rolle) const {
             const int n = Zelle((*z.zahlen)[static_cast<std::size_t>(spalte - 1)]);
             return n == 0 ? QVariant(QString()) : QVariant(n);
         }
-        if (spalte == kSpalteKlasse) return QString::fromLatin1(KlassenText(z.klasse));
-        return QString(QChar::fromLatin1(Klassenschluessel(z.klasse)));
+        if (spalte == kSpalteKlasse) return QString::fromLatin1(klassenText(z.klasse));
+        return QString(QChar::fromLatin1(klassenschluessel(z.klasse)));
     }
     case Qt::BackgroundRole: {
         if (spalte == 0) return {};
         const Zeile z = zeileAn(index.row());
         if (spalte <= 6) return zahlFarbe(Zelle((*z.zahlen)[static_cast<std::size_t>(spalte - 1)]), m_tag);
-        return klassenFarbe(Klassenschluessel(z.klasse), ergebnisanzeige());
+        return klassenFarbe(klassenschluessel(z.klasse), ergebnisanzeige());
     }
     case Qt::ForegroundRole: {
         if (spalte == kSpalteKlasse) {
@@ -93,7 +93,7 @@ RasterModell::RasterModell(const Raster& raster, const Spieltag& tag, QObject* e
     : ErgebnisModellBasis(tag, eltern), m_raster(raster) {}
 
 int RasterModell::rowCount(const QModelIndex& eltern) const {
-    return eltern.isValid() ? 0 : static_cast<int>(m_raster.Zeilen());
+    return eltern.isValid() ? 0 : static_cast<int>(m_raster.zeilen());
 }
 
 ErgebnisModellBasis::Zeile RasterModell::zeileAn(int i) const {
@@ -102,7 +102,7 @@ ErgebnisModellBasis::Zeile RasterModell::zeileAn(int i) const {
 }
 
 bool RasterModell::ergebnisanzeige() const {
-    return m_raster.Ergebnis().ergebnisanzeige;
+    return m_raster.ergebnis().ergebnisanzeige;
 }
 
 void ergebnisGitterEinrichten(QTableView* gitter) {

@@ -107,11 +107,11 @@ void Scheintabs::oeffnen() {
 
 bool Scheintabs::scheinLaden(const QString& pfad) {
     Scheinregister& register_ = m_kontext.zustand.scheine();
-    if (const Meldung m = register_.Laden(pfadVon(pfad))) {
+    if (const Meldung m = register_.laden(pfadVon(pfad))) {
         m_kontext.dialoge.zeigen(this, m);
         return false;
     }
-    const GeladenerSchein& schein = *register_.Scheine().back();
+    const GeladenerSchein& schein = *register_.scheine().back();
     ++m_tabZaehler;
     TFFrSchein* rahmen = nullptr;
     if (schein.art == Scheinart::Normal) {
@@ -129,7 +129,7 @@ bool Scheintabs::scheinLaden(const QString& pfad) {
     });
     rahmen->setProperty("Tab", QStringLiteral("Tab%1").arg(m_tabZaehler));
     const QSignalBlocker sperre(m_tabs);
-    m_tabs->addTab(rahmen, QString::fromStdString(schein.Titel()));
+    m_tabs->addTab(rahmen, QString::fromStdString(schein.titel()));
     return true;
 }
 
@@ -137,14 +137,14 @@ void Scheintabs::tabGewechselt() {
     const auto* rahmen = qobject_cast<const TFFrSchein*>(m_tabs->currentWidget());
     const int nummer = rahmen ? rahmen->aktivesRaster() : 0;
     Scheinregister& register_ = m_kontext.zustand.scheine();
-    const Raster* raster = nummer > 0 ? register_.RasterNr(nummer) : nullptr;
-    if (raster == nullptr || raster->Zeilen() == 0) {
+    const Raster* raster = nummer > 0 ? register_.rasterNr(nummer) : nullptr;
+    if (raster == nullptr || raster->zeilen() == 0) {
         // The overview of a system ticket names no single grid: the tiles show no pattern.
-        register_.setAktivesRaster(-1);
+        register_.setzeAktivesRaster(-1);
         emit musterGewechselt(nullptr);
         return;
     }
-    register_.setAktivesRaster(nummer);
+    register_.setzeAktivesRaster(nummer);
     emit musterGewechselt(raster);
 }
 
@@ -163,7 +163,7 @@ void Scheintabs::alleSchliessen() {
             delete seite;
         }
     }
-    m_kontext.zustand.scheine().AlleSchliessen();
+    m_kontext.zustand.scheine().alleSchliessen();
     leeren();
 }
 
@@ -176,7 +176,7 @@ void Scheintabs::tabSchliessen() {
         m_tabs->removeTab(i);
         delete seite; // its views go before the grids they show
     }
-    m_kontext.zustand.scheine().Schliessen(static_cast<std::size_t>(i));
+    m_kontext.zustand.scheine().schliessen(static_cast<std::size_t>(i));
     if (m_tabs->count() == 0)
         leeren();
     else

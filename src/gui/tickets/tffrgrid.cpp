@@ -101,7 +101,7 @@ QStringList liste(const auto& texte) {
 TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, const QString& summenName,
                    QWidget* eltern)
     : QWidget(eltern), m_kontext(kontext), m_raster(raster) {
-    setProperty("Raster", raster.Nummer());
+    setProperty("Raster", raster.nummer());
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(2, 2, 2, 2);
     spalte->setSpacing(3);
@@ -115,7 +115,7 @@ TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, 
     auto* normal = new QPushButton(QStringLiteral("Reihenfolge"), m_knoepfe);
     normal->setObjectName(QStringLiteral("BNormal"));
     normal->setToolTip(QStringLiteral("Reihenfolge der Datei"));
-    normal->setProperty("Raster", raster.Nummer());
+    normal->setProperty("Raster", raster.nummer());
     auto* foto = new QPushButton(QStringLiteral("Foto"), m_knoepfe);
     foto->setObjectName(QStringLiteral("BFoto"));
     foto->setToolTip(QStringLiteral("Screenshot"));
@@ -133,7 +133,7 @@ TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, 
     m_modell = new RasterModell(raster, kontext.zustand.spieltag(), this);
     m_gitter = new QTableView(this);
     m_gitter->setObjectName(gitterName);
-    m_gitter->setProperty("Raster", raster.Nummer());
+    m_gitter->setProperty("Raster", raster.nummer());
     m_gitter->setModel(m_modell);
     ergebnisGitterEinrichten(m_gitter);
     m_gitter->setMinimumWidth(41 + 6 * 27 + 55 + 22);
@@ -171,13 +171,13 @@ TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, 
     platzSpalte->addWidget(m_hinweis);
     spalte->addWidget(platz);
 
-    m_remisOffen->setText(QString::number(raster.Daten().NonRemis.anz));
+    m_remisOffen->setText(QString::number(raster.daten().NonRemis.anz));
 }
 
 void TFfrGrid::anzeigen() {
-    const Rasterergebnis& e = m_raster.Ergebnis();
-    if (m_raster.Stand() == m_stand && e.ergebnisanzeige == m_ergebnis) return;
-    m_stand = m_raster.Stand();
+    const Rasterergebnis& e = m_raster.ergebnis();
+    if (m_raster.stand() == m_stand && e.ergebnisanzeige == m_ergebnis) return;
+    m_stand = m_raster.stand();
     m_ergebnis = e.ergebnisanzeige;
     m_modell->aktualisieren();
     zaehlTabelleFuellen(m_summe, kSummenBreiten, {e.treffer.begin(), e.treffer.end()}, 300);
@@ -191,13 +191,13 @@ void TFfrGrid::anzeigen() {
 }
 
 void TFfrGrid::nachKlasseSortieren() {
-    m_raster.NachKlasseSortieren();
+    m_raster.nachKlasseSortieren();
     m_modell->aktualisieren();
     m_gitter->scrollToTop();
 }
 
 void TFfrGrid::inReihenfolge() {
-    m_raster.Reihenfolge();
+    m_raster.reihenfolge();
     m_modell->aktualisieren();
 }
 

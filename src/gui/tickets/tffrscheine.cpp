@@ -43,7 +43,7 @@ TFFrScheineN::TFFrScheineN(Kontext& kontext, const GeladenerSchein& schein, int 
     kopf->addWidget(new QLabel(QStringLiteral("Reihenanzahl"), this), 1, 0);
     QLabel* reihen = wertLabel(this, "LReihen");
     Raster& raster = *schein.raster.front();
-    reihen->setText(QString::number(raster.Zeilen()));
+    reihen->setText(QString::number(raster.zeilen()));
     kopf->addWidget(reihen, 1, 1);
     kopf->setColumnStretch(1, 1);
     spalte->addLayout(kopf);
@@ -62,7 +62,7 @@ TFFrScheineN::TFFrScheineN(Kontext& kontext, const GeladenerSchein& schein, int 
 }
 
 int TFFrScheineN::aktivesRaster() const {
-    return m_grid->raster().Nummer();
+    return m_grid->raster().nummer();
 }
 
 TFfrView::TFfrView(int feld, QWidget* eltern) : QWidget(eltern), m_feld(feld) {
@@ -96,7 +96,7 @@ TFfrView::TFfrView(int feld, QWidget* eltern) : QWidget(eltern), m_feld(feld) {
 }
 
 void TFfrView::zeigeFeld(const TSySSchein& feld) {
-    const TScheinSystem& sys = ScheinSystem(feld.Sys);
+    const TScheinSystem& sys = scheinSystem(feld.Sys);
     m_system->setText(QString::fromLatin1(sys.name));
     m_reihen->setText(QString::number(sys.reihen));
     QStringList zahlen;
@@ -135,11 +135,11 @@ TFFrScheineS::TFFrScheineS(Kontext& kontext, const GeladenerSchein& schein, int 
     for (std::size_t f = 0; f < schein.raster.size(); ++f) {
         Raster& raster = *schein.raster[f];
         auto* grid = new TFfrGrid(kontext, raster, QStringLiteral("G1"), QStringLiteral("G4a"));
-        grid->setObjectName(QStringLiteral("frGrid%1").arg(tabZaehler * 1000 + raster.Feld()));
+        grid->setObjectName(QStringLiteral("frGrid%1").arg(tabZaehler * 1000 + raster.feld()));
         connect(grid, &TFfrGrid::fotoGewuenscht, this,
                 [this, grid] { emit fotoGewuenscht(grid, QString()); });
         m_grids.push_back(grid);
-        m_seiten->addTab(grid, QString::fromStdString(raster.System()));
+        m_seiten->addTab(grid, QString::fromStdString(raster.system()));
     }
     connect(m_seiten, &QTabWidget::currentChanged, this, &TFFrSchein::aktivesRasterGewechselt);
     spalte->addWidget(m_seiten, 1);
@@ -148,7 +148,7 @@ TFFrScheineS::TFFrScheineS(Kontext& kontext, const GeladenerSchein& schein, int 
 int TFFrScheineS::aktivesRaster() const {
     const int i = m_seiten->currentIndex();
     if (i <= 0 || i > static_cast<int>(m_grids.size())) return 0;
-    return m_grids[static_cast<std::size_t>(i - 1)]->raster().Nummer();
+    return m_grids[static_cast<std::size_t>(i - 1)]->raster().nummer();
 }
 
 } // namespace remis

@@ -37,7 +37,7 @@ void LookModell::setZeilen(std::vector<Eintrag> zeilen, bool ergebnis) {
 
 void LookModell::nachKlasseSortieren() {
     std::stable_sort(m_zeilen.begin(), m_zeilen.end(), [](const Eintrag& a, const Eintrag& b) {
-        return Klassenschluessel(a.klasse) < Klassenschluessel(b.klasse);
+        return klassenschluessel(a.klasse) < klassenschluessel(b.klasse);
     });
     aktualisieren();
 }
@@ -132,14 +132,14 @@ TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
 void TFLook::oeffnen(const Raster& raster) {
     m_liste.clear();
     m_mengen.clear();
-    m_liste.reserve(raster.Zeilen());
-    m_mengen.reserve(raster.Zeilen());
-    for (std::size_t i = 0; i < raster.Zeilen(); ++i) {
+    m_liste.reserve(raster.zeilen());
+    m_mengen.reserve(raster.zeilen());
+    for (std::size_t i = 0; i < raster.zeilen(); ++i) {
         const Rasterzeile z = raster.zeile(i);
         m_liste.push_back({z.nr, *z.zahlen, z.klasse});
-        m_mengen.push_back(raster.Daten().Tipps.Reihe[static_cast<std::size_t>(z.nr - 1)]);
+        m_mengen.push_back(raster.daten().Tipps.Reihe[static_cast<std::size_t>(z.nr - 1)]);
     }
-    m_ergebnis = raster.Ergebnis().ergebnisanzeige;
+    m_ergebnis = raster.ergebnis().ergebnisanzeige;
     m_modell->setZeilen(m_liste, m_ergebnis);
     m_erg->clear();
     if (!m_positioniert) {
@@ -150,7 +150,7 @@ void TFLook::oeffnen(const Raster& raster) {
 }
 
 void TFLook::suchen() {
-    const auto gesucht = Reihensuche(m_mengen, m_kombi->text().toStdString());
+    const auto gesucht = reihensuche(m_mengen, m_kombi->text().toStdString());
     if (!gesucht) {
         m_kontext.dialoge.zeigen(this, gesucht.meldung());
         return;

@@ -1,0 +1,70 @@
+// Every key of the settings file "Optionen/Einstellungen.ini", declared once with its section,
+// type and default (the default the program applies when the key is missing or unreadable).
+// Read and write them through IniDatei::lesen / IniDatei::schreiben; keys are not
+// case-sensitive, booleans are stored as 1/0, the spelling below is the one written into
+// new files.
+//
+// To add a key: declare it here in its section's group, then read and write only through the
+// constant. A key whose name is built at run time is an Einstellungsreihe ("<praefix><n>").
+#pragma once
+
+#include "settings/inidatei.h"
+
+namespace remis {
+
+// Window position sentinels: the window centres itself on the primary screen (the second
+// form is what the smaller tool windows store).
+inline constexpr int kFensterMitte = -1000;
+inline constexpr int kFensterMitte2 = -10000;
+
+// The stored top-left corner of a window ("<name>-Left" / "<name>-Top").
+struct Fensterposition {
+    Einstellung<int> links;
+    Einstellung<int> oben;
+};
+
+// ---- [Fenster]: window positions ----
+inline constexpr Fensterposition kPositionHaupt{{"Fenster", "Haupt-Left", kFensterMitte},
+                                                {"Fenster", "Haupt-Top", kFensterMitte}};
+inline constexpr Fensterposition kPositionAuswertung{{"Fenster", "FAuswertung-Left", 0},
+                                                     {"Fenster", "FAuswertung-Top", 70}};
+inline constexpr Fensterposition kPositionGZEingabe{{"Fenster", "GZEingabe-Left", kFensterMitte2},
+                                                    {"Fenster", "GZEingabe-Top", kFensterMitte2}};
+inline constexpr Fensterposition kPositionLook{{"Fenster", "Look-Left", kFensterMitte2},
+                                               {"Fenster", "Look-Top", kFensterMitte2}};
+
+// ---- [Position]: the screenshot window keeps its own section and lower-case suffixes ----
+inline constexpr Fensterposition kPositionAbbild{{"Position", "FAbbild-left", 0},
+                                                 {"Position", "FAbbild-top", 70}};
+
+// ---- [WasWo]: the launcher ----
+// "Diese Fenster künftig nicht mehr zeigen": start with the menu bar only.
+inline constexpr Einstellung<bool> kNichtZeigen{"WasWo", "Nicht zeigen", false};
+
+// ---- [Spieltag]: the main window ----
+inline constexpr Einstellung<bool> kTon{"Spieltag", "Ton", true};
+// Minutes between live queries; the window keeps it within 1..5.
+inline constexpr Einstellung<int> kAbfrageIntervall{"Spieltag", "AbfrageIntervall", 2};
+inline constexpr Einstellung<bool> kAuto{"Spieltag", "Auto", false};
+// Remember the fixture list opened last (and load it at start-up).
+inline constexpr Einstellung<bool> kSpielplanMerken{"Spieltag", "Merken1", true};
+// Do not save the scores on close.
+inline constexpr Einstellung<bool> kSpielstaendeNichtSpeichern{"Spieltag", "Merken2", false};
+// The remembered fixture-list file (full path).
+inline constexpr Einstellung<std::string_view> kSpielplanDatei{"Spieltag", "Datei", ""};
+// The "Alles" toggle: every match closed.
+inline constexpr Einstellung<bool> kAlleZu{"Spieltag", "Ende", false};
+
+// ---- [Spielscheine]: the ticket tabs ----
+// 1-based filter of the ticket open dialog ("Normal- und Systemschein").
+inline constexpr Einstellung<int> kScheinFilterindex{"Spielscheine", "Filterindex", 3};
+inline constexpr Einstellung<bool> kScheineMerken{"Spielscheine", "Merken", false};
+inline constexpr Einstellung<int> kScheinDateienanzahl{"Spielscheine", "Dateienanzahl", 0};
+// "Datei1" .. "Datei<Dateienanzahl>": the remembered ticket files (full paths).
+inline constexpr Einstellungsreihe<std::string_view> kScheinDatei{"Spielscheine", "Datei", ""};
+
+// ---- [Filter]: the number ranges ----
+// "Spanne1" .. "Spanne10": "von" and "bis" of ranges 1..5 (at most two characters are used).
+inline constexpr Einstellungsreihe<std::string_view> kSpanne{"Filter", "Spanne", ""};
+
+} // namespace remis
