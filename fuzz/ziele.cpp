@@ -1,0 +1,313 @@
+#include "ziele.h"
+
+#include "befehle.h"
+#include "common/dateien.h"
+#include "common/datumzeit.h"
+#include "matchday/spielplan.h"
+#include "pools/reihendateien.h"
+#include "pools/reihentabelle.h"
+#include "pools/tabellenkalkulation.h"
+#include "settings/inidatei.h"
+#include "tickets/scheindatei.h"
+
+#include <zip.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace remis::fuzz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One private folder per process for the files a reader needs on disk, removed at exit.
+const fs::path& arbeitsordner() {
+    static const fs::path ordner = [] {
+        const fs::path p =
+            fs::temp_directory_path() / (std::string("remis-fuzz-") + std::to_string(::getpid()));
+        fs::create_directories(p);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(arbeitsordner(), ec);
+        });
+        return p;
+    }();
+    return ordner;
+}
+
+fs::path alsDatei(const std::string& name, std::string_view daten) {
+    const fs::path p = arbeitsordner() / name;
+    if (!atomarSchreiben(p, daten).empty()) std::abort(); // the harness itself cannot work
+    return p;
+}
+
+// The table as text (every cell), to see whether a refused file left it unchanged.
+std::string tabellenText(const Reihentabelle& t) {
+    std::string s =
+        std::to_string(t.zeilenAnzahl()) + std::string("x") + std::to_string(t.spaltenAnzahl()) + "\n";
+    for (int z = 1; z < t.zeilenAnzahl(); ++z) {
+        for (int sp = 1; sp < t.spaltenAnzahl(); ++sp) s += t.zelle(sp, z) + ",";
+        s += "\n";
+    }
+    return s;
+}
+
+Reihentabelle vorbelegt() {
+    Reihentabelle t;
+    textLesen(t, "1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n", Textart::Text);
+    return t;
+}
+
+// The date range the program works with: 1 Jan 1900 up to 31 Dec 2200.
+bool imDatumsbereich(double tage) {
+    return std::isfinite(tage) && tage >= zuTageszahl(1900, 1, 1) && tage < zuTageszahl(2201, 1, 1);
+}
+
+// ---- fixture lists (".sp45" record and the legacy 73-byte form) ----
+
+std::string pruefePlan(const SpielplanLesen& l) {
+    if (l.plan.has_value() == !l.fehler.empty()) return "Ergebnis und Meldung zugleich oder keins von beiden";
+    if (!l.plan) return {};
+    const Spielplan& p = *l.plan;
+    if (!imDatumsbereich(p.Datum)) return "Spielplan mit unmöglichem Datum angenommen";
+    for (int n = 1; n <= kSpiele; ++n) {
+        const double a = p.Anpfiff[static_cast<std::size_t>(n)];
+        if (a == kAnpfiffVerlegt || a == kAnpfiffUnbekannt) continue;
+        if (!imDatumsbereich(a)) return std::string("Anpfiff von Spiel ") + std::to_string(n) + " unmöglich";
+        (void)anstossText(a);
+    }
+    (void)datumText(p.Datum);
+    return {};
+}
+
+std::string spielplan(std::string_view daten) {
+    if (auto f = pruefePlan(spielplanAusBytes(daten, "fuzz.sp45")); !f.empty()) return f;
+    Spielplan basis;
+    basis.Datum = zuTageszahl(2026, 5, 9);
+    return pruefePlan(altSpielplanAusBytes(daten, basis, "fuzz.sp45"));
+}
+
+// ---- tickets ----
+
+std::string normalschein(std::string_view daten) {
+    const NormalscheinLesen l = normalscheinAusBytes(daten, "fuzz.n45");
+    if (l.reihen.empty() == l.fehler.empty()) return "Reihen und Meldung zugleich oder keins von beiden";
+    Reihentabelle t = vorbelegt();
+    const std::string vorher = tabellenText(t);
+    const Leseergebnis e = spielscheinLesen(t, alsDatei("fuzz.n45", daten));
+    if (e.meldung && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
+    return {};
+}
+
+std::string systemschein(std::string_view daten) {
+    const SystemscheinLesen l = systemscheinAusBytes(daten, "fuzz.s45");
+    if (l.felder.empty() == l.fehler.empty()) return "Felder und Meldung zugleich oder keins von beiden";
+    for (const TSySSchein& f : l.felder) {
+        const int k = ScheinWahlzahlen(f.Sys);
+        if (k == 0 || static_cast<int>(f.WZ.size()) != k) return "Feld mit unbekanntem System angenommen";
+        for (std::size_t i = 0; i < f.WZ.size(); ++i)
+            if (f.WZ[i] < 1 || f.WZ[i] > 45 || (i > 0 && f.WZ[i] <= f.WZ[i - 1]))
+                return "Feld mit ungültigen Zahlen angenommen";
+        for (const Zahlenmenge& r : FeldReihen(f))
+            if (r.groesse() != 6) return "Reihe eines Systemfelds ohne sechs Zahlen";
+    }
+    Reihentabelle t = vorbelegt();
+    const std::string vorher = tabellenText(t);
+    const Leseergebnis e = systemscheinLesen(t, alsDatei("fuzz.s45", daten));
+    if (e.meldung && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
+    return {};
+}
+
+// ---- row text: text file, CSV file, typed or pasted rows ----
+
+std::string reihentext(std::string_view daten) {
+    for (const Textart art : {Textart::Text, Textart::Csv}) {
+        Reihentabelle t;
+        const int n = textLesen(t, daten, art);
+        if (n < 0 || n != t.datenzeilen()) return "Zeilenzahl passt nicht zur Tabelle";
+    }
+    std::string text(daten);
+    Reihentabelle ziel = vorbelegt();
+    const Uebertragung u =
+        reihentextUebertragen(text, ziel, true, [](const std::string&) { return Antwort::Ja; });
+    if (u.reihen < 0) return "negative Reihenzahl";
+    return {};
+}
+
+// ---- spreadsheets ----
+
+std::string mappeLesen(std::string_view daten, const char* name) {
+    Reihentabelle t = vorbelegt();
+    const std::string vorher = tabellenText(t);
+    const Meldung m = excelImport(t, alsDatei(name, daten));
+    if (m && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
+    if (m && m.text.empty()) return "Meldung ohne Text";
+    return {};
+}
+
+std::string xlsx(std::string_view daten) {
+    return mappeLesen(daten, "fuzz.xlsx");
+}
+
+std::string xls(std::string_view daten) {
+    return mappeLesen(daten, "fuzz.xls");
+}
+
+// The parts of a workbook that are not fuzzed: content types, workbook and its relations.
+constexpr const char* kInhaltstypen =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/><Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/></Types>)";
+constexpr const char* kWurzelBeziehungen =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)";
+constexpr const char* kArbeitsmappe =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Tippreihen" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+constexpr const char* kMappenBeziehungen =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)";
+
+} // namespace
+
+std::pair<std::string_view, std::string_view> xmlTeile(std::string_view daten) {
+    const std::size_t p = daten.find(kXmlTrenner);
+    if (p == std::string_view::npos) return {daten, {}};
+    return {daten.substr(0, p), daten.substr(p + kXmlTrenner.size())};
+}
+
+namespace {
+
+// A valid .xlsx container around fuzzed sheet and shared-string parts.
+std::string xlsxXml(std::string_view daten) {
+    const auto [blatt, texte] = xmlTeile(daten);
+    const fs::path p = arbeitsordner() / "xml.xlsx";
+    int fehler = 0;
+    zip_t* z = zip_open(p.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &fehler);
+    if (!z) std::abort();
+    const std::array<std::pair<const char*, std::string_view>, 6> teile{{
+        {"[Content_Types].xml", kInhaltstypen},
+        {"_rels/.rels", kWurzelBeziehungen},
+        {"xl/workbook.xml", kArbeitsmappe},
+        {"xl/_rels/workbook.xml.rels", kMappenBeziehungen},
+        {"xl/worksheets/sheet1.xml", blatt},
+        {"xl/sharedStrings.xml", texte},
+    }};
+    for (const auto& [name, inhalt] : teile) {
+        zip_source_t* q = zip_source_buffer(z, inhalt.data(), inhalt.size(), 0);
+        const zip_int64_t i = q ? zip_file_add(z, name, q, ZIP_FL_OVERWRITE) : -1;
+        if (i < 0) std::abort();
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+    }
+    if (zip_close(z) != 0) std::abort();
+    Reihentabelle t = vorbelegt();
+    const std::string vorher = tabellenText(t);
+    const Meldung m = excelImport(t, p);
+    if (m && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
+    return {};
+}
+
+// ---- combination files (".kbi") ----
+
+std::string kombidatei(std::string_view daten) {
+    std::vector<std::string> liste{"1,2"};
+    const Meldung m = kombiDateiEinlesen(liste, alsDatei("fuzz.kbi", daten));
+    if (m) return liste == std::vector<std::string>{"1,2"} ? "" : "Liste trotz Meldung verändert";
+    if (liste.empty()) return "leere Liste ohne Meldung";
+    // What the filter window does with the list: normalise it, check every combination.
+    for (const std::string& z : mKombiKlar(liste)) {
+        const Kombipruefung k = kombiPruefen(z);
+        if (!k.meldung && k.text.empty()) return "Kombination ohne Text angenommen";
+    }
+    return {};
+}
+
+// ---- the settings file ----
+
+std::string einstellungen(std::string_view daten) {
+    IniDatei ini(alsDatei("Remisfuchs.ini", daten));
+    const std::string ton = ini.lesenText("Spieltag", "Ton");
+    (void)ini.lesenZahl("Fenster", "FMain-Left", -1000);
+    (void)ini.lesenBool("Spieltag", "Ton", true);
+    if (!ini.schreibenText("Fuzz", "Wert", "17").empty()) return "Schreiben gescheitert";
+    if (ini.lesenText("Fuzz", "Wert") != "17") return "geschriebener Wert nicht wieder gelesen";
+    if (ini.lesenText("Spieltag", "Ton") != ton) return "ein anderer Schlüssel hat sich verändert";
+    return {};
+}
+
+// ---- command-line arguments ----
+
+// Files the commands can name (relative to the working folder, which is the private folder).
+void cliDateienAnlegen() {
+    static bool angelegt = false;
+    if (angelegt) return;
+    angelegt = true;
+    Spielplan p;
+    p.Datum = zuTageszahl(2026, 5, 9);
+    for (int n = 1; n <= kSpiele; ++n) {
+        p.Heim[static_cast<std::size_t>(n)] = std::string("H") + std::to_string(n);
+        p.Gast[static_cast<std::size_t>(n)] = std::string("G") + std::to_string(n);
+        p.Anpfiff[static_cast<std::size_t>(n)] = p.Datum + 15.5 / 24;
+        p.Tore[static_cast<std::size_t>(n)] = {static_cast<std::int8_t>(n % 4),
+                                               static_cast<std::int8_t>(n % 3)};
+    }
+    alsDatei("p.sp45", spielplanBytes(p));
+    alsDatei("a.n45", std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12));
+    alsDatei("r.txt", "1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n1,2,3,4,5,7\r\n");
+    alsDatei("k.kbi", "1,2\r\n3,4,5\r\n");
+    fs::current_path(arbeitsordner());
+}
+
+std::string cli(std::string_view daten) {
+    cliDateienAnlegen();
+    cli::Argumente args;
+    std::size_t pos = 0;
+    while (pos <= daten.size() && args.size() < 40) {
+        std::size_t ende = daten.find('\n', pos);
+        if (ende == std::string_view::npos) ende = daten.size();
+        args.emplace_back(daten.substr(pos, ende - pos));
+        pos = ende + 1;
+    }
+    for (const std::string& a : args) {
+        // Only files in the private folder; the full coverage tests run for hours by design.
+        if (a.find('/') != std::string::npos || a == "--literal" || a == "pruefen" || a == "test") return {};
+    }
+    std::ostringstream out, err;
+    const int status = cli::ausfuehren(args, out, err);
+    if (status < 0 || status > 3) return std::string("unbekannter Exit-Status ") + std::to_string(status);
+    if (status == cli::kFehlerEingabe && err.str().empty()) return "Exit-Status 2 ohne Meldung";
+    return {};
+}
+
+constexpr Ziel kZiele[] = {
+    {"spielplan", spielplan},
+    {"normalschein", normalschein},
+    {"systemschein", systemschein},
+    {"reihentext", reihentext},
+    {"xlsx", xlsx},
+    {"xlsx_xml", xlsxXml},
+    {"xls", xls},
+    {"kombidatei", kombidatei},
+    {"einstellungen", einstellungen},
+    {"cli", cli},
+};
+
+} // namespace
+
+std::span<const Ziel> ziele() {
+    return kZiele;
+}
+
+const Ziel* zielNamens(std::string_view name) {
+    for (const Ziel& z : kZiele)
+        if (name == z.name) return &z;
+    return nullptr;
+}
+
+} // namespace remis::fuzz
