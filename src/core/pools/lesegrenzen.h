@@ -1,0 +1,16 @@
+// Limits of what a reader accepts from a file, checked while reading and before anything is
+// allocated by a number taken from the file. Beyond them a file is refused with a message.
+#pragma once
+
+#include <cstddef>
+
+namespace remis {
+
+// Rows of a row table read from any file (text, CSV, tickets, workbooks): ten million rows
+// (60 MB in the table) is more than any window or filter run can use.
+inline constexpr int kMaxTabellenzeilen = 10'000'000;
+// Columns of a row table read from a file: a row has six numbers; workbooks with notes beside
+// them stay readable up to the column count of an old .xls sheet.
+inline constexpr int kMaxTabellenspalten = 256;
+
+} // namespace remis
