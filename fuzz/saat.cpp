@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aufruf: remis_fuzz_saat ZIELORDNER\n");
         return 2;
     }
-    const fs::path ziel = fs::absolute(argv[1]); // the command-line target changes the folder
+    const fs::path ziel = argv[1];
     for (const fuzz::Ziel& z : fuzz::ziele()) fs::create_directories(ziel / z.name);
 
     // Fixture lists.

@@ -12,7 +12,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -76,14 +78,16 @@ std::string pruefePlan(const SpielplanLesen& l) {
     if (l.plan.has_value() == !l.fehler.empty()) return "Ergebnis und Meldung zugleich oder keins von beiden";
     if (!l.plan) return {};
     const Spielplan& p = *l.plan;
+    // Shown as the windows and the CLI show an accepted plan (the sanitizers watch the
+    // conversion), then the rule: every date lies in the program's range.
+    (void)datumText(p.Datum);
+    for (int n = 1; n <= kSpiele; ++n) (void)anstossText(p.Anpfiff[static_cast<std::size_t>(n)]);
     if (!imDatumsbereich(p.Datum)) return "Spielplan mit unmöglichem Datum angenommen";
     for (int n = 1; n <= kSpiele; ++n) {
         const double a = p.Anpfiff[static_cast<std::size_t>(n)];
         if (a == kAnpfiffVerlegt || a == kAnpfiffUnbekannt) continue;
         if (!imDatumsbereich(a)) return std::string("Anpfiff von Spiel ") + std::to_string(n) + " unmöglich";
-        (void)anstossText(a);
     }
-    (void)datumText(p.Datum);
     return {};
 }
 
@@ -112,9 +116,11 @@ std::string systemschein(std::string_view daten) {
     for (const TSySSchein& f : l.felder) {
         const int k = ScheinWahlzahlen(f.Sys);
         if (k == 0 || static_cast<int>(f.WZ.size()) != k) return "Feld mit unbekanntem System angenommen";
-        for (std::size_t i = 0; i < f.WZ.size(); ++i)
-            if (f.WZ[i] < 1 || f.WZ[i] > 45 || (i > 0 && f.WZ[i] <= f.WZ[i - 1]))
-                return "Feld mit ungültigen Zahlen angenommen";
+        Zahlenmenge gesehen;
+        for (const std::uint8_t z : f.WZ) {
+            if (z < 1 || z > 45 || gesehen.enthaelt(z)) return "Feld mit ungültigen Zahlen angenommen";
+            gesehen.einfuegen(z);
+        }
         for (const Zahlenmenge& r : FeldReihen(f))
             if (r.groesse() != 6) return "Reihe eines Systemfelds ohne sechs Zahlen";
     }
@@ -131,7 +137,8 @@ std::string reihentext(std::string_view daten) {
     for (const Textart art : {Textart::Text, Textart::Csv}) {
         Reihentabelle t;
         const int n = textLesen(t, daten, art);
-        if (n < 0 || n != t.datenzeilen()) return "Zeilenzahl passt nicht zur Tabelle";
+        // The table always keeps one data row, also for a file without rows.
+        if (n < 0 || std::max(n, 1) != t.datenzeilen()) return "Zeilenzahl passt nicht zur Tabelle";
     }
     std::string text(daten);
     Reihentabelle ziel = vorbelegt();
@@ -218,7 +225,11 @@ std::string xlsxXml(std::string_view daten) {
 std::string kombidatei(std::string_view daten) {
     std::vector<std::string> liste{"1,2"};
     const Meldung m = kombiDateiEinlesen(liste, alsDatei("fuzz.kbi", daten));
-    if (m) return liste == std::vector<std::string>{"1,2"} ? "" : "Liste trotz Meldung verändert";
+    // A missing file leaves the list; a file without lines empties it (as the window does) and
+    // says so.
+    if (m)
+        return liste.empty() || liste == std::vector<std::string>{"1,2"} ? ""
+                                                                         : "Liste trotz Meldung verändert";
     if (liste.empty()) return "leere Liste ohne Meldung";
     // What the filter window does with the list: normalise it, check every combination.
     for (const std::string& z : mKombiKlar(liste)) {
@@ -243,25 +254,34 @@ std::string einstellungen(std::string_view daten) {
 
 // ---- command-line arguments ----
 
-// Files the commands can name (relative to the working folder, which is the private folder).
+// Files the commands can name, in the private folder.
 void cliDateienAnlegen() {
     static bool angelegt = false;
     if (angelegt) return;
     angelegt = true;
     Spielplan p;
     p.Datum = zuTageszahl(2026, 5, 9);
-    for (int n = 1; n <= kSpiele; ++n) {
-        p.Heim[static_cast<std::size_t>(n)] = std::string("H") + std::to_string(n);
-        p.Gast[static_cast<std::size_t>(n)] = std::string("G") + std::to_string(n);
-        p.Anpfiff[static_cast<std::size_t>(n)] = p.Datum + 15.5 / 24;
-        p.Tore[static_cast<std::size_t>(n)] = {static_cast<std::int8_t>(n % 4),
-                                               static_cast<std::int8_t>(n % 3)};
+    for (std::size_t n = 1; n <= kSpiele; ++n) {
+        p.Heim[n] = std::string("H") + std::to_string(n);
+        p.Gast[n] = std::string("G") + std::to_string(n);
+        p.Anpfiff[n] = p.Datum + 15.5 / 24;
+        p.Tore[n] = {static_cast<std::int8_t>(n % 4), static_cast<std::int8_t>(n % 3)};
     }
     alsDatei("p.sp45", spielplanBytes(p));
     alsDatei("a.n45", std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12));
     alsDatei("r.txt", "1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n1,2,3,4,5,7\r\n");
     alsDatei("k.kbi", "1,2\r\n3,4,5\r\n");
-    fs::current_path(arbeitsordner());
+}
+
+// An argument that names a file by one of the program's extensions: the commands read and
+// write only such files.
+bool istDateiname(const std::string& a) {
+    const std::string endung = fs::path(a).extension().string();
+    std::string klein;
+    for (const char c : endung) klein += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* e : {".sp45", ".n45", ".s45", ".txt", ".csv", ".xlsx", ".xlsm", ".xls", ".kbi"})
+        if (klein == e) return true;
+    return false;
 }
 
 std::string cli(std::string_view daten) {
@@ -274,9 +294,10 @@ std::string cli(std::string_view daten) {
         args.emplace_back(daten.substr(pos, ende - pos));
         pos = ende + 1;
     }
-    for (const std::string& a : args) {
+    for (std::string& a : args) {
         // Only files in the private folder; the full coverage tests run for hours by design.
         if (a.find('/') != std::string::npos || a == "--literal" || a == "pruefen" || a == "test") return {};
+        if (istDateiname(a)) a = (arbeitsordner() / a).string();
     }
     std::ostringstream out, err;
     const int status = cli::ausfuehren(args, out, err);

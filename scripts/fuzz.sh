@@ -57,7 +57,7 @@ for ziel in $ZIELE; do
     neu=$(ls -t "$funde" | head -n 1)
     grep -m 3 -E 'ERROR|runtime error|Regel verletzt|ALARM' "$protokoll" || true
     if [ "$(ls "$funde" | wc -l)" -gt "$vorher" ] && [[ "$neu" == crash-* ]]; then
-      "$bin" -minimize_crash=1 -runs=20000 -exact_artifact_path="$funde/$neu.min" "$funde/$neu" \
+      "$bin" -minimize_crash=1 -runs=20000 -max_total_time=60 -exact_artifact_path="$funde/$neu.min" "$funde/$neu" \
         >"$BUILD_DIR/fuzz-$ziel-min.log" 2>&1 || true
     fi
     bericht+=("$ziel: FUND nach $ausfuehrungen Ausführungen: $funde/$neu (Protokoll: $protokoll)")
