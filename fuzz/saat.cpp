@@ -10,6 +10,7 @@
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
+#include "pools/xlsleser.h"
 #include "settings/inidatei.h"
 #include "tickets/scheindatei.h"
 
@@ -152,6 +153,9 @@ int main(int argc, char** argv) {
         xls::mappe({"Z1", "Stra\xDF"
                           "e"},
                    {{0, 0, 0, 0}, {1, 0, 4}, {1, 1, 2.5}, {1, 2, 0, 1}, {3, 5, 45}}));
+
+    roh(ziel / "xls_ausgabe" / "zellen.txt",
+        xlsAusgabe({{1, 1, "Z1"}, {2, 1, "4"}, {2, 2, "2,5"}, {2, 3, "a\tb\\c\r\n"}, {4, 6, "45"}}));
 
     // Combination files.
     std::vector<std::string> kombis{"1,2", "7 8 9", "10;11", "12-13", "1+2+3+4+5+6"};

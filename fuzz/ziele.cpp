@@ -4,9 +4,11 @@
 #include "common/dateien.h"
 #include "common/datumzeit.h"
 #include "matchday/spielplan.h"
+#include "pools/lesegrenzen.h"
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
+#include "pools/xlsleser.h"
 #include "settings/inidatei.h"
 #include "tickets/scheindatei.h"
 
@@ -220,6 +222,19 @@ std::string xlsxXml(std::string_view daten) {
     return {};
 }
 
+// The output of the .xls helper program as the program reads it (the helper runs libfreexl in
+// its own process; this parser runs in the program).
+std::string xlsAusgabeZiel(std::string_view daten) {
+    const auto zellen = xlsAusgabeLesen(daten);
+    if (!zellen) return {};
+    for (const XlsZelle& z : *zellen)
+        if (z.zeile < 1 || z.zeile > kMaxTabellenzeilen || z.spalte < 1 || z.spalte > kMaxTabellenspalten ||
+            z.text.empty())
+            return "Zelle außerhalb der Grenzen angenommen";
+    if (xlsAusgabeLesen(xlsAusgabe(*zellen)) != zellen) return "Ausgabe nicht verlustfrei";
+    return {};
+}
+
 // ---- combination files (".kbi") ----
 
 std::string kombidatei(std::string_view daten) {
@@ -314,6 +329,7 @@ constexpr Ziel kZiele[] = {
     {"xlsx", xlsx},
     {"xlsx_xml", xlsxXml},
     {"xls", xls},
+    {"xls_ausgabe", xlsAusgabeZiel},
     {"kombidatei", kombidatei},
     {"einstellungen", einstellungen},
     {"cli", cli},

@@ -183,7 +183,7 @@ std::filesystem::path xlsLeserPfad() {
     std::error_code ec;
     const std::filesystem::path selbst = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const std::filesystem::path daneben = selbst.parent_path() / "remisfuchs-xls";
+        std::filesystem::path daneben = selbst.parent_path() / "remisfuchs-xls";
         if (std::filesystem::is_regular_file(daneben, ec)) return daneben;
     }
     return REMIS_XLS_LESER_BAU;
