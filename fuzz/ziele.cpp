@@ -84,7 +84,9 @@ std::string pruefePlan(const SpielplanLesen& l) {
     // conversion), then the rule: every date lies in the program's range.
     (void)datumText(p.Datum);
     for (int n = 1; n <= kSpiele; ++n) (void)anstossText(p.Anpfiff[static_cast<std::size_t>(n)]);
-    if (!imDatumsbereich(p.Datum)) return "Spielplan mit unmöglichem Datum angenommen";
+    // Date 0 is "no date yet": a converted legacy file keeps the date of the plan in memory,
+    // which is 0 before any plan was opened, and is written back with it.
+    if (p.Datum != 0.0 && !imDatumsbereich(p.Datum)) return "Spielplan mit unmöglichem Datum angenommen";
     for (int n = 1; n <= kSpiele; ++n) {
         const double a = p.Anpfiff[static_cast<std::size_t>(n)];
         if (a == kAnpfiffVerlegt || a == kAnpfiffUnbekannt) continue;
