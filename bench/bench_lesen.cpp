@@ -62,7 +62,7 @@ void BM_Textdatei_5Mio(benchmark::State& st) {
     const fs::path& p = textdatei();
     for (auto _ : st) {
         Reihentabelle t;
-        benchmark::DoNotOptimize(textdateiLesen(t, p).reihen);
+        benchmark::DoNotOptimize(textdateiLesen(t, p).ok());
     }
     st.counters["spitze_mb"] = spitzeMb();
 }

@@ -36,7 +36,7 @@ void pruefen(bool ok, const std::string& was) {
 }
 
 void roh(const fs::path& p, std::string_view inhalt) {
-    pruefen(atomarSchreiben(p, inhalt).empty(), "kann " + p.string() + " nicht schreiben");
+    pruefen(!atomarSchreiben(p, inhalt), "kann " + p.string() + " nicht schreiben");
 }
 
 std::string zipEintrag(const fs::path& p, const char* name) {
@@ -107,26 +107,24 @@ int main(int argc, char** argv) {
 
     // Fixture lists.
     const fs::path sp = ziel / "spielplan";
-    pruefen(spielplanSchreiben(sp / "spieltag.sp45", plan()).empty(), "spielplan");
+    pruefen(!spielplanSchreiben(sp / "spieltag.sp45", plan()), "spielplan");
     Spielplan leer;
     leer.Datum = zuTageszahl(2026, 8, 22);
     for (std::size_t n = 1; n <= kSpiele; ++n) leer.Tore[n] = {kKeinTor, kKeinTor};
-    pruefen(spielplanSchreiben(sp / "ohne_namen.sp45", leer).empty(), "spielplan leer");
+    pruefen(!spielplanSchreiben(sp / "ohne_namen.sp45", leer), "spielplan leer");
     roh(sp / "alt_45.sp45", altform(45));
     roh(sp / "alt_3.sp45", altform(3));
 
     // Tickets.
     std::vector<TNormalSchein> reihen{
         {{1, 2, 3, 4, 5, 6}}, {{45, 7, 19, 0, 22, 30}}, {{8, 9, 10, 11, 12, 13}}};
-    pruefen(normalscheinSchreiben(ziel / "normalschein" / "drei.n45", reihen).empty(), "normalschein");
-    pruefen(systemscheinSchreiben(
+    pruefen(!normalscheinSchreiben(ziel / "normalschein" / "drei.n45", reihen), "normalschein");
+    pruefen(!systemscheinSchreiben(
                 ziel / "systemschein" / "zwei_felder.s45",
-                {{1, {1, 5, 9, 13, 17, 21, 45}}, {14, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24}}})
-                .empty(),
+                {{1, {1, 5, 9, 13, 17, 21, 45}}, {14, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24}}}),
             "systemschein");
-    pruefen(systemscheinSchreiben(ziel / "systemschein" / "ein_feld.s45",
-                                  {{8, {3, 6, 9, 12, 15, 18, 21, 24, 27}}})
-                .empty(),
+    pruefen(!systemscheinSchreiben(ziel / "systemschein" / "ein_feld.s45",
+                                   {{8, {3, 6, 9, 12, 15, 18, 21, 24, 27}}}),
             "systemschein");
 
     // Row text.
@@ -163,11 +161,10 @@ int main(int argc, char** argv) {
 
     // The settings file.
     IniDatei ini(ziel / "einstellungen" / "Remisfuchs.ini");
-    pruefen(ini.schreibenMehrere({{"Fenster", "FMain-Left", "120"},
-                                  {"Fenster", "FMain-Top", "-1000"},
-                                  {"Spieltag", "Ton", "1"},
-                                  {"Filter", "Bereiche", "1-9,10-18,19-27,28-36,37-45"}})
-                .empty(),
+    pruefen(!ini.schreibenMehrere({{"Fenster", "FMain-Left", "120"},
+                                   {"Fenster", "FMain-Top", "-1000"},
+                                   {"Spieltag", "Ton", "1"},
+                                   {"Filter", "Bereiche", "1-9,10-18,19-27,28-36,37-45"}}),
             "einstellungen");
     roh(ziel / "einstellungen" / "alt_windows.ini", "[Spieltag]\r\nTon=0\r\n; Kommentar\r\n[Gr\xF6\xDF"
                                                     "e]\r\nX=\xE4\r\n");
@@ -191,7 +188,7 @@ int main(int argc, char** argv) {
     for (const fuzz::Ziel& z : fuzz::ziele())
         for (const auto& e : fs::directory_iterator(ziel / z.name)) {
             const auto inhalt = dateiLesen(e.path());
-            pruefen(inhalt.has_value(), "kann " + e.path().string() + " nicht lesen");
+            pruefen(inhalt.ok(), "kann " + e.path().string() + " nicht lesen");
             if (inhalt) {
                 const std::string f = z.lauf(*inhalt);
                 pruefen(f.empty(), e.path().string() + ": " + f);

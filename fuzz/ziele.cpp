@@ -48,7 +48,7 @@ const fs::path& arbeitsordner() {
 
 fs::path alsDatei(const std::string& name, std::string_view daten) {
     const fs::path p = arbeitsordner() / name;
-    if (!atomarSchreiben(p, daten).empty()) std::abort(); // the harness itself cannot work
+    if (atomarSchreiben(p, daten)) std::abort(); // the harness itself cannot work
     return p;
 }
 
@@ -76,10 +76,9 @@ bool imDatumsbereich(double tage) {
 
 // ---- fixture lists (".sp45" record and the legacy 73-byte form) ----
 
-std::string pruefePlan(const SpielplanLesen& l) {
-    if (l.plan.has_value() == !l.fehler.empty()) return "Ergebnis und Meldung zugleich oder keins von beiden";
-    if (!l.plan) return {};
-    const Spielplan& p = *l.plan;
+std::string pruefePlan(const Ergebnis<Spielplan>& l) {
+    if (!l) return l.meldung().text.empty() ? "Ablehnung ohne Meldungstext" : "";
+    const Spielplan& p = *l;
     // Shown as the windows and the CLI show an accepted plan (the sanitizers watch the
     // conversion), then the rule: every date lies in the program's range.
     (void)datumText(p.Datum);
@@ -105,19 +104,19 @@ std::string spielplan(std::string_view daten) {
 // ---- tickets ----
 
 std::string normalschein(std::string_view daten) {
-    const NormalscheinLesen l = normalscheinAusBytes(daten, "fuzz.n45");
-    if (l.reihen.empty() == l.fehler.empty()) return "Reihen und Meldung zugleich oder keins von beiden";
+    const auto l = normalscheinAusBytes(daten, "fuzz.n45");
+    if (l && l->empty()) return "Schein ohne Reihen angenommen";
     Reihentabelle t = vorbelegt();
     const std::string vorher = tabellenText(t);
-    const Leseergebnis e = spielscheinLesen(t, alsDatei("fuzz.n45", daten));
-    if (e.meldung && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
+    const auto e = spielscheinLesen(t, alsDatei("fuzz.n45", daten));
+    if (!e && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
     return {};
 }
 
 std::string systemschein(std::string_view daten) {
-    const SystemscheinLesen l = systemscheinAusBytes(daten, "fuzz.s45");
-    if (l.felder.empty() == l.fehler.empty()) return "Felder und Meldung zugleich oder keins von beiden";
-    for (const TSySSchein& f : l.felder) {
+    const auto l = systemscheinAusBytes(daten, "fuzz.s45");
+    if (l && l->empty()) return "Schein ohne Felder angenommen";
+    for (const TSySSchein& f : l ? *l : std::vector<TSySSchein>{}) {
         const int k = ScheinWahlzahlen(f.Sys);
         if (k == 0 || static_cast<int>(f.WZ.size()) != k) return "Feld mit unbekanntem System angenommen";
         Zahlenmenge gesehen;
@@ -130,8 +129,8 @@ std::string systemschein(std::string_view daten) {
     }
     Reihentabelle t = vorbelegt();
     const std::string vorher = tabellenText(t);
-    const Leseergebnis e = systemscheinLesen(t, alsDatei("fuzz.s45", daten));
-    if (e.meldung && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
+    const auto e = systemscheinLesen(t, alsDatei("fuzz.s45", daten));
+    if (!e && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
     return {};
 }
 
@@ -146,9 +145,8 @@ std::string reihentext(std::string_view daten) {
     }
     std::string text(daten);
     Reihentabelle ziel = vorbelegt();
-    const Uebertragung u =
-        reihentextUebertragen(text, ziel, true, [](const std::string&) { return Antwort::Ja; });
-    if (u.reihen < 0) return "negative Reihenzahl";
+    const auto u = reihentextUebertragen(text, ziel, true, [](const std::string&) { return Antwort::Ja; });
+    if (u && u->reihen < 0) return "negative Reihenzahl";
     return {};
 }
 
@@ -250,8 +248,8 @@ std::string kombidatei(std::string_view daten) {
     if (liste.empty()) return "leere Liste ohne Meldung";
     // What the filter window does with the list: normalise it, check every combination.
     for (const std::string& z : mKombiKlar(liste)) {
-        const Kombipruefung k = kombiPruefen(z);
-        if (!k.meldung && k.text.empty()) return "Kombination ohne Text angenommen";
+        const auto k = kombiPruefen(z);
+        if (k && k->empty()) return "Kombination ohne Text angenommen";
     }
     return {};
 }
@@ -263,7 +261,7 @@ std::string einstellungen(std::string_view daten) {
     const std::string ton = ini.lesenText("Spieltag", "Ton");
     (void)ini.lesenZahl("Fenster", "FMain-Left", -1000);
     (void)ini.lesenBool("Spieltag", "Ton", true);
-    if (!ini.schreibenText("Fuzz", "Wert", "17").empty()) return "Schreiben gescheitert";
+    if (ini.schreibenText("Fuzz", "Wert", "17")) return "Schreiben gescheitert";
     if (ini.lesenText("Fuzz", "Wert") != "17") return "geschriebener Wert nicht wieder gelesen";
     if (ini.lesenText("Spieltag", "Ton") != ton) return "ein anderer Schlüssel hat sich verändert";
     return {};

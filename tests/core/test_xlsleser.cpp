@@ -56,7 +56,7 @@ protected:
         fs::remove_all(ordner);
     }
     fs::path datei(const std::string& name, const std::string& inhalt) {
-        EXPECT_EQ(atomarSchreiben(ordner / name, inhalt), "");
+        EXPECT_FALSE(atomarSchreiben(ordner / name, inhalt));
         return ordner / name;
     }
     void helfer(const std::string& skript) {

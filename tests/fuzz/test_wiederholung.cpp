@@ -53,7 +53,7 @@ class Wiederholung : public ::testing::TestWithParam<Eingabe> {};
 TEST_P(Wiederholung, RegelnHalten) {
     const Eingabe& e = GetParam();
     const auto daten = dateiLesen(e.pfad);
-    ASSERT_TRUE(daten.has_value()) << e.pfad;
+    ASSERT_TRUE(daten.ok()) << e.pfad;
     const Ziel* z = zielNamens(e.ziel);
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->lauf(*daten), "") << e.pfad;
