@@ -12,5 +12,8 @@ inline constexpr int kMaxTabellenzeilen = 10'000'000;
 // Columns of a row table read from a file: a row has six numbers; workbooks with notes beside
 // them stay readable up to the column count of an old .xls sheet.
 inline constexpr int kMaxTabellenspalten = 256;
+// Cells of a row table read from a workbook (rows times columns, at least six columns): ten
+// million rows of seven columns.
+inline constexpr std::size_t kMaxTabellenzellen = 70'000'000;
 
 } // namespace remis
