@@ -1,10 +1,14 @@
 // Whole-file reads and the atomic writer: what the readers and writers of every format share.
 #include "common/dateien.h"
+#include "common/lesegrenzen.h"
+#include "pools/reihendateien.h"
+#include "tickets/scheindatei.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +86,32 @@ TEST(Dateien, FsyncFehlerLaesstAlteDateiUndKeinenDeskriptor) {
     EXPECT_EQ(offeneDeskriptoren(), vorher);
     EXPECT_EQ(*dateiLesen(datei), "alt");
     EXPECT_EQ(o.namen(), std::vector<std::string>{"plan.sp45"}); // no temporary file left
+}
+
+// Oversized files are refused by their size before they are read (sparse files: no disk used).
+TEST(Dateien, UebergrosseDateienWerdenNichtGelesen) {
+    Ordner o;
+    auto gross = [&](const char* name, std::uintmax_t groesse) {
+        std::ofstream(o.pfad / name).put('\1');
+        fs::resize_file(o.pfad / name, groesse);
+        return o.pfad / name;
+    };
+    auto meldung = [](const char* name, int mb) {
+        return std::string("Die Datei ") + name + " ist zu groß: Ich lese höchstens " + std::to_string(mb) +
+               " MB.\n\nIch breche ab.";
+    };
+    Reihentabelle t;
+    const fs::path n45 = gross("gross.n45", kMaxScheindatei + 6);
+    EXPECT_EQ(normalscheinLesen(n45).meldung().text, meldung("gross.n45", 57));
+    EXPECT_EQ(spielscheinLesen(t, n45).meldung().text, meldung("gross.n45", 57));
+    EXPECT_EQ(textdateiLesen(t, gross("gross.txt", kMaxTextdatei + 1)).meldung().text,
+              meldung("gross.txt", 256));
+    std::vector<std::string> liste{"1,2"};
+    EXPECT_EQ(kombiDateiEinlesen(liste, gross("gross.kbi", kMaxKleindatei + 1)).text,
+              meldung("gross.kbi", 1));
+    EXPECT_EQ(liste, std::vector<std::string>{"1,2"});
+    // At the limit a file is read.
+    EXPECT_TRUE(normalscheinLesen(gross("grenze.n45", 6 * 1000)));
 }
 
 } // namespace

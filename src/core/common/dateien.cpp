@@ -49,6 +49,16 @@ Ergebnis<std::string> dateiLesen(const std::filesystem::path& pfad) {
     }
 }
 
+Meldung groesseHoechstens(const std::filesystem::path& pfad, std::uintmax_t hoechstens) {
+    std::error_code ec;
+    const std::uintmax_t groesse = std::filesystem::file_size(pfad, ec);
+    if (ec || groesse <= hoechstens) return {};
+    return Meldung::fehler(mitAbbruch("Die Datei " + pfad.filename().string() +
+                                          " ist zu groß: Ich lese höchstens " +
+                                          std::to_string(hoechstens / (1024 * 1024)) + " MB.",
+                                      Abbruch::Endgueltig));
+}
+
 Meldung atomarSchreiben(const std::filesystem::path& pfad, std::string_view inhalt) {
     const Meldung fehler =
         Meldung::fehler("Die Datei " + pfad.string() + " konnte nicht geschrieben werden.");

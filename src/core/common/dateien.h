@@ -4,6 +4,7 @@
 
 #include "common/meldung.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@ namespace remis {
 // read, the message "Die Datei <name> kann nicht gelesen werden." (readers that word it
 // otherwise give their own). No exception leaves it.
 Ergebnis<std::string> dateiLesen(const std::filesystem::path& pfad);
+
+// Refuses a file larger than `hoechstens` bytes before anything is read: "Die Datei <name> ist
+// zu groß: Ich lese höchstens <n> MB." (empty when it fits or its size cannot be known; the
+// read then reports).
+Meldung groesseHoechstens(const std::filesystem::path& pfad, std::uintmax_t hoechstens);
 
 // Writes the bytes atomically: a temporary file beside the target, flushed to the disk, renamed
 // over the target, then the folder flushed. A file that exists keeps its permissions; a

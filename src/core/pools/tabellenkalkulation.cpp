@@ -1,8 +1,8 @@
 #include "pools/tabellenkalkulation.h"
 
 #include "common/dateien.h"
+#include "common/lesegrenzen.h"
 #include "common/text.h"
-#include "pools/lesegrenzen.h"
 #include "pools/xlsleser.h"
 
 #include <pugixml.hpp>

@@ -1,6 +1,6 @@
 #include "pools/xlsleser.h"
 
-#include "pools/lesegrenzen.h"
+#include "common/lesegrenzen.h"
 
 #include <freexl.h>
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace remis {
 
@@ -15,5 +16,10 @@ inline constexpr int kMaxTabellenspalten = 256;
 // Cells of a row table read from a workbook (rows times columns, at least six columns): ten
 // million rows of seven columns.
 inline constexpr std::size_t kMaxTabellenzellen = 70'000'000;
+
+// File sizes read at most, checked before a file is read into memory.
+inline constexpr std::uintmax_t kMaxScheindatei = std::uintmax_t{kMaxTabellenzeilen} * 6; // .n45: 60 MB
+inline constexpr std::uintmax_t kMaxTextdatei = std::uintmax_t{256} << 20;                // .txt, .csv
+inline constexpr std::uintmax_t kMaxKleindatei = std::uintmax_t{1} << 20; // .s45, .kbi, fixture lists
 
 } // namespace remis
