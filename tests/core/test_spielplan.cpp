@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace remis {
 namespace {
@@ -247,6 +248,46 @@ TEST(SpielplanDatei, LesenSchreiben) {
     EXPECT_TRUE(tag.plan().Zu[10]);
     EXPECT_EQ(tag.zuAnzahl(), 2);
     EXPECT_EQ(tag.suchnameVon(2), "Heim 2 - Gast 2");
+}
+
+TEST(SpielplanDatei, UnmoeglicheDatenWerdenAbgelehnt) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::string ab = "\n\nIch breche ab.";
+    const std::string datumFalsch =
+        "Die Datei d.sp45 enthält kein gültiges Datum (erlaubt sind die Jahre 1900 bis 2200)." + ab;
+    auto anstossFalsch = [&](int n) {
+        return "Die Datei d.sp45 enthält für Spiel " + std::to_string(n) +
+               " keinen gültigen Anstoß (erlaubt sind die Jahre 1900 bis 2200)." + ab;
+    };
+    const struct {
+        double datum;
+        int spiel;
+        double anpfiff;
+        std::string meldung; // empty: accepted
+    } faelle[] = {
+        {45367.0, 3, 45367.6, ""},
+        {0.0, 3, 45367.6, ""}, // no date yet
+        {45367.0, 3, 0.0, ""}, // postponed
+        {45367.0, 3, 1.0, ""}, // no kick-off information
+        {zuTageszahl(1900, 1, 1), 3, zuTageszahl(2200, 12, 31, 23, 59), ""},
+        {1e300, 3, 45367.6, datumFalsch},
+        {nan, 3, 45367.6, datumFalsch},
+        {1e15, 3, 45367.6, datumFalsch},
+        {zuTageszahl(1899, 12, 31), 3, 45367.6, datumFalsch},
+        {45367.0, 23, 1e300, anstossFalsch(23)},
+        {45367.0, 1, nan, anstossFalsch(1)},
+        {45367.0, 45, -1e15, anstossFalsch(45)},
+        {45367.0, 7, zuTageszahl(2201, 1, 1), anstossFalsch(7)},
+    };
+    for (const auto& f : faelle) {
+        Sp45 b(f.datum);
+        b.setAnpfiff(f.spiel, f.anpfiff);
+        const auto l = spielplanAusBytes(b.b, "d.sp45");
+        EXPECT_EQ(l ? "" : l.meldung().text, f.meldung) << f.datum << " / " << f.spiel << ": " << f.anpfiff;
+    }
+    // Shown anyway (the program's own clock, a command-line time): defined, the zero point.
+    EXPECT_EQ(datumText(1e300), "30.12.1899");
+    EXPECT_EQ(anstossText(nan), "Sa.: 00:00");
 }
 
 TEST(SpielplanDatei, AltdateiWirdUmgeschrieben) {

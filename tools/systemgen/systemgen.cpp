@@ -41,12 +41,12 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 std::string g_root = ".";
-double g_abstiegT0 = 0.3; // start temperature of each descent step
-double g_kuehlung = 0.999;// cooling factor per period
-double g_tEnde = 0.05;    // reheat below this temperature
-double g_tStart = 0.4;    // start temperature of a run from random rows
-double g_lFaktor = 4;     // moves per cooling period = factor * rows * k
-int g_dfSpiel = 3;        // difference families: classes that may be met more than once
+double g_abstiegT0 = 0.3;  // start temperature of each descent step
+double g_kuehlung = 0.999; // cooling factor per period
+double g_tEnde = 0.05;     // reheat below this temperature
+double g_tStart = 0.4;     // start temperature of a run from random rows
+double g_lFaktor = 4;      // moves per cooling period = factor * rows * k
+int g_dfSpiel = 3;         // difference families: classes that may be met more than once
 
 struct Abweichung {
     int position;
@@ -532,7 +532,8 @@ struct Annealer {
                 const double moeglich =
                     std::chrono::duration<double>(ende - Clock::now()).count() / proSchritt;
                 const double perioden = std::max(1.0, std::log(g_tEnde / T0) / std::log(g_kuehlung));
-                L = std::max<std::int64_t>(1000, std::min<std::int64_t>(L, (std::int64_t)(moeglich / perioden)));
+                L = std::max<std::int64_t>(1000,
+                                           std::min<std::int64_t>(L, (std::int64_t)(moeglich / perioden)));
             }
             if (schritt % L == 0) {
                 T *= g_kuehlung;

@@ -30,7 +30,12 @@ double zuTageszahl(const DatumZeit& dz) {
            dz.millisekunde / 86400000.0;
 }
 
+bool imProgrammbereich(double tage) {
+    return std::isfinite(tage) && tage >= zuTageszahl(1900, 1, 1) && tage < zuTageszahl(2201, 1, 1);
+}
+
 DatumZeit ausTageszahl(double tage) {
+    if (!std::isfinite(tage) || std::fabs(tage) > 3'000'000.0) tage = 0.0; // keeps the conversion defined
     // Whole milliseconds since the zero point; negative values keep the time-of-day as
     // the absolute fraction, the way such date-times have always been read.
     const double ganz = std::trunc(tage);

@@ -19,7 +19,8 @@ struct DatumZeit {
 
 double zuTageszahl(const DatumZeit& dz);
 double zuTageszahl(int jahr, int monat, int tag, int stunde = 0, int minute = 0, int sekunde = 0);
-// Inverse of zuTageszahl, to the millisecond (rounded).
+// Inverse of zuTageszahl, to the millisecond (rounded). A day count that is not finite or lies
+// more than 3,000,000 days (about 8,000 years) from the zero point reads as the zero point.
 DatumZeit ausTageszahl(double tage);
 
 // 0 = Sunday ... 6 = Saturday.
@@ -32,5 +33,9 @@ std::string anstossText(double tage);
 std::string datumText(double tage);
 
 bool gueltigesDatum(int jahr, int monat, int tag);
+
+// Whether a day count lies in the years the program works with, 1900 to 2200 (a file with a
+// date outside them is refused). Not finite: false.
+bool imProgrammbereich(double tage);
 
 } // namespace remis

@@ -1,6 +1,7 @@
 #include "matchday/spielplan.h"
 
 #include "common/dateien.h"
+#include "common/datumzeit.h"
 #include "common/text.h"
 
 #include <bit>
@@ -69,6 +70,21 @@ Ergebnis<Spielplan> spielplanAusBytes(std::string_view bytes, const std::string&
         p.Tore[n].heim = static_cast<std::int8_t>(b[kOffTore + 2 * i]);
         p.Tore[n].gast = static_cast<std::int8_t>(b[kOffTore + 2 * i + 1]);
         p.Zu[n] = b[kOffZu + i] != 0;
+    }
+    // Dates far outside any real match day (random bytes, a damaged file) are refused. Date 0 is
+    // "no date yet" (a converted legacy file read before any plan carries it); kick-off 0 is a
+    // postponed match, 1.0 one without kick-off information.
+    if (p.Datum != 0.0 && !imProgrammbereich(p.Datum))
+        return Meldung::fehler(mitAbbruch(
+            "Die Datei " + dateiname + " enthält kein gültiges Datum (erlaubt sind die Jahre 1900 bis 2200).",
+            Abbruch::Endgueltig));
+    for (int n = 1; n <= kSpiele; ++n) {
+        const double a = p.Anpfiff[n];
+        if (a != kAnpfiffVerlegt && a != kAnpfiffUnbekannt && !imProgrammbereich(a))
+            return Meldung::fehler(
+                mitAbbruch("Die Datei " + dateiname + " enthält für Spiel " + std::to_string(n) +
+                               " keinen gültigen Anstoß (erlaubt sind die Jahre 1900 bis 2200).",
+                           Abbruch::Endgueltig));
     }
     return p;
 }

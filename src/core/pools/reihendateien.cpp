@@ -1,4 +1,5 @@
 #include "pools/reihendateien.h"
+#include "common/lesegrenzen.h"
 
 #include "tickets/scheindatei.h"
 
@@ -131,6 +132,7 @@ int textLesen(Reihentabelle& t, std::string_view inhalt, Textart art) {
 
 namespace {
 Ergebnis<int> dateiLesenAls(Reihentabelle& t, const std::filesystem::path& pfad, Textart art) {
+    if (Meldung m = groesseHoechstens(pfad, kMaxTextdatei)) return m;
     const auto inhalt = dateiLesen(pfad);
     if (!inhalt) return nichtLesbar(pfad);
     return textLesen(t, *inhalt, art);
@@ -148,6 +150,7 @@ Ergebnis<int> csvdateiLesen(Reihentabelle& t, const std::filesystem::path& pfad)
 // ---- normal-ticket files ----
 
 Ergebnis<int> spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
+    if (Meldung m = groesseHoechstens(pfad, kMaxScheindatei)) return m;
     const auto inhalt = dateiLesen(pfad);
     if (!inhalt) return nichtLesbar(pfad);
     const int saetze = static_cast<int>(inhalt->size() / 6);
@@ -161,6 +164,7 @@ Ergebnis<int> spielscheinLesen(Reihentabelle& t, const std::filesystem::path& pf
 }
 
 Ergebnis<int> systemscheinInTabelleLesen(Reihentabelle& t, const std::filesystem::path& pfad) {
+    if (Meldung m = groesseHoechstens(pfad, kMaxKleindatei)) return m;
     const auto inhalt = dateiLesen(pfad);
     if (!inhalt) return nichtLesbar(pfad);
     // The ticket module decodes and checks the fields; here they only become rows.
@@ -388,6 +392,7 @@ Meldung kombiDateiEinlesen(std::vector<std::string>& liste, const std::filesyste
     const Meldung nichtGefunden =
         Meldung::fehler("Es tut mir leid, die Datei " + dateiname(pfad) + " konnte ich nicht finden.");
     if (!std::filesystem::is_regular_file(pfad, ec)) return nichtGefunden;
+    if (Meldung m = groesseHoechstens(pfad, kMaxKleindatei)) return m;
     const auto inhalt = dateiLesen(pfad);
     if (!inhalt) return nichtGefunden;
     liste = textZeilen(istUtf8(*inhalt) ? *inhalt : cp1252ZuUtf8(*inhalt));

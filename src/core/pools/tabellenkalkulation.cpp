@@ -1,8 +1,10 @@
 #include "pools/tabellenkalkulation.h"
 
 #include "common/dateien.h"
+#include "common/lesegrenzen.h"
+#include "common/text.h"
+#include "pools/xlsleser.h"
 
-#include <freexl.h>
 #include <pugixml.hpp>
 #include <xlsxwriter.h>
 #include <zip.h>
@@ -36,28 +38,31 @@ Meldung defekt(const std::filesystem::path& p) {
         mitAbbruch("Die Datei " + name(p) + " ist keine lesbare Excel-Arbeitsmappe.", Abbruch::Endgueltig));
 }
 
-// A number as the cell shows it: whole numbers without decimals, else a German decimal comma.
-std::string zahlText(double d) {
-    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) {
-        char b[32];
-        std::snprintf(b, sizeof b, "%lld", static_cast<long long>(d));
-        return b;
-    }
-    char b[40];
-    std::snprintf(b, sizeof b, "%.15g", d);
-    std::string s = b;
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
+Meldung zuGross(const std::filesystem::path& p) {
+    return Meldung::fehler(mitAbbruch(
+        "Die Arbeitsmappe " + name(p) + " ist zu groß: Ich lese höchstens " + tausender(kMaxTabellenzeilen) +
+            " Zeilen, " + std::to_string(kMaxTabellenspalten) + " Spalten und " +
+            tausender(static_cast<std::int64_t>(kMaxTabellenzellen)) + " Zellen.",
+        Abbruch::Endgueltig));
 }
 
+// The cells of sheet 1. Rows, columns and the cell count are checked as the cells come in, so
+// that no size taken from the file is allocated before it is known to fit the row table.
 struct Blatt {
     std::map<std::pair<int, int>, std::string> zellen; // (row, column) from 1
     int zeilen = 0, spalten = 0;
-    void setzen(int r, int c, std::string text) {
-        if (text.empty() || r < 1 || c < 1) return;
-        zeilen = std::max(zeilen, r);
-        spalten = std::max(spalten, c);
-        zellen[{r, c}] = std::move(text);
+    bool zuGross = false;
+    void setzen(long long r, long long c, std::string text) {
+        if (text.empty() || r < 1 || c < 1 || zuGross) return;
+        if (r > kMaxTabellenzeilen || c > kMaxTabellenspalten || zellen.size() >= kMaxTabellenzellen ||
+            r * std::max<long long>(std::max<long long>(c, spalten), 6) >
+                static_cast<long long>(kMaxTabellenzellen)) {
+            zuGross = true;
+            return;
+        }
+        zeilen = std::max(zeilen, static_cast<int>(r));
+        spalten = std::max(spalten, static_cast<int>(c));
+        zellen[{static_cast<int>(r), static_cast<int>(c)}] = std::move(text);
     }
 };
 
@@ -101,14 +106,25 @@ std::string texteVon(const pugi::xml_node& knoten) {
     return s;
 }
 
-// "B12" -> (12, 2); (0, 0) when malformed.
-std::pair<int, int> zellbezug(const char* r) {
-    int spalte = 0, zeile = 0;
+// Beyond every limit of the row table, still far from overflowing a long long.
+constexpr long long kUebergross = 1'000'000'000'000LL;
+
+// "B12" -> (12, 2); (0, 0) when malformed. Numbers beyond the limits come back as kUebergross.
+std::pair<long long, long long> zellbezug(const char* r) {
+    long long spalte = 0, zeile = 0;
     const char* p = r;
-    while (*p >= 'A' && *p <= 'Z' && spalte < 100000) spalte = spalte * 26 + (*p++ - 'A' + 1);
-    while (*p >= '0' && *p <= '9' && zeile < 10000000) zeile = zeile * 10 + (*p++ - '0');
+    for (; *p >= 'A' && *p <= 'Z'; ++p) spalte = std::min(spalte * 26 + (*p - 'A' + 1), kUebergross);
+    for (; *p >= '0' && *p <= '9'; ++p) zeile = std::min(zeile * 10 + (*p - '0'), kUebergross);
     if (*p != '\0') return {0, 0};
     return {zeile, spalte};
+}
+
+// A row number attribute: digits only, else 0 (ignored); beyond the limits kUebergross.
+long long zeilennummer(const char* r) {
+    long long z = 0;
+    const char* p = r;
+    for (; *p >= '0' && *p <= '9'; ++p) z = std::min(z * 10 + (*p - '0'), kUebergross);
+    return *p == '\0' ? z : 0;
 }
 
 std::optional<Blatt> xlsxLesen(const std::filesystem::path& pfad) {
@@ -160,11 +176,12 @@ std::optional<Blatt> xlsxLesen(const std::filesystem::path& pfad) {
     Blatt b;
     for (pugi::xml_node daten : d.document_element().children()) {
         if (lokal(daten.name()) != "sheetData") continue;
-        int zeile = 0;
+        long long zeile = 0;
         for (pugi::xml_node row : daten.children()) {
             if (lokal(row.name()) != "row") continue;
-            zeile = row.attribute("r") ? row.attribute("r").as_int() : zeile + 1;
-            int spalte = 0;
+            if (b.zuGross) break;
+            zeile = row.attribute("r") ? zeilennummer(row.attribute("r").value()) : zeile + 1;
+            long long spalte = 0;
             for (pugi::xml_node c : row.children()) {
                 if (lokal(c.name()) != "c") continue;
                 if (c.attribute("r")) {
@@ -193,7 +210,7 @@ std::optional<Blatt> xlsxLesen(const std::filesystem::path& pfad) {
                 } else if (!v.empty()) {
                     char* ende = nullptr;
                     const double dv = std::strtod(v.c_str(), &ende);
-                    text = (ende && *ende == '\0') ? zahlText(dv) : v;
+                    text = (ende && *ende == '\0') ? zellZahlText(dv) : v;
                 }
                 b.setzen(zeile, spalte, std::move(text));
             }
@@ -204,53 +221,13 @@ std::optional<Blatt> xlsxLesen(const std::filesystem::path& pfad) {
 
 // ---- .xls ----
 
+// libfreexl runs in the helper program (pools/xlsleser.h): its crash or hang is no readable
+// workbook here.
 std::optional<Blatt> xlsLesen(const std::filesystem::path& pfad) {
-    const void* h = nullptr;
-    if (freexl_open(pfad.string().c_str(), &h) != FREEXL_OK) {
-        if (h) freexl_close(h);
-        return std::nullopt;
-    }
-    struct Schliessen {
-        const void* h;
-        ~Schliessen() { freexl_close(h); }
-    } schliessen{h};
-    unsigned int zeilen = 0;
-    unsigned short spalten = 0;
-    if (freexl_select_active_worksheet(h, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(h, &zeilen, &spalten) != FREEXL_OK)
-        return std::nullopt;
+    const auto zellen = xlsImKindLesen(pfad);
+    if (!zellen) return std::nullopt;
     Blatt b;
-    for (unsigned int r = 0; r < zeilen; ++r)
-        for (unsigned short c = 0; c < spalten; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK) continue;
-            std::string text;
-            switch (v.type) {
-            case FREEXL_CELL_INT:
-                text = std::to_string(v.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                text = zahlText(v.value.double_value);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_TIME:
-                text = v.value.text_value ? v.value.text_value : "";
-                break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME: {
-                // "YYYY-MM-DD[ hh:mm:ss]" -> "DD.MM.YYYY[ hh:mm:ss]"
-                const std::string s = v.value.text_value ? v.value.text_value : "";
-                text = s.size() >= 10
-                           ? s.substr(8, 2) + "." + s.substr(5, 2) + "." + s.substr(0, 4) + s.substr(10)
-                           : s;
-                break;
-            }
-            default:
-                break;
-            }
-            b.setzen(static_cast<int>(r) + 1, c + 1, std::move(text));
-        }
+    for (const XlsZelle& z : *zellen) b.setzen(z.zeile, z.spalte, z.text);
     return b;
 }
 
@@ -267,6 +244,7 @@ Meldung excelImport(Reihentabelle& t, const std::filesystem::path& pfad) {
     else if (kopf->size() >= 8 && kopf->compare(0, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") == 0)
         b = xlsLesen(pfad);
     if (!b) return defekt(pfad);
+    if (b->zuGross) return zuGross(pfad);
     inTabelle(*b, t);
     return {};
 }

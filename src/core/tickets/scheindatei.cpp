@@ -1,6 +1,7 @@
 #include "tickets/scheindatei.h"
 
 #include "common/dateien.h"
+#include "common/lesegrenzen.h"
 #include "common/text.h"
 #include "systems/scheinsysteme.h"
 
@@ -97,12 +98,14 @@ Ergebnis<std::vector<TSySSchein>> systemscheinAusBytes(std::string_view bytes, c
 }
 
 Ergebnis<std::vector<TNormalSchein>> normalscheinLesen(const std::filesystem::path& pfad) {
+    if (Meldung m = groesseHoechstens(pfad, kMaxScheindatei)) return m;
     const auto b = dateiLesen(pfad);
     if (!b) return nichtLesbar(pfad);
     return normalscheinAusBytes(*b, pfad.filename().string());
 }
 
 Ergebnis<std::vector<TSySSchein>> systemscheinLesen(const std::filesystem::path& pfad) {
+    if (Meldung m = groesseHoechstens(pfad, kMaxKleindatei)) return m;
     const auto b = dateiLesen(pfad);
     if (!b) return nichtLesbar(pfad);
     return systemscheinAusBytes(*b, pfad.filename().string());

@@ -1,7 +1,7 @@
 #include "shell/tfstart.h"
 
-#include "shell/fensternamen.h"
 #include "remis/version.h"
+#include "shell/fensternamen.h"
 #include "shell/kontext.h"
 #include "systems/katalog.h"
 

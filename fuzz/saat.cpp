@@ -1,0 +1,198 @@
+// Writes the seed corpus of the fuzz targets: small valid files made by the program's own
+// writers (the .xls workbook, which the program only reads, by the test support's builder).
+//   remis_fuzz_saat fuzz/corpus
+#include "xls_mappe.h"
+#include "ziele.h"
+
+#include "common/dateien.h"
+#include "common/datumzeit.h"
+#include "matchday/spielplan.h"
+#include "pools/reihendateien.h"
+#include "pools/reihentabelle.h"
+#include "pools/tabellenkalkulation.h"
+#include "pools/xlsleser.h"
+#include "settings/inidatei.h"
+#include "tickets/scheindatei.h"
+
+#include <zip.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace remis;
+
+namespace {
+
+int fehler = 0;
+
+void pruefen(bool ok, const std::string& was) {
+    if (!ok) {
+        std::fprintf(stderr, "remis_fuzz_saat: %s\n", was.c_str());
+        ++fehler;
+    }
+}
+
+void roh(const fs::path& p, std::string_view inhalt) {
+    pruefen(!atomarSchreiben(p, inhalt), "kann " + p.string() + " nicht schreiben");
+}
+
+std::string zipEintrag(const fs::path& p, const char* name) {
+    int f = 0;
+    zip_t* z = zip_open(p.string().c_str(), ZIP_RDONLY, &f);
+    if (!z) return {};
+    std::string s;
+    zip_stat_t st;
+    if (zip_stat(z, name, 0, &st) == 0) {
+        if (zip_file_t* d = zip_fopen(z, name, 0)) {
+            s.resize(st.size);
+            if (zip_fread(d, s.data(), st.size) != static_cast<zip_int64_t>(st.size)) s.clear();
+            zip_fclose(d);
+        }
+    }
+    zip_discard(z);
+    return s;
+}
+
+Reihentabelle tabelle(const char* text) {
+    Reihentabelle t;
+    textLesen(t, text, Textart::Text);
+    return t;
+}
+
+Spielplan plan() {
+    Spielplan p;
+    p.Datum = zuTageszahl(2026, 5, 9);
+    for (std::size_t n = 1; n <= kSpiele; ++n) {
+        p.Heim[n] = std::string("Heim ") + std::to_string(n);
+        p.Gast[n] = std::string("Gäste ") + std::to_string(n);
+        p.Tendenz[n] = std::string(1, n % 3 == 0 ? '1' : '0');
+        p.Anpfiff[n] = n == 7 ? kAnpfiffVerlegt : n == 8 ? kAnpfiffUnbekannt : p.Datum + (15.5 + n % 4) / 24;
+        p.Tore[n] = n < 30 ? Torstand{static_cast<std::int8_t>(n % 5), static_cast<std::int8_t>(n % 3)}
+                           : Torstand{kKeinTor, kKeinTor};
+        p.Zu[n] = n < 20;
+    }
+    return p;
+}
+
+// The legacy fixture list: per match an 11-byte tendency slot and two 31-byte name slots, each
+// a length byte and the text. The program only reads this form.
+std::string altform(int spiele) {
+    std::string b;
+    for (int n = 1; n <= spiele; ++n) {
+        std::string satz(kAltSatz, '\0');
+        auto text = [&](std::size_t off, const std::string& s) {
+            satz[off] = static_cast<char>(s.size());
+            satz.replace(off + 1, s.size(), s);
+        };
+        text(0, n % 2 ? "1" : "2");
+        text(11, std::string("Heim ") + std::to_string(n));
+        text(42, std::string("Gast ") + std::to_string(n));
+        b += satz;
+    }
+    return b;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "Aufruf: remis_fuzz_saat ZIELORDNER\n");
+        return 2;
+    }
+    const fs::path ziel = argv[1];
+    for (const fuzz::Ziel& z : fuzz::ziele()) fs::create_directories(ziel / z.name);
+
+    // Fixture lists.
+    const fs::path sp = ziel / "spielplan";
+    pruefen(!spielplanSchreiben(sp / "spieltag.sp45", plan()), "spielplan");
+    Spielplan leer;
+    leer.Datum = zuTageszahl(2026, 8, 22);
+    for (std::size_t n = 1; n <= kSpiele; ++n) leer.Tore[n] = {kKeinTor, kKeinTor};
+    pruefen(!spielplanSchreiben(sp / "ohne_namen.sp45", leer), "spielplan leer");
+    roh(sp / "alt_45.sp45", altform(45));
+    roh(sp / "alt_3.sp45", altform(3));
+
+    // Tickets.
+    std::vector<TNormalSchein> reihen{
+        {{1, 2, 3, 4, 5, 6}}, {{45, 7, 19, 0, 22, 30}}, {{8, 9, 10, 11, 12, 13}}};
+    pruefen(!normalscheinSchreiben(ziel / "normalschein" / "drei.n45", reihen), "normalschein");
+    pruefen(!systemscheinSchreiben(
+                ziel / "systemschein" / "zwei_felder.s45",
+                {{1, {1, 5, 9, 13, 17, 21, 45}}, {14, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24}}}),
+            "systemschein");
+    pruefen(!systemscheinSchreiben(ziel / "systemschein" / "ein_feld.s45",
+                                   {{8, {3, 6, 9, 12, 15, 18, 21, 24, 27}}}),
+            "systemschein");
+
+    // Row text.
+    const Reihentabelle t = tabelle("3,7,12,20,33,41\r\n1,2,3,4,5,45\r\n8,9,10,11,12,13\r\n");
+    const fs::path rt = ziel / "reihentext";
+    pruefen(!textdateiSchreiben(t, rt / "reihen.txt", Textart::Text), "text");
+    pruefen(!textdateiSchreiben(t, rt / "reihen.csv", Textart::Csv), "csv");
+    roh(rt / "eingetippt.txt", "1 2 3 4 5 6\n 7,8,,9 10 11 12\n\n\"13\",14,15,16,17,18\n");
+
+    // Spreadsheets.
+    Reihentabelle mitText = tabelle("3,7,12,20,33,41\r\n1,2,3,4,5,45\r\n");
+    mitText.setzeZelle(2, 2, "zwei");
+    pruefen(!excelExport(t, ziel / "xlsx" / "tippreihen.xlsx", "Tippreihen"), "xlsx");
+    pruefen(!excelExport(mitText, ziel / "xlsx" / "mit_text.xlsx", "Tippreihen aus System"), "xlsx");
+    const std::string blatt = zipEintrag(ziel / "xlsx" / "mit_text.xlsx", "xl/worksheets/sheet1.xml");
+    const std::string texte = zipEintrag(ziel / "xlsx" / "mit_text.xlsx", "xl/sharedStrings.xml");
+    pruefen(!blatt.empty() && !texte.empty(), "Teile der .xlsx-Mappe");
+    roh(ziel / "xlsx_xml" / "mit_text.xml", blatt + std::string(fuzz::kXmlTrenner) + texte);
+    roh(ziel / "xlsx_xml" / "inline.xml",
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+        R"(<row r="1"><c r="A1"><v>7</v></c><c r="B1" t="inlineStr"><is><t>8</t></is></c><c t="b"><v>1</v></c></row>)"
+        R"(<row><c><v>2.5</v></c><c r="F2" t="str"><v>x</v></c></row></sheetData></worksheet>)");
+    roh(ziel / "xls" / "zahlen_und_texte.xls",
+        xls::mappe({"Z1", "Stra\xDF"
+                          "e"},
+                   {{0, 0, 0, 0}, {1, 0, 4}, {1, 1, 2.5}, {1, 2, 0, 1}, {3, 5, 45}}));
+
+    roh(ziel / "xls_ausgabe" / "zellen.txt",
+        xlsAusgabe({{1, 1, "Z1"}, {2, 1, "4"}, {2, 2, "2,5"}, {2, 3, "a\tb\\c\r\n"}, {4, 6, "45"}}));
+
+    // Combination files.
+    std::vector<std::string> kombis{"1,2", "7 8 9", "10;11", "12-13", "1+2+3+4+5+6"};
+    pruefen(!kombiDateiSpeichern(kombis, ziel / "kombidatei" / "Quick-1.kbi"), "kbi");
+
+    // The settings file.
+    IniDatei ini(ziel / "einstellungen" / "Remisfuchs.ini");
+    pruefen(!ini.schreibenMehrere({{"Fenster", "FMain-Left", "120"},
+                                   {"Fenster", "FMain-Top", "-1000"},
+                                   {"Spieltag", "Ton", "1"},
+                                   {"Filter", "Bereiche", "1-9,10-18,19-27,28-36,37-45"}}),
+            "einstellungen");
+    roh(ziel / "einstellungen" / "alt_windows.ini", "[Spieltag]\r\nTon=0\r\n; Kommentar\r\n[Gr\xF6\xDF"
+                                                    "e]\r\nX=\xE4\r\n");
+
+    // Command lines, one argument per line; the files named are those the target provides.
+    const std::pair<const char*, const char*> aufrufe[] = {
+        {"spieltag", "spieltag\np.sp45\n--tor\n3=2:1\n--zu\n4\n--jetzt\n2026-05-09T16:00\n--json"},
+        {"auswerten", "auswerten\np.sp45\na.n45\n--direkt\n1,2,3,4,5,6+7\n--json"},
+        {"suche", "suche\na.n45\n7 12"},
+        {"filter", "filter\nr.txt\n--kombi\n1,2\n--kombi-datei\nk.kbi\n--kongruenz\n4\n--json"},
+        {"filter_ausgabe", "filter\nr.txt\n--max\n10\n--abstand\n0,0,0,0,0\n-o\naus.csv"},
+        {"binom", "binom\n45\n6"},
+        {"bereiche", "bereiche\n--pruefen\n1-20,21-30,31-45"},
+        {"system_reihen", "system\nreihen\n3\n--wahl\n1,2,3,4,5,6,7,8\n--json"},
+        {"system_tabelle", "system\ntabelle\n5\n--json"},
+        {"hilfe", "--help"},
+    };
+    for (const auto& [name, inhalt] : aufrufe) roh(ziel / "cli" / (std::string(name) + ".args"), inhalt);
+
+    // Every seed must pass its own target.
+    for (const fuzz::Ziel& z : fuzz::ziele())
+        for (const auto& e : fs::directory_iterator(ziel / z.name)) {
+            const auto inhalt = dateiLesen(e.path());
+            pruefen(inhalt.ok(), "kann " + e.path().string() + " nicht lesen");
+            if (inhalt) {
+                const std::string f = z.lauf(*inhalt);
+                pruefen(f.empty(), e.path().string() + ": " + f);
+            }
+        }
+    return fehler == 0 ? 0 : 1;
+}

@@ -1,0 +1,350 @@
+#include "ziele.h"
+
+#include "befehle.h"
+#include "common/dateien.h"
+#include "common/datumzeit.h"
+#include "common/lesegrenzen.h"
+#include "matchday/spielplan.h"
+#include "pools/reihendateien.h"
+#include "pools/reihentabelle.h"
+#include "pools/tabellenkalkulation.h"
+#include "pools/xlsleser.h"
+#include "settings/inidatei.h"
+#include "tickets/scheindatei.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace remis::fuzz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One private folder per process for the files a reader needs on disk, removed at exit.
+const fs::path& arbeitsordner() {
+    static const fs::path ordner = [] {
+        const fs::path p =
+            fs::temp_directory_path() / (std::string("remis-fuzz-") + std::to_string(::getpid()));
+        fs::create_directories(p);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(arbeitsordner(), ec);
+        });
+        return p;
+    }();
+    return ordner;
+}
+
+fs::path alsDatei(const std::string& name, std::string_view daten) {
+    const fs::path p = arbeitsordner() / name;
+    if (atomarSchreiben(p, daten)) std::abort(); // the harness itself cannot work
+    return p;
+}
+
+// The table as text (every cell), to see whether a refused file left it unchanged.
+std::string tabellenText(const Reihentabelle& t) {
+    std::string s =
+        std::to_string(t.zeilenAnzahl()) + std::string("x") + std::to_string(t.spaltenAnzahl()) + "\n";
+    for (int z = 1; z < t.zeilenAnzahl(); ++z) {
+        for (int sp = 1; sp < t.spaltenAnzahl(); ++sp) s += t.zelle(sp, z) + ",";
+        s += "\n";
+    }
+    return s;
+}
+
+Reihentabelle vorbelegt() {
+    Reihentabelle t;
+    textLesen(t, "1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n", Textart::Text);
+    return t;
+}
+
+// The date range the program works with: 1 Jan 1900 up to 31 Dec 2200.
+bool imDatumsbereich(double tage) {
+    return std::isfinite(tage) && tage >= zuTageszahl(1900, 1, 1) && tage < zuTageszahl(2201, 1, 1);
+}
+
+// ---- fixture lists (".sp45" record and the legacy 73-byte form) ----
+
+std::string pruefePlan(const Ergebnis<Spielplan>& l) {
+    if (!l) return l.meldung().text.empty() ? "Ablehnung ohne Meldungstext" : "";
+    const Spielplan& p = *l;
+    // Shown as the windows and the CLI show an accepted plan (the sanitizers watch the
+    // conversion), then the rule: every date lies in the program's range.
+    (void)datumText(p.Datum);
+    for (int n = 1; n <= kSpiele; ++n) (void)anstossText(p.Anpfiff[static_cast<std::size_t>(n)]);
+    // Date 0 is "no date yet": a converted legacy file keeps the date of the plan in memory,
+    // which is 0 before any plan was opened, and is written back with it.
+    if (p.Datum != 0.0 && !imDatumsbereich(p.Datum)) return "Spielplan mit unmöglichem Datum angenommen";
+    for (int n = 1; n <= kSpiele; ++n) {
+        const double a = p.Anpfiff[static_cast<std::size_t>(n)];
+        if (a == kAnpfiffVerlegt || a == kAnpfiffUnbekannt) continue;
+        if (!imDatumsbereich(a)) return std::string("Anpfiff von Spiel ") + std::to_string(n) + " unmöglich";
+    }
+    return {};
+}
+
+std::string spielplan(std::string_view daten) {
+    if (auto f = pruefePlan(spielplanAusBytes(daten, "fuzz.sp45")); !f.empty()) return f;
+    Spielplan basis;
+    basis.Datum = zuTageszahl(2026, 5, 9);
+    return pruefePlan(altSpielplanAusBytes(daten, basis, "fuzz.sp45"));
+}
+
+// ---- tickets ----
+
+std::string normalschein(std::string_view daten) {
+    const auto l = normalscheinAusBytes(daten, "fuzz.n45");
+    if (l && l->empty()) return "Schein ohne Reihen angenommen";
+    Reihentabelle t = vorbelegt();
+    const std::string vorher = tabellenText(t);
+    const auto e = spielscheinLesen(t, alsDatei("fuzz.n45", daten));
+    if (!e && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
+    return {};
+}
+
+std::string systemschein(std::string_view daten) {
+    const auto l = systemscheinAusBytes(daten, "fuzz.s45");
+    if (l && l->empty()) return "Schein ohne Felder angenommen";
+    for (const TSySSchein& f : l ? *l : std::vector<TSySSchein>{}) {
+        const int k = scheinWahlzahlen(f.Sys);
+        if (k == 0 || static_cast<int>(f.WZ.size()) != k) return "Feld mit unbekanntem System angenommen";
+        Zahlenmenge gesehen;
+        for (const std::uint8_t z : f.WZ) {
+            if (z < 1 || z > 45 || gesehen.enthaelt(z)) return "Feld mit ungültigen Zahlen angenommen";
+            gesehen.einfuegen(z);
+        }
+        for (const Zahlenmenge& r : FeldReihen(f))
+            if (r.groesse() != 6) return "Reihe eines Systemfelds ohne sechs Zahlen";
+    }
+    Reihentabelle t = vorbelegt();
+    const std::string vorher = tabellenText(t);
+    const auto e = systemscheinInTabelleLesen(t, alsDatei("fuzz.s45", daten));
+    if (!e && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
+    return {};
+}
+
+// ---- row text: text file, CSV file, typed or pasted rows ----
+
+std::string reihentext(std::string_view daten) {
+    for (const Textart art : {Textart::Text, Textart::Csv}) {
+        Reihentabelle t;
+        const int n = textLesen(t, daten, art);
+        // The table always keeps one data row, also for a file without rows.
+        if (n < 0 || std::max(n, 1) != t.datenzeilen()) return "Zeilenzahl passt nicht zur Tabelle";
+    }
+    std::string text(daten);
+    Reihentabelle ziel = vorbelegt();
+    const auto u = reihentextUebertragen(text, ziel, true, [](const std::string&) { return Antwort::Ja; });
+    if (u && u->reihen < 0) return "negative Reihenzahl";
+    return {};
+}
+
+// ---- spreadsheets ----
+
+std::string mappeLesen(std::string_view daten, const char* name) {
+    Reihentabelle t = vorbelegt();
+    const std::string vorher = tabellenText(t);
+    const Meldung m = excelImport(t, alsDatei(name, daten));
+    if (m && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
+    if (m && m.text.empty()) return "Meldung ohne Text";
+    return {};
+}
+
+std::string xlsx(std::string_view daten) {
+    return mappeLesen(daten, "fuzz.xlsx");
+}
+
+std::string xls(std::string_view daten) {
+    return mappeLesen(daten, "fuzz.xls");
+}
+
+// The parts of a workbook that are not fuzzed: content types, workbook and its relations.
+constexpr const char* kInhaltstypen =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/><Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/></Types>)";
+constexpr const char* kWurzelBeziehungen =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)";
+constexpr const char* kArbeitsmappe =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Tippreihen" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+constexpr const char* kMappenBeziehungen =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)";
+
+} // namespace
+
+std::pair<std::string_view, std::string_view> xmlTeile(std::string_view daten) {
+    const std::size_t p = daten.find(kXmlTrenner);
+    if (p == std::string_view::npos) return {daten, {}};
+    return {daten.substr(0, p), daten.substr(p + kXmlTrenner.size())};
+}
+
+namespace {
+
+// A valid .xlsx container around fuzzed sheet and shared-string parts.
+std::string xlsxXml(std::string_view daten) {
+    const auto [blatt, texte] = xmlTeile(daten);
+    const fs::path p = arbeitsordner() / "xml.xlsx";
+    int fehler = 0;
+    zip_t* z = zip_open(p.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &fehler);
+    if (!z) std::abort();
+    const std::array<std::pair<const char*, std::string_view>, 6> teile{{
+        {"[Content_Types].xml", kInhaltstypen},
+        {"_rels/.rels", kWurzelBeziehungen},
+        {"xl/workbook.xml", kArbeitsmappe},
+        {"xl/_rels/workbook.xml.rels", kMappenBeziehungen},
+        {"xl/worksheets/sheet1.xml", blatt},
+        {"xl/sharedStrings.xml", texte},
+    }};
+    for (const auto& [name, inhalt] : teile) {
+        zip_source_t* q = zip_source_buffer(z, inhalt.data(), inhalt.size(), 0);
+        const zip_int64_t i = q ? zip_file_add(z, name, q, ZIP_FL_OVERWRITE) : -1;
+        if (i < 0) std::abort();
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+    }
+    if (zip_close(z) != 0) std::abort();
+    Reihentabelle t = vorbelegt();
+    const std::string vorher = tabellenText(t);
+    const Meldung m = excelImport(t, p);
+    if (m && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
+    return {};
+}
+
+// The output of the .xls helper program as the program reads it (the helper runs libfreexl in
+// its own process; this parser runs in the program).
+std::string xlsAusgabeZiel(std::string_view daten) {
+    const auto zellen = xlsAusgabeLesen(daten);
+    if (!zellen) return {};
+    for (const XlsZelle& z : *zellen)
+        if (z.zeile < 1 || z.zeile > kMaxTabellenzeilen || z.spalte < 1 || z.spalte > kMaxTabellenspalten ||
+            z.text.empty())
+            return "Zelle außerhalb der Grenzen angenommen";
+    if (xlsAusgabeLesen(xlsAusgabe(*zellen)) != zellen) return "Ausgabe nicht verlustfrei";
+    return {};
+}
+
+// ---- combination files (".kbi") ----
+
+std::string kombidatei(std::string_view daten) {
+    std::vector<std::string> liste{"1,2"};
+    const Meldung m = kombiDateiEinlesen(liste, alsDatei("fuzz.kbi", daten));
+    // A missing file leaves the list; a file without lines empties it (as the window does) and
+    // says so.
+    if (m)
+        return liste.empty() || liste == std::vector<std::string>{"1,2"} ? ""
+                                                                         : "Liste trotz Meldung verändert";
+    if (liste.empty()) return "leere Liste ohne Meldung";
+    // What the filter window does with the list: normalise it, check every combination.
+    for (const std::string& z : mKombiKlar(liste)) {
+        const auto k = kombiPruefen(z);
+        if (k && k->empty()) return "Kombination ohne Text angenommen";
+    }
+    return {};
+}
+
+// ---- the settings file ----
+
+std::string einstellungen(std::string_view daten) {
+    IniDatei ini(alsDatei("Remisfuchs.ini", daten));
+    const std::string ton = ini.lesenText("Spieltag", "Ton");
+    (void)ini.lesenZahl("Fenster", "FMain-Left", -1000);
+    (void)ini.lesenBool("Spieltag", "Ton", true);
+    if (ini.schreibenText("Fuzz", "Wert", "17")) return "Schreiben gescheitert";
+    if (ini.lesenText("Fuzz", "Wert") != "17") return "geschriebener Wert nicht wieder gelesen";
+    if (ini.lesenText("Spieltag", "Ton") != ton) return "ein anderer Schlüssel hat sich verändert";
+    return {};
+}
+
+// ---- command-line arguments ----
+
+// Files the commands can name, in the private folder.
+void cliDateienAnlegen() {
+    static bool angelegt = false;
+    if (angelegt) return;
+    angelegt = true;
+    Spielplan p;
+    p.Datum = zuTageszahl(2026, 5, 9);
+    for (std::size_t n = 1; n <= kSpiele; ++n) {
+        p.Heim[n] = std::string("H") + std::to_string(n);
+        p.Gast[n] = std::string("G") + std::to_string(n);
+        p.Anpfiff[n] = p.Datum + 15.5 / 24;
+        p.Tore[n] = {static_cast<std::int8_t>(n % 4), static_cast<std::int8_t>(n % 3)};
+    }
+    alsDatei("p.sp45", spielplanBytes(p));
+    alsDatei("a.n45", std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12));
+    alsDatei("r.txt", "1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n1,2,3,4,5,7\r\n");
+    alsDatei("k.kbi", "1,2\r\n3,4,5\r\n");
+}
+
+// An argument that names a file by one of the program's extensions: the commands read and
+// write only such files.
+bool istDateiname(const std::string& a) {
+    const std::string endung = fs::path(a).extension().string();
+    std::string klein;
+    for (const char c : endung) klein += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* e : {".sp45", ".n45", ".s45", ".txt", ".csv", ".xlsx", ".xlsm", ".xls", ".kbi"})
+        if (klein == e) return true;
+    return false;
+}
+
+std::string cli(std::string_view daten) {
+    cliDateienAnlegen();
+    cli::Argumente args;
+    std::size_t pos = 0;
+    while (pos <= daten.size() && args.size() < 40) {
+        std::size_t ende = daten.find('\n', pos);
+        if (ende == std::string_view::npos) ende = daten.size();
+        args.emplace_back(daten.substr(pos, ende - pos));
+        pos = ende + 1;
+    }
+    for (std::string& a : args) {
+        // Only files in the private folder; the full coverage tests run for hours by design.
+        if (a.find('/') != std::string::npos || a == "--literal" || a == "pruefen" || a == "test") return {};
+        if (istDateiname(a)) a = (arbeitsordner() / a).string();
+    }
+    std::ostringstream out, err;
+    const int status = cli::ausfuehren(args, out, err);
+    if (status < 0 || status > 3) return std::string("unbekannter Exit-Status ") + std::to_string(status);
+    if (status == cli::kFehlerEingabe && err.str().empty()) return "Exit-Status 2 ohne Meldung";
+    return {};
+}
+
+constexpr Ziel kZiele[] = {
+    {"spielplan", spielplan},
+    {"normalschein", normalschein},
+    {"systemschein", systemschein},
+    {"reihentext", reihentext},
+    {"xlsx", xlsx},
+    {"xlsx_xml", xlsxXml},
+    {"xls", xls},
+    {"xls_ausgabe", xlsAusgabeZiel},
+    {"kombidatei", kombidatei},
+    {"einstellungen", einstellungen},
+    {"cli", cli},
+};
+
+} // namespace
+
+std::span<const Ziel> ziele() {
+    return kZiele;
+}
+
+const Ziel* zielNamens(std::string_view name) {
+    for (const Ziel& z : kZiele)
+        if (name == z.name) return &z;
+    return nullptr;
+}
+
+} // namespace remis::fuzz
