@@ -33,6 +33,8 @@ if os.path.exists('tools/out/herkunft.txt'):
         if h == 'shipped table' or pos in gedruckt:
             continue
         key = pos if pos >= 0 else (int(v), int(k), int(t))
+        if h.startswith('descent') and key in zeilen:  # keep the construction it started from
+            h = zeilen[key][4] if zeilen[key][4].startswith('descent') else f'descent (annealing) from {zeilen[key][3]} rows: {zeilen[key][4]}'
         zeilen[key] = (v, k, t, int(n), h)
 def aktuell(key):
     v, k, t = zeilen[key][:3]

@@ -84,7 +84,27 @@ def kandidaten(v):
     return sorted(out)
 
 
+_cache = None
+
+
 def ordnung(spec):
+    """(degree, order) of the group SPEC; cached in tools/out/gruppen_ordnung.txt."""
+    global _cache
+    datei = os.path.join(AUS, "gruppen_ordnung.txt")
+    if _cache is None:
+        _cache = {}
+        if os.path.exists(datei):
+            for z in open(datei):
+                s, v, o = z.split()
+                _cache[s] = (int(v), int(o))
+    if spec not in _cache:
+        _cache[spec] = _ordnung(spec)
+        with open(datei, "a") as f:
+            f.write(f"{spec} {_cache[spec][0]} {_cache[spec][1]}\n")
+    return _cache[spec]
+
+
+def _ordnung(spec):
     txt = subprocess.run(["python3", os.path.join(os.path.dirname(__file__), "gruppen.py"), spec],
                          capture_output=True, text=True, check=True).stdout.split("\n")
     v = int(txt[0])

@@ -1756,7 +1756,7 @@ void abstieg(const Param& p, double sekunden, std::mt19937_64& rng) {
             continue;
         }
         t = eindeutig(p, an.blocks);
-        speichere(p, t, "descent");
+        speichere(p, t, "descent (annealing)");
     }
 }
 
@@ -1995,16 +1995,30 @@ void schreibeDaten(const std::vector<Param>& ps) {
     // the deviation table of docs/systems.md
     {
         std::ofstream md(g_root + "/tools/out/abweichungen.md");
-        md << "| position | RG | WZ | GA | stated | shipped | Schönheim bound | why "
-              "|\n|---|---|---|---|---|---|---|---|\n";
+        md << "| position | RG | WZ | GA | stated | shipped | more | Schönheim bound | why "
+              "|\n|---|---|---|---|---|---|---|---|---|\n";
+        Tabelle c3654;
+        const bool mitHilfe = lade(Param{-1, 36, 5, 4, 0}, c3654);
         for (const auto& a : abw) {
             const Param& p = ps[a.position];
+            std::string warum = "stated count not reached by the generator; smallest verified table";
+            if (a.angegeben < schoenheim(p.v, p.k, p.t))
+                warum = "impossible: below the Schönheim bound";
+            else if (a.position == 106)
+                warum = "below the best covering published (99 rows); none known";
+            else if (a.position == 414 && mitHilfe)
+                warum =
+                    "S(5,6,36) + a C(36,5,4) joined with the 37th point; the stated count needs a C(36,5,4) "
+                    "at its Schönheim bound 12,161, the best found here has " +
+                    std::to_string(c3654.size()) + " rows";
+            else if (a.position >= 416 && a.position <= 418)
+                warum = "S(5,6,36) with " + std::to_string(36 - p.v) +
+                        " points deleted; the stated count is the best covering published, made otherwise";
+            char mehr[32];
+            std::snprintf(mehr, sizeof mehr, "%.1f %%", 100.0 * (a.geliefert - a.angegeben) / a.angegeben);
             md << "| " << a.position << " | " << p.k << " | " << p.v << " | " << p.t << " | " << a.angegeben
-               << " | " << a.geliefert << " | " << schoenheim(p.v, p.k, p.t) << " | "
-               << (a.angegeben < schoenheim(p.v, p.k, p.t) ? "impossible: below the Schönheim bound"
-                   : a.position == 106 ? "below the best covering published (99 rows); none known"
-                                       : "stated count not reached by the generator; smallest verified table")
-               << " |\n";
+               << " | " << a.geliefert << " | " << mehr << " | " << schoenheim(p.v, p.k, p.t) << " | "
+               << warum << " |\n";
         }
     }
     std::printf("%zu bytes, %zu deviations\n", datei.size(), abw.size());
@@ -2050,10 +2064,17 @@ int main(int argc, char** argv) {
         if (!s.empty()) speichere(p, s, "PSL(2,q) orbits");
     } else if (cmd == "first") { // build the missing tables only
         ersteTabellen(ps);
-    } else if (cmd == "descend" && argc > 4) { // descend POS SECONDS T0
+    } else if (cmd == "descend" && argc > 4) { // descend POS SECONDS T0 (POS may be V,K,T)
         g_abstiegT0 = std::atof(argv[4]);
         std::mt19937_64 rng(std::random_device{}());
-        abstieg(ps.at(std::atoi(argv[2])), std::atof(argv[3]), rng);
+        Param p{};
+        if (std::string a = argv[2]; a.find(',') != std::string::npos) {
+            p.pos = -1;
+            std::sscanf(a.c_str(), "%d,%d,%d", &p.v, &p.k, &p.t);
+            p.b = (int)schoenheim(p.v, p.k, p.t); // the descent aims at the lower bound
+        } else
+            p = ps.at(std::atoi(argv[2]));
+        abstieg(p, std::atof(argv[3]), rng);
     } else if (cmd == "lazy") { // lazy POS...: lazy greedy (from the point-sum packing for t = k-1)
         for (int i = 2; i < argc; ++i) {
             const Param& p = ps.at(std::atoi(argv[i]));
@@ -2135,6 +2156,120 @@ int main(int argc, char** argv) {
                                   " k-orbits, " + (cmd == "steiner" ? e.status : "CBC: " + e.status);
             speichere(p, eindeutig(p, e.tab), h.c_str());
         }
+    } else if (cmd == "streiche" && argc > 3) {
+        // streiche FROM TO: the rows of position FROM that avoid the points beyond WZ of TO,
+        // completed greedily (each uncovered set extended by the points covering most others)
+        const Param& q = ps.at(std::atoi(argv[2]));
+        const Param& p = ps.at(std::atoi(argv[3]));
+        Tabelle t, rest;
+        if (q.k != p.k || q.t != p.t || q.v <= p.v || !lade(q, t)) return 1;
+        if (argc > 4) { // the points to delete (1-based), instead of the last ones
+            std::vector<int> bild(q.v);
+            std::iota(bild.begin(), bild.end(), 0);
+            for (int i = 4, z = p.v; i < argc && z < q.v; ++i, ++z)
+                std::swap(bild[std::atoi(argv[i]) - 1], bild[z]);
+            for (auto& b : t) {
+                for (int i = 0; i < q.k; ++i) b[i] = (std::uint8_t)bild[b[i]];
+                std::sort(b.begin(), b.begin() + q.k);
+            }
+        }
+        for (const auto& b : t)
+            if (b[p.k - 1] < p.v) rest.push_back(b);
+        const std::size_t behalten = rest.size();
+        std::mt19937_64 rng(std::random_device{}());
+        // Points deleted from a Steiner system with t = k - 1: the sets left uncovered are the
+        // rows through exactly one deleted point, without it (class = that point). Sets of
+        // different classes sharing t - 1 points lie together in one new row: first rows that
+        // hold three such sets (one per class, chosen greedily), then maximum matchings
+        // (augmenting paths) between the classes; the rest is completed greedily.
+        std::size_t gepaart = 0, dreier = 0;
+        if (q.v - p.v >= 2 && p.t == p.k - 1) {
+            std::vector<std::uint64_t> menge;
+            std::vector<int> klasse;
+            std::map<std::uint64_t, int> nummer;
+            for (const auto& b : t) {
+                int d = -1, n = 0;
+                for (int i = 0; i < q.k; ++i)
+                    if (b[i] >= p.v) d = b[i], ++n;
+                if (n != 1) continue;
+                nummer[maske(b, q.k) & ~(1ull << d)] = (int)menge.size();
+                menge.push_back(maske(b, q.k) & ~(1ull << d));
+                klasse.push_back(d - p.v);
+            }
+            std::vector<char> frei(menge.size(), 1);
+            auto neueZeile = [&](std::uint64_t m) {
+                Block r{};
+                int n = 0;
+                for (int x = 0; x < p.v; ++x)
+                    if (m >> x & 1) r[n++] = (std::uint8_t)x;
+                rest.push_back(r);
+            };
+            // neighbours: sets of another class that differ in one point
+            std::vector<std::vector<int>> nach(menge.size());
+            for (int i = 0; i < (int)menge.size(); ++i)
+                for (int x = 0; x < p.v; ++x) {
+                    if (!(menge[i] >> x & 1)) continue;
+                    for (int y = 0; y < p.v; ++y) {
+                        if (menge[i] >> y & 1) continue;
+                        auto it = nummer.find((menge[i] & ~(1ull << x)) | (1ull << y));
+                        if (it != nummer.end() && klasse[it->second] != klasse[i])
+                            nach[i].push_back(it->second);
+                    }
+                }
+            std::vector<int> reihe(menge.size());
+            std::iota(reihe.begin(), reihe.end(), 0);
+            std::shuffle(reihe.begin(), reihe.end(), rng);
+            for (int i : reihe) { // rows with three uncovered sets
+                if (!frei[i]) continue;
+                for (int j : nach[i]) {
+                    if (!frei[j]) continue;
+                    const std::uint64_t u = menge[i] | menge[j];
+                    int drittes = -1;
+                    for (int l : nach[i])
+                        if (l != j && frei[l] && (menge[l] | u) == u && klasse[l] != klasse[j]) drittes = l;
+                    if (drittes < 0) continue;
+                    frei[i] = frei[j] = frei[drittes] = 0;
+                    neueZeile(u);
+                    ++dreier;
+                    break;
+                }
+            }
+            // maximum matchings: class c against the classes before it
+            for (int c = 1; c < q.v - p.v; ++c) {
+                std::vector<int> partner(menge.size(), -1), besucht(menge.size(), -1);
+                std::function<bool(int, int)> erweitern = [&](int i, int runde) -> bool {
+                    for (int j : nach[i]) {
+                        if (!frei[j] || klasse[j] >= c || besucht[j] == runde) continue;
+                        besucht[j] = runde;
+                        if (partner[j] < 0 || erweitern(partner[j], runde)) {
+                            partner[j] = i;
+                            return true;
+                        }
+                    }
+                    return false;
+                };
+                for (int i = 0; i < (int)menge.size(); ++i)
+                    if (frei[i] && klasse[i] == c) erweitern(i, i);
+                for (int j = 0; j < (int)menge.size(); ++j)
+                    if (partner[j] >= 0) {
+                        neueZeile(menge[j] | menge[partner[j]]);
+                        frei[j] = frei[partner[j]] = 0;
+                        ++gepaart;
+                    }
+            }
+            std::printf("%zu uncovered sets: %zu rows with three, %zu with two\n", menge.size(), dreier,
+                        gepaart);
+        }
+        Tabelle neu = eindeutig(p, gierig(p, rest, rng));
+        std::printf("%zu rows kept, %zu added\n", behalten, neu.size() - behalten);
+        char wie[260];
+        std::snprintf(wie, sizeof wie,
+                      "points deleted: the %zu rows of C(%d,%d,%d) (position %d, %zu rows) that avoid the %d "
+                      "deleted points, %zu rows holding three and %zu holding two of the uncovered sets "
+                      "(matching), completed greedily by %zu rows",
+                      behalten, q.v, q.k, q.t, q.pos, t.size(), q.v - p.v, dreier, gepaart,
+                      neu.size() - behalten - gepaart - dreier);
+        speichere(p, neu, wie);
     } else if (cmd == "unpack") { // unpack: data/systemreihen.bin -> tools/out (verified)
         std::ifstream in(g_root + "/data/systemreihen.bin", std::ios::binary);
         std::vector<std::uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
