@@ -2270,6 +2270,47 @@ int main(int argc, char** argv) {
                       behalten, q.v, q.k, q.t, q.pos, t.size(), q.v - p.v, dreier, gepaart,
                       neu.size() - behalten - gepaart - dreier);
         speichere(p, neu, wie);
+    } else if (cmd == "punktmehr" && argc > 2) {
+        // punktmehr V,K,T: C(V,K,T) <= C(V-1,K,T) + C(V-1,K-1,T-1) joined with the new point, from
+        // the smallest tables of both parts (catalogue positions or auxiliary coverings)
+        Param p{};
+        p.pos = -1;
+        std::sscanf(argv[2], "%d,%d,%d", &p.v, &p.k, &p.t);
+        auto kleinste = [&](int v, int k, int t) {
+            Tabelle best, h;
+            if (lade(Param{-1, v, k, t, 0}, h)) best = h;
+            for (const auto& q : ps)
+                if (q.v == v && q.k == k && q.t == t && lade(q, h) &&
+                    (best.empty() || h.size() < best.size()))
+                    best = h;
+            return best;
+        };
+        const Tabelle basis = kleinste(p.v - 1, p.k, p.t), teil = kleinste(p.v - 1, p.k - 1, p.t - 1);
+        if (basis.empty() || teil.empty()) return 1;
+        Tabelle t = basis;
+        for (auto b : teil) {
+            b[p.k - 1] = (std::uint8_t)(p.v - 1);
+            t.push_back(b);
+        }
+        char wie[160];
+        std::snprintf(wie, sizeof wie,
+                      "one point more: C(%d,%d,%d) %zu rows + C(%d,%d,%d) %zu rows with the new point",
+                      p.v - 1, p.k, p.t, basis.size(), p.v - 1, p.k - 1, p.t - 1, teil.size());
+        std::printf("%zu rows\n", t.size());
+        speichere(p, eindeutig(p, t), wie);
+    } else if (cmd == "abgeleitet" && argc > 2) {
+        // abgeleitet POS: the rows through the last point, without it (the derived design)
+        const Param& q = ps.at(std::atoi(argv[2]));
+        Tabelle t, d;
+        if (!lade(q, t)) return 1;
+        for (const auto& b : t)
+            if (b[q.k - 1] == q.v - 1) d.push_back(b), d.back()[q.k - 1] = 0;
+        Param p{-1, q.v - 1, q.k - 1, q.t - 1, 0};
+        char wie[120];
+        std::snprintf(wie, sizeof wie, "derived: the rows of position %d through its last point, without it",
+                      q.pos);
+        std::printf("%zu rows\n", d.size());
+        speichere(p, d, wie);
     } else if (cmd == "unpack") { // unpack: data/systemreihen.bin -> tools/out (verified)
         std::ifstream in(g_root + "/data/systemreihen.bin", std::ios::binary);
         std::vector<std::uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
