@@ -33,6 +33,8 @@
 #include <tuple>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using Block = std::array<std::uint8_t, 6>; // 0-based points, sorted, first k used
 using Tabelle = std::vector<Block>;
@@ -138,14 +140,18 @@ std::string pruefe(const Param& p, const Tabelle& tab, bool verlangeZeilenzahl) 
 
 // ---------------------------------------------------------------- files
 
-std::string datei(int pos) {
+// pos < 0: an auxiliary covering C(v, k, t) that is no catalogue entry (a part of a construction)
+std::string datei(const Param& p) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "/tools/out/p%03d.txt", pos);
+    if (p.pos < 0)
+        std::snprintf(buf, sizeof buf, "/tools/out/hilf_v%d_k%d_t%d.txt", p.v, p.k, p.t);
+    else
+        std::snprintf(buf, sizeof buf, "/tools/out/p%03d.txt", p.pos);
     return g_root + buf;
 }
 
 bool lade(const Param& p, Tabelle& tab) {
-    std::ifstream in(datei(p.pos));
+    std::ifstream in(datei(p));
     if (!in) return false;
     int v, k, t, n;
     if (!(in >> v >> k >> t >> n) || v != p.v || k != p.k || t != p.t) return false;
@@ -172,7 +178,7 @@ bool speichere(const Param& p, Tabelle tab, const char* herkunft) {
     Tabelle alt;
     if (lade(p, alt) && alt.size() <= tab.size()) return false;
     fs::create_directories(g_root + "/tools/out");
-    const std::string tmp = datei(p.pos) + ".tmp";
+    const std::string tmp = datei(p) + ".tmp";
     {
         std::ofstream out(tmp);
         out << p.v << ' ' << p.k << ' ' << p.t << ' ' << tab.size() << '\n';
@@ -181,9 +187,13 @@ bool speichere(const Param& p, Tabelle tab, const char* herkunft) {
             out << '\n';
         }
     }
-    fs::rename(tmp, datei(p.pos));
+    fs::rename(tmp, datei(p));
     std::printf("pos %3d  v%2d k%d t%d  stated %6d  saved %6zu  (%s)\n", p.pos, p.v, p.k, p.t, p.b,
                 tab.size(), herkunft);
+    // where each saved table came from, for docs/systems.md
+    std::ofstream(g_root + "/tools/out/herkunft.txt", std::ios::app)
+        << p.pos << '\t' << p.v << '\t' << p.k << '\t' << p.t << '\t' << tab.size() << '\t' << herkunft
+        << '\n';
     std::fflush(stdout);
     return true;
 }
@@ -1401,6 +1411,286 @@ void differenzFamilien(const std::vector<Param>& ps) {
     }
 }
 
+// ---------------------------------------------------------------- Kramer-Mesner with a solver
+
+// Reads a permutation group written by tools/systemgen/gruppen.py: the degree, then one
+// generator per line.
+bool leseGruppe(const std::string& datei, int& v, std::vector<std::vector<int>>& gen) {
+    std::ifstream in(datei);
+    if (!(in >> v)) return false;
+    gen.clear();
+    std::string zeile;
+    std::getline(in, zeile);
+    while (std::getline(in, zeile)) {
+        std::istringstream z(zeile);
+        std::vector<int> g;
+        for (int x; z >> x;) g.push_back(x);
+        if (g.empty()) continue;
+        if ((int)g.size() != v) return false;
+        gen.push_back(g);
+    }
+    return true;
+}
+
+// Orbits of the group on the s-subsets of 0..v-1 (by colex rank): orbit number per rank.
+// Union-find over the generators; the orbits are numbered in the order of their smallest rank.
+std::vector<std::int32_t> bahnenAuf(int v, int s, const std::vector<std::vector<int>>& gen, int& anzahl) {
+    const std::uint32_t n = (std::uint32_t)B[v][s];
+    std::vector<std::int32_t> eltern(n);
+    std::iota(eltern.begin(), eltern.end(), 0);
+    auto wurzel = [&](std::int32_t x) {
+        while (eltern[x] != x) x = eltern[x] = eltern[eltern[x]];
+        return x;
+    };
+    std::uint8_t a[8], b[8];
+    for (int i = 0; i < s; ++i) a[i] = (std::uint8_t)i;
+    for (std::uint32_t r = 0; r < n; ++r) {
+        for (const auto& g : gen) {
+            for (int i = 0; i < s; ++i) b[i] = (std::uint8_t)g[a[i]];
+            std::sort(b, b + s);
+            const std::int32_t x = wurzel((std::int32_t)r), y = wurzel((std::int32_t)rankOf(b, s));
+            if (x != y) eltern[std::max(x, y)] = std::min(x, y);
+        }
+        // next set in colex order
+        int i = 0;
+        while (i + 1 < s && a[i] + 1 == a[i + 1]) a[i] = (std::uint8_t)i, ++i;
+        ++a[i];
+    }
+    anzahl = 0;
+    // a parent has a smaller rank, so it is numbered (as -1 - orbit) before its children
+    for (std::uint32_t r = 0; r < n; ++r)
+        eltern[r] = eltern[r] == (std::int32_t)r ? -(++anzahl) : eltern[eltern[r]];
+    for (auto& e : eltern) e = -e - 1;
+    return eltern;
+}
+
+// Exact cover by dancing links (Knuth's Algorithm X, the column with the fewest options first):
+// rows `optionen` over the items 0..n-1; returns the chosen options, empty when none was found
+// before the time limit or none exists (`vollstaendig` tells which).
+std::vector<int> exakteUeberdeckung(int n, const std::vector<std::vector<int>>& optionen, double sekunden,
+                                    bool& vollstaendig) {
+    struct Knoten {
+        int l, r, u, d, spalte, option;
+    };
+    std::vector<Knoten> k(n + 1);
+    std::vector<int> groesse(n + 1, 0);
+    for (int i = 0; i <= n; ++i) k[i] = {i == 0 ? n : i - 1, i == n ? 0 : i + 1, i, i, i, -1};
+    // item i is column i + 1; column 0 is the head
+    for (int o = 0; o < (int)optionen.size(); ++o) {
+        int erster = -1;
+        for (int item : optionen[o]) {
+            const int c = item + 1, x = (int)k.size();
+            k.push_back({x, x, k[c].u, c, c, o});
+            k[k[c].u].d = x, k[c].u = x, ++groesse[c];
+            if (erster < 0)
+                erster = x;
+            else
+                k[x].l = k[erster].l, k[x].r = erster, k[k[erster].l].r = x, k[erster].l = x;
+        }
+    }
+    auto bedecke = [&](int c) {
+        k[k[c].r].l = k[c].l, k[k[c].l].r = k[c].r;
+        for (int i = k[c].d; i != c; i = k[i].d)
+            for (int j = k[i].r; j != i; j = k[j].r)
+                k[k[j].d].u = k[j].u, k[k[j].u].d = k[j].d, --groesse[k[j].spalte];
+    };
+    auto aufdecke = [&](int c) {
+        for (int i = k[c].u; i != c; i = k[i].u)
+            for (int j = k[i].l; j != i; j = k[j].l) ++groesse[k[j].spalte], k[k[j].d].u = j, k[k[j].u].d = j;
+        k[k[c].r].l = c, k[k[c].l].r = c;
+    };
+    const auto ende = Clock::now() + std::chrono::milliseconds((long)(sekunden * 1000));
+    std::vector<int> stapel, loesung;
+    long schritte = 0;
+    bool abbruch = false;
+    std::function<bool()> suche = [&]() -> bool {
+        if (k[0].r == 0) return true;
+        if ((++schritte & 0xffff) == 0 && Clock::now() > ende) abbruch = true;
+        if (abbruch) return false;
+        int c = k[0].r;
+        for (int j = k[c].r; j != 0; j = k[j].r)
+            if (groesse[j] < groesse[c]) c = j;
+        if (groesse[c] == 0) return false;
+        bedecke(c);
+        for (int r = k[c].d; r != c; r = k[r].d) {
+            stapel.push_back(k[r].option);
+            for (int j = k[r].r; j != r; j = k[j].r) bedecke(k[j].spalte);
+            if (suche()) return true;
+            for (int j = k[r].l; j != r; j = k[j].l) aufdecke(k[j].spalte);
+            stapel.pop_back();
+        }
+        aufdecke(c);
+        return false;
+    };
+    const bool ok = suche();
+    vollstaendig = ok || !abbruch;
+    std::fprintf(stderr, "exact cover: %s after %ld nodes\n",
+                 ok        ? "found"
+                 : abbruch ? "time limit"
+                           : "none",
+                 schritte);
+    return ok ? stapel : std::vector<int>{};
+}
+
+struct KmErgebnis {
+    Tabelle tab;
+    std::string status;
+    int bahnenT = 0, bahnenK = 0; // orbits on t-sets (to cover) and usable orbits on k-sets
+};
+
+// The smallest union of orbits of the group on k-sets that covers every t-set not covered by
+// the rows `fest` (Kramer-Mesner matrix over the t-orbits, solved as a 0/1 program by CBC).
+// With `steiner` every t-orbit must be met exactly once (lambda 1, only orbits meeting each
+// t-set at most once are used) and `fest` must be empty.
+KmErgebnis kramerMesner(int v, int k, int t, const std::vector<std::vector<int>>& gen, const Tabelle& fest,
+                        bool steiner, double sekunden, const std::string& name) {
+    KmErgebnis erg;
+    int nT = 0, nK = 0;
+    const auto idT = bahnenAuf(v, t, gen, nT);
+    const auto idK = bahnenAuf(v, k, gen, nK);
+    // t-orbits still to be covered
+    std::vector<char> gedeckt(B[v][t], 0);
+    const auto ts = teilmengen(k, t);
+    for (const auto& b : fest)
+        for (const auto& s : ts) {
+            std::uint8_t a[6];
+            for (int i = 0; i < t; ++i) a[i] = b[s[i]];
+            gedeckt[rankOf(a, t)] = 1;
+        }
+    std::vector<char> noetig(nT, 0);
+    std::vector<long> groesseT(nT, 0);
+    for (std::uint32_t r = 0; r < gedeckt.size(); ++r) {
+        ++groesseT[idT[r]];
+        if (!gedeckt[r]) noetig[idT[r]] = 1;
+    }
+    // per k-orbit: size, representative, the t-orbits it meets (with multiplicity)
+    std::vector<long> groesseK(nK, 0);
+    std::vector<std::uint32_t> rep(nK, UINT32_MAX);
+    for (std::uint32_t r = 0; r < idK.size(); ++r) {
+        ++groesseK[idK[r]];
+        if (rep[idK[r]] == UINT32_MAX) rep[idK[r]] = r;
+    }
+    std::vector<std::vector<std::pair<int, int>>> spalten(nK);
+    std::vector<char> brauchbar(nK, 1);
+    for (int j = 0; j < nK; ++j) {
+        std::uint8_t a[8];
+        unrank(rep[j], k, a);
+        std::map<int, int> zaehl;
+        for (const auto& s : ts) {
+            std::uint8_t c[6];
+            for (int i = 0; i < t; ++i) c[i] = a[s[i]];
+            ++zaehl[idT[rankOf(c, t)]];
+        }
+        for (auto [i, n] : zaehl) {
+            if (!noetig[i]) continue;
+            // blocks of orbit j through one t-set of orbit i
+            const long lam = groesseK[j] * n / groesseT[i];
+            if (steiner && (lam != 1 || (groesseK[j] * n) % groesseT[i])) brauchbar[j] = 0;
+            spalten[j].push_back({i, (int)lam});
+        }
+        if (spalten[j].empty()) brauchbar[j] = 0;
+    }
+    int zeilen = 0;
+    for (int i = 0; i < nT; ++i) zeilen += noetig[i];
+    int nutzbar = 0;
+    for (int j = 0; j < nK; ++j) nutzbar += brauchbar[j];
+    std::fprintf(stderr, "%s: %d orbits on %d-sets (%d to cover), %d on %d-sets (%d usable)\n", name.c_str(),
+                 nT, t, zeilen, nK, k, nutzbar);
+    erg.bahnenT = zeilen, erg.bahnenK = nutzbar;
+    if (steiner) { // exact cover of the t-orbits by dancing links
+        std::vector<int> spalteVon;
+        std::vector<std::vector<int>> optionen;
+        std::vector<int> zeileNr(nT, -1);
+        int nz = 0;
+        for (int i = 0; i < nT; ++i)
+            if (noetig[i]) zeileNr[i] = nz++;
+        for (int j = 0; j < nK; ++j)
+            if (brauchbar[j]) {
+                optionen.emplace_back();
+                for (auto [i, lam] : spalten[j]) optionen.back().push_back(zeileNr[i]);
+                spalteVon.push_back(j);
+            }
+        bool vollstaendig = false;
+        const auto wahl = exakteUeberdeckung(nz, optionen, sekunden, vollstaendig);
+        erg.status = !wahl.empty()  ? "exact cover (dancing links)"
+                     : vollstaendig ? "no exact cover"
+                                    : "time limit";
+        std::vector<char> gewaehlt(nK, 0);
+        for (int o : wahl) gewaehlt[spalteVon[o]] = 1;
+        if (!wahl.empty())
+            for (std::uint32_t r = 0; r < idK.size(); ++r)
+                if (gewaehlt[idK[r]]) {
+                    Block b{};
+                    unrank(r, k, b.data());
+                    erg.tab.push_back(b);
+                }
+        return erg;
+    }
+    // the 0/1 program in LP format
+    const std::string basis = g_root + "/tools/out/km_" + std::to_string(::getpid());
+    {
+        std::ofstream lp(basis + ".lp");
+        lp << "Minimize\n obj:";
+        int n = 0;
+        for (int j = 0; j < nK; ++j)
+            if (brauchbar[j]) lp << (n++ % 8 == 7 ? "\n" : "") << " + " << groesseK[j] << " x" << j;
+        lp << "\nSubject To\n";
+        std::vector<std::vector<std::pair<int, int>>> proZeile(nT);
+        for (int j = 0; j < nK; ++j)
+            if (brauchbar[j])
+                for (auto [i, lam] : spalten[j]) proZeile[i].push_back({j, lam});
+        for (int i = 0; i < nT; ++i) {
+            if (!noetig[i]) continue;
+            if (proZeile[i].empty()) {
+                erg.status = "a t-orbit lies in no usable orbit";
+                return erg;
+            }
+            lp << " c" << i << ":";
+            int m = 0;
+            for (auto [j, lam] : proZeile[i])
+                lp << (m++ % 8 == 7 ? "\n" : "") << " + " << (steiner ? lam : 1) << " x" << j;
+            lp << (steiner ? " = 1\n" : " >= 1\n");
+        }
+        lp << "Binaries\n";
+        n = 0;
+        for (int j = 0; j < nK; ++j)
+            if (brauchbar[j]) lp << (n++ % 10 == 9 ? "\n" : "") << " x" << j;
+        lp << "\nEnd\n";
+    }
+    std::remove((basis + ".sol").c_str());
+    const std::string befehl = "cbc " + basis + ".lp -sec " + std::to_string((long)sekunden) +
+                               " -solve -solu " + basis + ".sol > " + basis + ".log 2>&1";
+    if (std::system(befehl.c_str()) != 0) std::fprintf(stderr, "cbc ended with an error\n");
+    std::ifstream sol(basis + ".sol");
+    std::string kopf;
+    if (!std::getline(sol, kopf)) {
+        erg.status = "no solution file";
+        return erg;
+    }
+    erg.status = kopf;
+    std::vector<char> gewaehlt(nK, 0);
+    std::string zeile;
+    while (std::getline(sol, zeile)) {
+        std::istringstream z(zeile);
+        std::string idx, var;
+        double wert;
+        if (!(z >> idx >> var >> wert) || var.size() < 2 || var[0] != 'x' || wert < 0.5) continue;
+        gewaehlt[std::stoi(var.substr(1))] = 1;
+    }
+    for (std::uint32_t r = 0; r < idK.size(); ++r)
+        if (gewaehlt[idK[r]]) {
+            Block b{};
+            unrank(r, k, b.data());
+            erg.tab.push_back(b);
+        }
+    if (kopf.rfind("Infeasible", 0) == 0 || kopf.find("infeasible") != std::string::npos) erg.tab.clear();
+    erg.tab.insert(erg.tab.end(), fest.begin(), fest.end());
+    std::remove((basis + ".lp").c_str());
+    std::remove((basis + ".sol").c_str());
+    std::remove((basis + ".log").c_str());
+    return erg;
+}
+
 // ---------------------------------------------------------------- driver
 
 std::string status(const Param& p) {
@@ -1466,7 +1756,7 @@ void abstieg(const Param& p, double sekunden, std::mt19937_64& rng) {
             continue;
         }
         t = eindeutig(p, an.blocks);
-        speichere(p, t, "descent");
+        speichere(p, t, "descent (annealing)");
     }
 }
 
@@ -1518,6 +1808,14 @@ bool uebertrageEinmal(const std::vector<Param>& ps) {
                     (teil.empty() || h.size() < teil.size()))
                     teil = h;
             }
+            { // auxiliary coverings that are no catalogue entry (tools/out/hilf_*.txt)
+                Tabelle h;
+                if (lade(Param{-1, w, p.k, p.t, 0}, h) && (basis.empty() || h.size() < basis.size()))
+                    basis = h;
+                if (tt > 1 && kk > tt && lade(Param{-1, w, kk, tt, 0}, h) &&
+                    (teil.empty() || h.size() < teil.size()))
+                    teil = h;
+            }
             if (tt == 1)
                 for (int x = 0; x < w; x += kk) {
                     Block b{};
@@ -1540,8 +1838,12 @@ bool uebertrageEinmal(const std::vector<Param>& ps) {
                 t.push_back(b);
             }
             t = eindeutig(p, t);
-            if (t.size() < eigene.size() && speichere(p, t, m == 1 ? "one point more" : "points more"))
-                eigene = t, geaendert = true;
+            char wie[160];
+            std::snprintf(wie, sizeof wie,
+                          "%s: C(%d,%d,%d) %zu rows + C(%d,%d,%d) %zu rows with the new point%s",
+                          m == 1 ? "one point more" : "points more", w, p.k, p.t, basis.size(), w, kk, tt,
+                          teil.size(), m == 1 ? "" : "s");
+            if (t.size() < eigene.size() && speichere(p, t, wie)) eigene = t, geaendert = true;
         }
         // Doubling (k 4, t 3): points (x, i), x of a covering on v/2 points, i in {0, 1}; for each
         // row {a, b, c, d} the eight rows {(a,i), (b,j), (c,k), (d,l)} with i+j+k+l even, and
@@ -1693,16 +1995,30 @@ void schreibeDaten(const std::vector<Param>& ps) {
     // the deviation table of docs/systems.md
     {
         std::ofstream md(g_root + "/tools/out/abweichungen.md");
-        md << "| position | RG | WZ | GA | stated | shipped | Schönheim bound | why "
-              "|\n|---|---|---|---|---|---|---|---|\n";
+        md << "| position | RG | WZ | GA | stated | shipped | more | Schönheim bound | why "
+              "|\n|---|---|---|---|---|---|---|---|---|\n";
+        Tabelle c3654;
+        const bool mitHilfe = lade(Param{-1, 36, 5, 4, 0}, c3654);
         for (const auto& a : abw) {
             const Param& p = ps[a.position];
+            std::string warum = "stated count not reached by the generator; smallest verified table";
+            if (a.angegeben < schoenheim(p.v, p.k, p.t))
+                warum = "impossible: below the Schönheim bound";
+            else if (a.position == 106)
+                warum = "below the best covering published (99 rows); none known";
+            else if (a.position == 414 && mitHilfe)
+                warum =
+                    "S(5,6,36) + a C(36,5,4) joined with the 37th point; the stated count needs a C(36,5,4) "
+                    "at its Schönheim bound 12,161, the best found here has " +
+                    std::to_string(c3654.size()) + " rows";
+            else if (a.position >= 416 && a.position <= 418)
+                warum = "S(5,6,36) with " + std::to_string(36 - p.v) +
+                        " points deleted; the stated count is the best covering published, made otherwise";
+            char mehr[32];
+            std::snprintf(mehr, sizeof mehr, "%.1f %%", 100.0 * (a.geliefert - a.angegeben) / a.angegeben);
             md << "| " << a.position << " | " << p.k << " | " << p.v << " | " << p.t << " | " << a.angegeben
-               << " | " << a.geliefert << " | " << schoenheim(p.v, p.k, p.t) << " | "
-               << (a.angegeben < schoenheim(p.v, p.k, p.t) ? "impossible: below the Schönheim bound"
-                   : a.position == 106 ? "below the best covering published (99 rows); none known"
-                                       : "stated count not reached by the generator; smallest verified table")
-               << " |\n";
+               << " | " << a.geliefert << " | " << mehr << " | " << schoenheim(p.v, p.k, p.t) << " | "
+               << warum << " |\n";
         }
     }
     std::printf("%zu bytes, %zu deviations\n", datei.size(), abw.size());
@@ -1748,10 +2064,17 @@ int main(int argc, char** argv) {
         if (!s.empty()) speichere(p, s, "PSL(2,q) orbits");
     } else if (cmd == "first") { // build the missing tables only
         ersteTabellen(ps);
-    } else if (cmd == "descend" && argc > 4) { // descend POS SECONDS T0
+    } else if (cmd == "descend" && argc > 4) { // descend POS SECONDS T0 (POS may be V,K,T)
         g_abstiegT0 = std::atof(argv[4]);
         std::mt19937_64 rng(std::random_device{}());
-        abstieg(ps.at(std::atoi(argv[2])), std::atof(argv[3]), rng);
+        Param p{};
+        if (std::string a = argv[2]; a.find(',') != std::string::npos) {
+            p.pos = -1;
+            std::sscanf(a.c_str(), "%d,%d,%d", &p.v, &p.k, &p.t);
+            p.b = (int)schoenheim(p.v, p.k, p.t); // the descent aims at the lower bound
+        } else
+            p = ps.at(std::atoi(argv[2]));
+        abstieg(p, std::atof(argv[3]), rng);
     } else if (cmd == "lazy") { // lazy POS...: lazy greedy (from the point-sum packing for t = k-1)
         for (int i = 2; i < argc; ++i) {
             const Param& p = ps.at(std::atoi(argv[i]));
@@ -1784,6 +2107,224 @@ int main(int argc, char** argv) {
         const int d = std::atoi(argv[3]);
         Tabelle t = affineUeberdeckung(p, d);
         if (!t.empty()) speichere(p, t, "affine group orbits");
+    } else if ((cmd == "km" || cmd == "steiner") && argc > 4) {
+        // km POS SPEC SECONDS [FIXED]: smallest union of orbits of the group SPEC (gruppen.py)
+        // covering the t-sets (those not covered by the rows of the table file FIXED, if given);
+        // steiner POS SPEC SECONDS: lambda 1. POS may be V,K,T for an auxiliary covering.
+        Param p{};
+        if (std::string a = argv[2]; a.find(',') != std::string::npos) {
+            p.pos = -1, p.b = 0;
+            std::sscanf(a.c_str(), "%d,%d,%d", &p.v, &p.k, &p.t);
+        } else
+            p = ps.at(std::atoi(argv[2]));
+        const std::string spec = argv[3];
+        const std::string gdatei = g_root + "/tools/out/gruppe_" + std::to_string(::getpid()) + ".txt";
+        fs::create_directories(g_root + "/tools/out");
+        if (std::system(
+                ("python3 " + g_root + "/tools/systemgen/gruppen.py '" + spec + "' > " + gdatei).c_str()))
+            return 1;
+        int v = 0;
+        std::vector<std::vector<int>> gen;
+        if (!leseGruppe(gdatei, v, gen) || v != p.v) {
+            std::fprintf(stderr, "group %s: degree %d, need %d\n", spec.c_str(), v, p.v);
+            return 1;
+        }
+        std::remove(gdatei.c_str());
+        Tabelle fest;
+        std::string festName;
+        if (argc > 5) {
+            std::ifstream in(argv[5]);
+            int fv, fk, ft, n;
+            in >> fv >> fk >> ft >> n;
+            if (!in || fk != p.k || fv > p.v) return 1;
+            fest.assign(n, Block{});
+            for (auto& b : fest)
+                for (int i = 0; i < fk; ++i) {
+                    int x;
+                    in >> x;
+                    b[i] = (std::uint8_t)(x - 1);
+                }
+            festName = std::string(", with the rows of ") + fs::path(argv[5]).filename().string();
+        }
+        const auto t0 = Clock::now();
+        KmErgebnis e = kramerMesner(p.v, p.k, p.t, gen, fest, cmd == "steiner", std::atof(argv[4]), spec);
+        const double dauer = std::chrono::duration<double>(Clock::now() - t0).count();
+        std::printf("%s: %zu rows, %.0f s, cbc: %s\n", spec.c_str(), e.tab.size(), dauer, e.status.c_str());
+        if (!e.tab.empty()) {
+            const std::string h = "Kramer-Mesner, group " + spec + festName + ", " +
+                                  std::to_string(e.bahnenT) + " t-orbits, " + std::to_string(e.bahnenK) +
+                                  " k-orbits, " + (cmd == "steiner" ? e.status : "CBC: " + e.status);
+            speichere(p, eindeutig(p, e.tab), h.c_str());
+        }
+    } else if (cmd == "streiche" && argc > 3) {
+        // streiche FROM TO: the rows of position FROM that avoid the points beyond WZ of TO,
+        // completed greedily (each uncovered set extended by the points covering most others)
+        const Param& q = ps.at(std::atoi(argv[2]));
+        const Param& p = ps.at(std::atoi(argv[3]));
+        Tabelle t, rest;
+        if (q.k != p.k || q.t != p.t || q.v <= p.v || !lade(q, t)) return 1;
+        if (argc > 4) { // the points to delete (1-based), instead of the last ones
+            std::vector<int> bild(q.v);
+            std::iota(bild.begin(), bild.end(), 0);
+            for (int i = 4, z = p.v; i < argc && z < q.v; ++i, ++z)
+                std::swap(bild[std::atoi(argv[i]) - 1], bild[z]);
+            for (auto& b : t) {
+                for (int i = 0; i < q.k; ++i) b[i] = (std::uint8_t)bild[b[i]];
+                std::sort(b.begin(), b.begin() + q.k);
+            }
+        }
+        for (const auto& b : t)
+            if (b[p.k - 1] < p.v) rest.push_back(b);
+        const std::size_t behalten = rest.size();
+        std::mt19937_64 rng(std::random_device{}());
+        // Points deleted from a Steiner system with t = k - 1: the sets left uncovered are the
+        // rows through exactly one deleted point, without it (class = that point). Sets of
+        // different classes sharing t - 1 points lie together in one new row: first rows that
+        // hold three such sets (one per class, chosen greedily), then maximum matchings
+        // (augmenting paths) between the classes; the rest is completed greedily.
+        std::size_t gepaart = 0, dreier = 0;
+        if (q.v - p.v >= 2 && p.t == p.k - 1) {
+            std::vector<std::uint64_t> menge;
+            std::vector<int> klasse;
+            std::map<std::uint64_t, int> nummer;
+            for (const auto& b : t) {
+                int d = -1, n = 0;
+                for (int i = 0; i < q.k; ++i)
+                    if (b[i] >= p.v) d = b[i], ++n;
+                if (n != 1) continue;
+                nummer[maske(b, q.k) & ~(1ull << d)] = (int)menge.size();
+                menge.push_back(maske(b, q.k) & ~(1ull << d));
+                klasse.push_back(d - p.v);
+            }
+            std::vector<char> frei(menge.size(), 1);
+            auto neueZeile = [&](std::uint64_t m) {
+                Block r{};
+                int n = 0;
+                for (int x = 0; x < p.v; ++x)
+                    if (m >> x & 1) r[n++] = (std::uint8_t)x;
+                rest.push_back(r);
+            };
+            // neighbours: sets of another class that differ in one point
+            std::vector<std::vector<int>> nach(menge.size());
+            for (int i = 0; i < (int)menge.size(); ++i)
+                for (int x = 0; x < p.v; ++x) {
+                    if (!(menge[i] >> x & 1)) continue;
+                    for (int y = 0; y < p.v; ++y) {
+                        if (menge[i] >> y & 1) continue;
+                        auto it = nummer.find((menge[i] & ~(1ull << x)) | (1ull << y));
+                        if (it != nummer.end() && klasse[it->second] != klasse[i])
+                            nach[i].push_back(it->second);
+                    }
+                }
+            std::vector<int> reihe(menge.size());
+            std::iota(reihe.begin(), reihe.end(), 0);
+            std::shuffle(reihe.begin(), reihe.end(), rng);
+            for (int i : reihe) { // rows with three uncovered sets
+                if (!frei[i]) continue;
+                for (int j : nach[i]) {
+                    if (!frei[j]) continue;
+                    const std::uint64_t u = menge[i] | menge[j];
+                    int drittes = -1;
+                    for (int l : nach[i])
+                        if (l != j && frei[l] && (menge[l] | u) == u && klasse[l] != klasse[j]) drittes = l;
+                    if (drittes < 0) continue;
+                    frei[i] = frei[j] = frei[drittes] = 0;
+                    neueZeile(u);
+                    ++dreier;
+                    break;
+                }
+            }
+            // maximum matchings: class c against the classes before it
+            for (int c = 1; c < q.v - p.v; ++c) {
+                std::vector<int> partner(menge.size(), -1), besucht(menge.size(), -1);
+                std::function<bool(int, int)> erweitern = [&](int i, int runde) -> bool {
+                    for (int j : nach[i]) {
+                        if (!frei[j] || klasse[j] >= c || besucht[j] == runde) continue;
+                        besucht[j] = runde;
+                        if (partner[j] < 0 || erweitern(partner[j], runde)) {
+                            partner[j] = i;
+                            return true;
+                        }
+                    }
+                    return false;
+                };
+                for (int i = 0; i < (int)menge.size(); ++i)
+                    if (frei[i] && klasse[i] == c) erweitern(i, i);
+                for (int j = 0; j < (int)menge.size(); ++j)
+                    if (partner[j] >= 0) {
+                        neueZeile(menge[j] | menge[partner[j]]);
+                        frei[j] = frei[partner[j]] = 0;
+                        ++gepaart;
+                    }
+            }
+            std::printf("%zu uncovered sets: %zu rows with three, %zu with two\n", menge.size(), dreier,
+                        gepaart);
+        }
+        Tabelle neu = eindeutig(p, gierig(p, rest, rng));
+        std::printf("%zu rows kept, %zu added\n", behalten, neu.size() - behalten);
+        char wie[260];
+        std::snprintf(wie, sizeof wie,
+                      "points deleted: the %zu rows of C(%d,%d,%d) (position %d, %zu rows) that avoid the %d "
+                      "deleted points, %zu rows holding three and %zu holding two of the uncovered sets "
+                      "(matching), completed greedily by %zu rows",
+                      behalten, q.v, q.k, q.t, q.pos, t.size(), q.v - p.v, dreier, gepaart,
+                      neu.size() - behalten - gepaart - dreier);
+        speichere(p, neu, wie);
+    } else if (cmd == "punktmehr" && argc > 2) {
+        // punktmehr V,K,T: C(V,K,T) <= C(V-1,K,T) + C(V-1,K-1,T-1) joined with the new point, from
+        // the smallest tables of both parts (catalogue positions or auxiliary coverings)
+        Param p{};
+        p.pos = -1;
+        std::sscanf(argv[2], "%d,%d,%d", &p.v, &p.k, &p.t);
+        auto kleinste = [&](int v, int k, int t) {
+            Tabelle best, h;
+            if (lade(Param{-1, v, k, t, 0}, h)) best = h;
+            for (const auto& q : ps)
+                if (q.v == v && q.k == k && q.t == t && lade(q, h) &&
+                    (best.empty() || h.size() < best.size()))
+                    best = h;
+            return best;
+        };
+        const Tabelle basis = kleinste(p.v - 1, p.k, p.t), teil = kleinste(p.v - 1, p.k - 1, p.t - 1);
+        if (basis.empty() || teil.empty()) return 1;
+        Tabelle t = basis;
+        for (auto b : teil) {
+            b[p.k - 1] = (std::uint8_t)(p.v - 1);
+            t.push_back(b);
+        }
+        char wie[160];
+        std::snprintf(wie, sizeof wie,
+                      "one point more: C(%d,%d,%d) %zu rows + C(%d,%d,%d) %zu rows with the new point",
+                      p.v - 1, p.k, p.t, basis.size(), p.v - 1, p.k - 1, p.t - 1, teil.size());
+        std::printf("%zu rows\n", t.size());
+        speichere(p, eindeutig(p, t), wie);
+    } else if (cmd == "abgeleitet" && argc > 2) {
+        // abgeleitet POS: the rows through the last point, without it (the derived design)
+        const Param& q = ps.at(std::atoi(argv[2]));
+        Tabelle t, d;
+        if (!lade(q, t)) return 1;
+        for (const auto& b : t)
+            if (b[q.k - 1] == q.v - 1) d.push_back(b), d.back()[q.k - 1] = 0;
+        Param p{-1, q.v - 1, q.k - 1, q.t - 1, 0};
+        char wie[120];
+        std::snprintf(wie, sizeof wie, "derived: the rows of position %d through its last point, without it",
+                      q.pos);
+        std::printf("%zu rows\n", d.size());
+        speichere(p, d, wie);
+    } else if (cmd == "unpack") { // unpack: data/systemreihen.bin -> tools/out (verified)
+        std::ifstream in(g_root + "/data/systemreihen.bin", std::ios::binary);
+        std::vector<std::uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto u32 = [&](std::size_t o) {
+            return d[o] | d[o + 1] << 8 | d[o + 2] << 16 | (std::uint32_t)d[o + 3] << 24;
+        };
+        for (const auto& p : ps) {
+            const std::size_t h = 12 + 12 * (std::size_t)p.pos;
+            const std::uint32_t n = u32(h + 4), off = u32(h + 8);
+            Tabelle t(n);
+            for (std::uint32_t r = 0; r < n; ++r)
+                for (int i = 0; i < p.k; ++i) t[r][i] = (std::uint8_t)(d[off + r * p.k + i] - 1);
+            speichere(p, t, "shipped table");
+        }
     } else if (cmd == "pslall") {
         pslUeberdeckungen(ps);
     } else if (cmd == "dfall") {
