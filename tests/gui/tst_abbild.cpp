@@ -43,6 +43,48 @@ private slots:
         QVERIFY(std::filesystem::is_directory(m_u->zustand->ordner().shots()));
     }
 
+    // The screenshot window reads its own section with lower-case suffixes; it never writes it.
+    void positionAusDerEigenenSektion_data() {
+        QTest::addColumn<QString>("sektion");
+        QTest::addColumn<QString>("links");
+        QTest::addColumn<QString>("oben");
+        QTest::addColumn<QPoint>("erwartet");
+        QTest::newRow("keine Einstellung") << QString() << QString() << QString() << QPoint(0, 70);
+        QTest::newRow("gespeichert") << "Position"
+                                     << "FAbbild-left"
+                                     << "FAbbild-top" << QPoint(210, 140);
+        QTest::newRow("Schreibweise egal") << "position"
+                                           << "FABBILD-LEFT"
+                                           << "fabbild-TOP" << QPoint(210, 140);
+        QTest::newRow("nur Links") << "Position"
+                                   << "FAbbild-left"
+                                   << "anderes" << QPoint(210, 70);
+        QTest::newRow("falsche Sektion") << "Fenster"
+                                         << "FAbbild-left"
+                                         << "FAbbild-top" << QPoint(0, 70);
+    }
+    void positionAusDerEigenenSektion() {
+        QFETCH(QString, sektion);
+        QFETCH(QString, links);
+        QFETCH(QString, oben);
+        QFETCH(QPoint, erwartet);
+        if (!sektion.isEmpty()) {
+            IniDatei ini = m_u->zustand->einstellungen();
+            QCOMPARE(QString::fromStdString(
+                         ini.schreibenMehrere({{sektion.toStdString(), links.toStdString(), "210"},
+                                               {sektion.toStdString(), oben.toStdString(), "140"}})
+                             .text),
+                     QString());
+        }
+        QTest::mouseClick(m_main->findChild<QToolButton*>("BFoto"), Qt::LeftButton);
+        TFAbbild* abbild = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<TFAbbild*>(w); a && a->objectName() == QStringLiteral("FAbbild1"))
+                abbild = a;
+        QVERIFY(abbild);
+        QCOMPARE(abbild->pos(), erwartet);
+    }
+
     void speichernErzwingtJpg() {
         QTest::mouseClick(m_main->findChild<QToolButton*>("BFoto"), Qt::LeftButton);
         auto* abbild = qobject_cast<TFAbbild*>(QApplication::activeWindow());

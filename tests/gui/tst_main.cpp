@@ -447,6 +447,12 @@ private slots:
         QCOMPARE(nachher.lesenZahl("Fenster", "Haupt-Left", 0), 120);
         QCOMPARE(nachher.lesenZahl("Fenster", "Haupt-Top", 0), 80);
         QVERIFY(!nachher.lesenBool("Spieltag", "Ende", true));
+        // The states nobody changed are written back under their own keys.
+        QVERIFY(nachher.lesenBool("Spieltag", "Merken1", false));
+        QVERIFY(!nachher.lesenBool("Spieltag", "Merken2", true));
+        QVERIFY(!nachher.lesenBool("Spieltag", "Auto", true));
+        QVERIFY(nachher.lesenBool("Spielscheine", "Merken", false));
+        QCOMPARE(nachher.lesenZahl("Spielscheine", "Filterindex", 0), 3);
         // Not "nicht automatisch speichern": the snapshot is written.
         QVERIFY(std::filesystem::exists(m_u->zustand->ordner().spielstaende() / "Spielstaende.rm45"));
     }

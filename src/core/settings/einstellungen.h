@@ -56,12 +56,14 @@ inline constexpr Einstellung<std::string_view> kSpielplanDatei{"Spieltag", "Date
 inline constexpr Einstellung<bool> kAlleZu{"Spieltag", "Ende", false};
 
 // ---- [Spielscheine]: the ticket tabs ----
+// The whole section is replaced when the remembered tickets change.
+inline constexpr std::string_view kSektionSpielscheine{"Spielscheine"};
 // 1-based filter of the ticket open dialog ("Normal- und Systemschein").
-inline constexpr Einstellung<int> kScheinFilterindex{"Spielscheine", "Filterindex", 3};
-inline constexpr Einstellung<bool> kScheineMerken{"Spielscheine", "Merken", false};
-inline constexpr Einstellung<int> kScheinDateienanzahl{"Spielscheine", "Dateienanzahl", 0};
+inline constexpr Einstellung<int> kScheinFilterindex{kSektionSpielscheine, "Filterindex", 3};
+inline constexpr Einstellung<bool> kScheineMerken{kSektionSpielscheine, "Merken", false};
+inline constexpr Einstellung<int> kScheinDateienanzahl{kSektionSpielscheine, "Dateienanzahl", 0};
 // "Datei1" .. "Datei<Dateienanzahl>": the remembered ticket files (full paths).
-inline constexpr Einstellungsreihe<std::string_view> kScheinDatei{"Spielscheine", "Datei", ""};
+inline constexpr Einstellungsreihe<std::string_view> kScheinDatei{kSektionSpielscheine, "Datei", ""};
 
 // ---- [Filter]: the number ranges ----
 // "Spanne1" .. "Spanne10": "von" and "bis" of ranges 1..5 (at most two characters are used).

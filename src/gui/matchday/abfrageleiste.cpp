@@ -1,6 +1,6 @@
 #include "matchday/abfrageleiste.h"
 
-#include "settings/inidatei.h"
+#include "settings/einstellungen.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -57,9 +57,9 @@ Abfrageleiste::Abfrageleiste(QWidget* eltern) : QWidget(eltern) {
 }
 
 void Abfrageleiste::einstellungenLesen(const IniDatei& ini) {
-    m_ton->setChecked(ini.lesenBool("Spieltag", "Ton", true));
-    m_intervall->setValue(std::clamp(ini.lesenZahl("Spieltag", "AbfrageIntervall", 2), 1, 5));
-    m_automatisch->setChecked(ini.lesenBool("Spieltag", "Auto", false));
+    m_ton->setChecked(ini.lesen(kTon));
+    m_intervall->setValue(std::clamp(ini.lesen(kAbfrageIntervall), 1, 5));
+    m_automatisch->setChecked(ini.lesen(kAuto));
 }
 
 bool Abfrageleiste::automatisch() const {

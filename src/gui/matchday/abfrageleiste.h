@@ -18,7 +18,7 @@ class Abfrageleiste final : public QWidget {
 public:
     explicit Abfrageleiste(QWidget* eltern = nullptr);
 
-    // Reads "Ton", "AbfrageIntervall" and "Auto" of section "Spieltag".
+    // Reads kTon, kAbfrageIntervall and kAuto.
     void einstellungenLesen(const IniDatei& ini);
     bool automatisch() const;
     bool ton() const;

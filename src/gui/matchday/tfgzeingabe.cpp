@@ -2,7 +2,7 @@
 
 #include "dialoge.h"
 #include "matchday/tffrerg2.h"
-#include "settings/inidatei.h"
+#include "settings/einstellungen.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
@@ -126,10 +126,8 @@ void TFGZEingabe::loeschen() {
 void TFGZEingabe::showEvent(QShowEvent* e) {
     if (!m_platziert) {
         m_platziert = true;
-        const QPoint p =
-            fensterposition::lesen(m_kontext.zustand.einstellungen(), QStringLiteral("GZEingabe"),
-                                   fensterposition::kMitte2, fensterposition::kMitte2);
-        if (p.x() == fensterposition::kMitte2 || p.y() == fensterposition::kMitte2) {
+        const QPoint p = fensterposition::lesen(m_kontext.zustand.einstellungen(), kPositionGZEingabe);
+        if (p.x() == kFensterMitte2 || p.y() == kFensterMitte2) {
             // Beside the main window's left edge, at its top.
             const QWidget* haupt = m_kontext.fenster.fenster(fensternamen::kFMain);
             const QPoint bezug = haupt ? haupt->pos() : QPoint(0, 0);
@@ -143,7 +141,7 @@ void TFGZEingabe::showEvent(QShowEvent* e) {
 
 void TFGZEingabe::closeEvent(QCloseEvent* e) {
     IniDatei ini = m_kontext.zustand.einstellungen();
-    m_kontext.dialoge.zeigen(this, fensterposition::speichern(this, ini, QStringLiteral("GZEingabe")));
+    m_kontext.dialoge.zeigen(this, fensterposition::speichern(this, ini, kPositionGZEingabe));
     QWidget::closeEvent(e);
 }
 

@@ -7,7 +7,7 @@
 #include "matchday/kachelbrett.h"
 #include "matchday/tffrerg2.h"
 #include "plattform.h"
-#include "settings/inidatei.h"
+#include "settings/einstellungen.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
@@ -384,8 +384,7 @@ void TFMain::spielplanAuswaehlen() {
     if (gewaehlt.isEmpty()) return;
     if (m_spielplanMerken->isChecked()) {
         IniDatei ini = m_kontext.zustand.einstellungen();
-        m_kontext.dialoge.zeigen(this,
-                                 ini.schreibenText("Spieltag", "Datei", gewaehlt.front().toStdString()));
+        m_kontext.dialoge.zeigen(this, ini.schreiben(kSpielplanDatei, gewaehlt.front().toStdString()));
     }
     spielplanLaden(gewaehlt.front(), true);
 }
@@ -426,8 +425,7 @@ void TFMain::spielplanGesondertSpeichern() {
 void TFMain::positionAnwenden() {
     const IniDatei ini = m_kontext.zustand.einstellungen();
     if (!ini.existiert()) return;
-    fensterposition::anwenden(this, fensterposition::lesen(ini, QStringLiteral("Haupt"),
-                                                           fensterposition::kMitte, fensterposition::kMitte));
+    fensterposition::laden(this, ini, kPositionHaupt);
 }
 
 void TFMain::einstellungenLesen() {
@@ -435,11 +433,11 @@ void TFMain::einstellungenLesen() {
     if (!ini.existiert()) return;
     positionAnwenden();
     m_abfrage->einstellungenLesen(ini);
-    m_spielplanMerken->setChecked(ini.lesenBool("Spieltag", "Merken1", true));
-    m_nichtSpeichern->setChecked(ini.lesenBool("Spieltag", "Merken2", false));
-    spielplanLaden(QString::fromStdString(ini.lesenText("Spieltag", "Datei")), false);
+    m_spielplanMerken->setChecked(ini.lesen(kSpielplanMerken));
+    m_nichtSpeichern->setChecked(ini.lesen(kSpielstaendeNichtSpeichern));
+    spielplanLaden(QString::fromStdString(ini.lesen(kSpielplanDatei)), false);
     m_scheintabs->einstellungenLesen(ini);
-    if (ini.lesenBool("Spieltag", "Ende", false) && !m_tag.alles()) m_tag.setzeAlles(true);
+    if (ini.lesen(kAlleZu) && !m_tag.alles()) m_tag.setzeAlles(true);
 }
 
 void TFMain::showEvent(QShowEvent* e) {
@@ -458,16 +456,14 @@ void TFMain::showEvent(QShowEvent* e) {
 
 void TFMain::einstellungenSchreiben() {
     IniDatei ini = m_kontext.zustand.einstellungen();
-    const auto b = [](bool w) { return std::string(w ? "1" : "0"); };
     std::vector<IniDatei::Wert> werte = m_scheintabs->einstellungen();
-    werte.insert(werte.end(), {{"Spieltag", "Merken1", b(m_spielplanMerken->isChecked())},
-                               {"Spieltag", "Merken2", b(m_nichtSpeichern->isChecked())},
-                               {"Spieltag", "Auto", b(m_abfrage->automatisch())},
-                               {"Fenster", "Haupt-Left", std::to_string(x())},
-                               {"Fenster", "Haupt-Top", std::to_string(y())},
-                               {"Spieltag", "Ende", b(m_tag.alles())},
-                               {"Spieltag", "Ton", b(m_abfrage->ton())},
-                               {"Spieltag", "AbfrageIntervall", std::to_string(m_abfrage->intervall())}});
+    werte.insert(werte.end(),
+                 {IniDatei::eintrag(kSpielplanMerken, m_spielplanMerken->isChecked()),
+                  IniDatei::eintrag(kSpielstaendeNichtSpeichern, m_nichtSpeichern->isChecked()),
+                  IniDatei::eintrag(kAuto, m_abfrage->automatisch()),
+                  IniDatei::eintrag(kPositionHaupt.links, x()), IniDatei::eintrag(kPositionHaupt.oben, y()),
+                  IniDatei::eintrag(kAlleZu, m_tag.alles()), IniDatei::eintrag(kTon, m_abfrage->ton()),
+                  IniDatei::eintrag(kAbfrageIntervall, m_abfrage->intervall())});
     m_kontext.dialoge.zeigen(this, ini.schreibenMehrere(werte));
 }
 

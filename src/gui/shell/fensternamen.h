@@ -1,7 +1,7 @@
-// The names of the program's windows. A window's name is its objectName, its key in the
-// window registry and the prefix of its position keys in the settings file; every lookup
-// uses these constants. Names of windows this build does not contain yet are listed too:
-// the buttons that open them ask the registry whether they exist.
+// The names of the program's windows. A window's name is its objectName and its key in the
+// window registry; every lookup uses these constants. The windows' position keys in the
+// settings file are declared with the other keys in settings/einstellungen.h. Names of windows this build
+// does not contain yet are listed too: the buttons that open them ask the registry whether they exist.
 #pragma once
 
 #include <QLatin1StringView>

@@ -8,10 +8,8 @@
 
 namespace remis::fensterposition {
 
-QPoint lesen(const IniDatei& ini, const QString& name, int vorgabeLinks, int vorgabeOben) {
-    const std::string n = name.toStdString();
-    return {ini.lesenZahl("Fenster", n + "-Left", vorgabeLinks),
-            ini.lesenZahl("Fenster", n + "-Top", vorgabeOben)};
+QPoint lesen(const IniDatei& ini, const Fensterposition& position) {
+    return {ini.lesen(position.links), ini.lesen(position.oben)};
 }
 
 void anwenden(QWidget* fenster, QPoint position, int sentinel) {
@@ -24,14 +22,13 @@ void anwenden(QWidget* fenster, QPoint position, int sentinel) {
     fenster->move(position);
 }
 
-void laden(QWidget* fenster, const IniDatei& ini, const QString& name, int sentinel) {
-    anwenden(fenster, lesen(ini, name, sentinel, sentinel), sentinel);
+void laden(QWidget* fenster, const IniDatei& ini, const Fensterposition& position) {
+    anwenden(fenster, lesen(ini, position), position.links.vorgabe);
 }
 
-Meldung speichern(QWidget* fenster, IniDatei& ini, const QString& name) {
-    const std::string n = name.toStdString();
-    return ini.schreibenMehrere({{"Fenster", n + "-Left", std::to_string(fenster->x())},
-                                 {"Fenster", n + "-Top", std::to_string(fenster->y())}});
+Meldung speichern(QWidget* fenster, IniDatei& ini, const Fensterposition& position) {
+    return ini.schreibenMehrere(
+        {IniDatei::eintrag(position.links, fenster->x()), IniDatei::eintrag(position.oben, fenster->y())});
 }
 
 void linksNichtNegativ(QWidget* fenster) {

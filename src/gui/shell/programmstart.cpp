@@ -1,6 +1,6 @@
 #include "shell/programmstart.h"
 
-#include "settings/inidatei.h"
+#include "settings/einstellungen.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/tfauswertung.h"
@@ -25,7 +25,7 @@ void Programmstart::starten() {
     m_kontext.zustand.ordner().anlegen();
     m_splash->systemeEinlesen(m_kontext.zustand.katalog().systemeZaehlen());
     const IniDatei ini = m_kontext.zustand.einstellungen();
-    m_nichtZeigen = ini.existiert() && ini.lesenBool("WasWo", "Nicht zeigen", false);
+    m_nichtZeigen = ini.existiert() && ini.lesen(kNichtZeigen);
     m_splash->show();
     QApplication::processEvents();
 

@@ -2,7 +2,7 @@
 
 #include "dialoge.h"
 #include "plattform.h"
-#include "settings/inidatei.h"
+#include "settings/einstellungen.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
@@ -144,10 +144,10 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     fuss->setContentsMargins(16, 0, 16, 0);
     m_nichtMehr = new QCheckBox(QStringLiteral("Diese Fenster künftig nicht mehr zeigen"), this);
     m_nichtMehr->setObjectName(QStringLiteral("cbNichtMehr"));
-    m_nichtMehr->setChecked(m_kontext.zustand.einstellungen().lesenBool("WasWo", "Nicht zeigen", false));
+    m_nichtMehr->setChecked(m_kontext.zustand.einstellungen().lesen(kNichtZeigen));
     connect(m_nichtMehr, &QCheckBox::toggled, this, [this](bool an) {
         IniDatei ini = m_kontext.zustand.einstellungen();
-        m_kontext.dialoge.zeigen(this, ini.schreibenBool("WasWo", "Nicht zeigen", an));
+        m_kontext.dialoge.zeigen(this, ini.schreiben(kNichtZeigen, an));
     });
     fuss->addWidget(m_nichtMehr, 0, Qt::AlignBottom);
     fuss->addStretch(1);
@@ -172,8 +172,8 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     connect(m_timer, &QTimer::timeout, this,
             [this] { m_kontext.fenster.zeigen(fensternamen::kFMenuleiste); });
 
-    fensterposition::anwenden(
-        this, fensterposition::lesen(m_kontext.zustand.einstellungen(), fensternamen::kFAuswertung, 0, 70));
+    fensterposition::anwenden(this,
+                              fensterposition::lesen(m_kontext.zustand.einstellungen(), kPositionAuswertung));
 }
 
 void TFAuswertung::eintrag(QGridLayout* gitter, int zeile, const char* knopfName, const QString& hinweis,
@@ -218,7 +218,7 @@ void TFAuswertung::newsUmschalten(bool auf) {
 
 void TFAuswertung::positionSpeichern() {
     IniDatei ini = m_kontext.zustand.einstellungen();
-    m_kontext.dialoge.zeigen(this, fensterposition::speichern(this, ini, fensternamen::kFAuswertung));
+    m_kontext.dialoge.zeigen(this, fensterposition::speichern(this, ini, kPositionAuswertung));
 }
 
 void TFAuswertung::closeEvent(QCloseEvent* e) {

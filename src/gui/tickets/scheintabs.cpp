@@ -1,6 +1,7 @@
 #include "tickets/scheintabs.h"
 
 #include "dialoge.h"
+#include "settings/einstellungen.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 #include "state/programmzustand.h"
@@ -83,14 +84,15 @@ void Scheintabs::oeffnen() {
     m_filterIndex = wahl.filterIndex;
     IniDatei ini = m_kontext.zustand.einstellungen();
     if (dateien.isEmpty() && m_scheineMerken->isChecked()) {
-        m_kontext.dialoge.zeigen(this, ini.sektionLoeschen("Spielscheine"));
+        m_kontext.dialoge.zeigen(this, ini.sektionLoeschen(std::string(kSektionSpielscheine)));
         return;
     }
     if (m_scheineMerken->isChecked()) {
-        std::vector<IniDatei::Wert> werte{{"Spielscheine", "Dateienanzahl", std::to_string(dateien.size())}};
+        std::vector<IniDatei::Wert> werte{
+            IniDatei::eintrag(kScheinDateienanzahl, static_cast<int>(dateien.size()))};
         for (int i = 0; i < dateien.size(); ++i)
-            werte.push_back({"Spielscheine", "Datei" + std::to_string(i + 1), dateien[i].toStdString()});
-        Meldung m = ini.sektionLoeschen("Spielscheine");
+            werte.push_back(IniDatei::eintrag(kScheinDatei, i + 1, dateien[i].toStdString()));
+        Meldung m = ini.sektionLoeschen(std::string(kSektionSpielscheine));
         if (!m) m = ini.schreibenMehrere(werte);
         m_kontext.dialoge.zeigen(this, m);
     }
@@ -195,11 +197,11 @@ void Scheintabs::sucheOeffnen(TFFrScheineN* rahmen) {
 }
 
 void Scheintabs::einstellungenLesen(const IniDatei& ini) {
-    m_filterIndex = ini.lesenZahl("Spielscheine", "Filterindex", 3);
-    m_scheineMerken->setChecked(ini.lesenBool("Spielscheine", "Merken", false));
-    const int anzahl = ini.lesenZahl("Spielscheine", "Dateienanzahl", 0);
+    m_filterIndex = ini.lesen(kScheinFilterindex);
+    m_scheineMerken->setChecked(ini.lesen(kScheineMerken));
+    const int anzahl = ini.lesen(kScheinDateienanzahl);
     for (int i = 1; i <= anzahl; ++i) {
-        const std::string datei = ini.lesenText("Spielscheine", "Datei" + std::to_string(i));
+        const std::string datei = ini.lesen(kScheinDatei, i);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(pfadVon(QString::fromStdString(datei)), ec)) {
             m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information,
@@ -218,8 +220,8 @@ void Scheintabs::einstellungenLesen(const IniDatei& ini) {
 }
 
 std::vector<IniDatei::Wert> Scheintabs::einstellungen() const {
-    return {{"Spielscheine", "Filterindex", std::to_string(m_filterIndex)},
-            {"Spielscheine", "Merken", m_scheineMerken->isChecked() ? "1" : "0"}};
+    return {IniDatei::eintrag(kScheinFilterindex, m_filterIndex),
+            IniDatei::eintrag(kScheineMerken, m_scheineMerken->isChecked())};
 }
 
 } // namespace remis

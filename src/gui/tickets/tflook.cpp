@@ -1,7 +1,7 @@
 #include "tickets/tflook.h"
 
 #include "dialoge.h"
-#include "settings/inidatei.h"
+#include "settings/einstellungen.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "state/programmzustand.h"
@@ -144,8 +144,7 @@ void TFLook::oeffnen(const Raster& raster) {
     m_erg->clear();
     if (!m_positioniert) {
         m_positioniert = true;
-        fensterposition::laden(this, m_kontext.zustand.einstellungen(), QStringLiteral("Look"),
-                               fensterposition::kMitte2);
+        fensterposition::laden(this, m_kontext.zustand.einstellungen(), kPositionLook);
     }
 }
 
@@ -204,7 +203,7 @@ bool TFLook::eventFilter(QObject* objekt, QEvent* ereignis) {
 void TFLook::closeEvent(QCloseEvent* e) {
     // The search window stays for the rest of the run: closing hides it.
     IniDatei ini = m_kontext.zustand.einstellungen();
-    m_kontext.dialoge.zeigen(this, fensterposition::speichern(this, ini, QStringLiteral("Look")));
+    m_kontext.dialoge.zeigen(this, fensterposition::speichern(this, ini, kPositionLook));
     hide();
     e->ignore();
 }

@@ -1,7 +1,7 @@
 #include "tools/tfabbild.h"
 
 #include "dialoge.h"
-#include "settings/inidatei.h"
+#include "settings/einstellungen.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
@@ -97,8 +97,7 @@ TFAbbild::TFAbbild(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Wind
     spalte->addWidget(leiste);
 
     resize(480, 200);
-    const IniDatei ini = m_kontext.zustand.einstellungen();
-    move(ini.lesenZahl("Position", "FAbbild-left", 0), ini.lesenZahl("Position", "FAbbild-top", 70));
+    move(fensterposition::lesen(m_kontext.zustand.einstellungen(), kPositionAbbild));
     fensterposition::linksNichtNegativ(this);
 }
 
