@@ -3,6 +3,7 @@
 #include "matchday/spieltag.h"
 #include "matchday/tffrerg2.h"
 #include "matchday/tpgewz.h"
+#include "shell/bausteine.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,12 +20,6 @@ QLabel* fett(const QString& text, QWidget* eltern, const char* name) {
     l->setObjectName(QString::fromLatin1(name));
     l->setStyleSheet(QStringLiteral("font-weight: bold;"));
     return l;
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), eltern);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "matchday/tffrerg2.h"
 #include "plattform.h"
 #include "settings/einstellungen.h"
+#include "shell/bausteine.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
@@ -39,22 +40,6 @@ namespace fs = std::filesystem;
 constexpr int kMenuHoehe = 43;
 constexpr int kSpielplanZeileHoehe = 50;
 constexpr int kAbfrageZeileHoehe = 56;
-
-fs::path pfadVon(const QString& s) {
-    return fs::path(s.toStdString());
-}
-
-QLabel* umbrechendesLabel(QWidget* eltern, const char* t) {
-    auto* l = new QLabel(QString::fromUtf8(t), eltern);
-    l->setWordWrap(true);
-    return l;
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name, const char* t) {
-    auto* b = new QPushButton(QString::fromUtf8(t), eltern);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "dialoge.h"
 #include "settings/einstellungen.h"
+#include "shell/bausteine.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 #include "state/programmzustand.h"
@@ -20,27 +21,6 @@
 #include <filesystem>
 
 namespace remis {
-
-namespace {
-
-QLabel* hinweis(QWidget* eltern, const char* text) {
-    auto* l = new QLabel(QString::fromUtf8(text), eltern);
-    l->setWordWrap(true);
-    return l;
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name, const char* text, const char* tipp) {
-    auto* b = new QPushButton(QString::fromUtf8(text), eltern);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromUtf8(tipp));
-    return b;
-}
-
-std::filesystem::path pfadVon(const QString& s) {
-    return std::filesystem::path(s.toStdString());
-}
-
-} // namespace
 
 Scheintabs::Scheintabs(Kontext& kontext, QWidget* eltern) : QWidget(eltern), m_kontext(kontext) {
     setObjectName(QStringLiteral("PRechts"));
@@ -61,7 +41,7 @@ Scheintabs::Scheintabs(Kontext& kontext, QWidget* eltern) : QWidget(eltern), m_k
     m_tabs->setUsesScrollButtons(true);
     connect(m_tabs, &QTabWidget::currentChanged, this, &Scheintabs::tabGewechselt);
     spalte->addWidget(m_tabs, 1);
-    spalte->addWidget(hinweis(this, "Es können mehrere Scheine zusammen geöffnet werden"));
+    spalte->addWidget(umbrechendesLabel(this, "Es können mehrere Scheine zusammen geöffnet werden"));
     auto* oeffnenKnopf = knopf(this, "BOpen", "Spielschein ö&ffnen...", "");
     connect(oeffnenKnopf, &QPushButton::clicked, this, &Scheintabs::oeffnen);
     spalte->addWidget(oeffnenKnopf);
@@ -70,8 +50,8 @@ Scheintabs::Scheintabs(Kontext& kontext, QWidget* eltern) : QWidget(eltern), m_k
     m_scheineMerken->setObjectName(QStringLiteral("cbMerken"));
     m_scheineMerken->setChecked(true);
     spalte->addWidget(m_scheineMerken);
-    spalte->addWidget(hinweis(this, "(Das Häkchen muss vor der Auswahl gesetzt werden.)"));
-    spalte->addWidget(hinweis(this, "Achtung, alte Einträge werden überschrieben."));
+    spalte->addWidget(umbrechendesLabel(this, "(Das Häkchen muss vor der Auswahl gesetzt werden.)"));
+    spalte->addWidget(umbrechendesLabel(this, "Achtung, alte Einträge werden überschrieben."));
 }
 
 void Scheintabs::oeffnen() {

@@ -1,0 +1,33 @@
+// Small building blocks the windows share: a named push button, a word-wrapping label and the
+// path of a file the user chose.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+#include <filesystem>
+
+namespace remis {
+
+// A push button with its documented objectName and, where given, a tooltip.
+inline QPushButton* knopf(QWidget* eltern, const char* name, const char* text, const char* tipp = nullptr) {
+    auto* b = new QPushButton(QString::fromUtf8(text), eltern);
+    b->setObjectName(QString::fromLatin1(name));
+    if (tipp) b->setToolTip(QString::fromUtf8(tipp));
+    return b;
+}
+
+// A label whose text wraps within the width the layout gives it.
+inline QLabel* umbrechendesLabel(QWidget* eltern, const char* text) {
+    auto* l = new QLabel(QString::fromUtf8(text), eltern);
+    l->setWordWrap(true);
+    return l;
+}
+
+// The file-system path of a file name as a dialog returns it.
+inline std::filesystem::path pfadVon(const QString& s) {
+    return std::filesystem::path(s.toStdString());
+}
+
+} // namespace remis
