@@ -59,6 +59,19 @@ private slots:
         QTRY_VERIFY(m_umgebung->fenster.fenster("FMenuleiste")->isVisible());
     }
 
+    void schliessfeldDesSplashWirktWieWeiter() {
+        Programmstart start(*m_umgebung->kontext);
+        start.setSchrittPause(0);
+        start.starten();
+        QSignalSpy uebergeben(&start, &Programmstart::uebergeben);
+        QVERIFY(!start.splash()->close()); // refused: the hand-over closes it
+        QVERIFY(uebergeben.wait(5000));
+        QWidget* launcher = m_umgebung->fenster.fenster("FAuswertung");
+        QVERIFY(launcher->isVisible());
+        QCOMPARE(launcher->windowOpacity(), 1.0);
+        QTRY_VERIFY(m_umgebung->fenster.fenster("FMenuleiste")->isVisible());
+    }
+
     void nichtZeigenLaesstNurDieMenuleiste() {
         m_umgebung->zustand->ordner().anlegen();
         IniDatei ini = m_umgebung->zustand->einstellungen();

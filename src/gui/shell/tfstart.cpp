@@ -5,6 +5,7 @@
 #include "shell/kontext.h"
 #include "systems/katalog.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -47,6 +48,7 @@ TFStart::TFStart(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStays
     m_weiter->setEnabled(false);
     spalte->addWidget(m_weiter, 0, Qt::AlignHCenter);
     connect(m_weiter, &QPushButton::clicked, this, [this] {
+        m_uebergeben = true;
         m_weiter->hide();
         m_weiter->setEnabled(false);
         emit weiter();
@@ -60,6 +62,15 @@ void TFStart::systemeEinlesen(int anzahl) {
 void TFStart::bereit() {
     m_weiter->setEnabled(true);
     m_weiter->setCursor(Qt::PointingHandCursor);
+}
+
+void TFStart::closeEvent(QCloseEvent* ereignis) {
+    if (m_uebergeben) {
+        ereignis->accept();
+        return;
+    }
+    ereignis->ignore();
+    if (m_weiter->isEnabled()) m_weiter->click(); // still starting up: the close waits for "Weiter"
 }
 
 } // namespace remis

@@ -22,9 +22,15 @@ public:
 signals:
     void weiter();
 
+protected:
+    // The close box counts as "Weiter": closing the splash must not leave a running program
+    // without a visible window. Once handed over, the window closes as usual.
+    void closeEvent(QCloseEvent* ereignis) override;
+
 private:
     QLabel* m_systemAnzahl;
     QPushButton* m_weiter;
+    bool m_uebergeben = false;
 };
 
 } // namespace remis
