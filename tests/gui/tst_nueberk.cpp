@@ -71,6 +71,20 @@ private slots:
                  meldung.isEmpty() ? QStringList() : QStringList{meldung});
     }
 
+    void abgelehnteEingabeLeertDasErgebnis() {
+        auto* e1 = m_fenster->findChild<QLineEdit*>("e1");
+        auto* e2 = m_fenster->findChild<QLineEdit*>("e2");
+        auto* p1 = m_fenster->findChild<QLabel*>("P1");
+        QTest::keyClicks(e1, "45");
+        QTest::keyClicks(e2, "6");
+        QTest::mouseClick(m_fenster->findChild<QWidget*>("BCalc"), Qt::LeftButton);
+        QCOMPARE(p1->text(), QStringLiteral("8.145.060"));
+        e2->setText(QStringLiteral("46"));
+        QTest::mouseClick(m_fenster->findChild<QWidget*>("BCalc"), Qt::LeftButton);
+        QCOMPARE(p1->text(), QString());
+        QCOMPARE(m_umgebung->dialoge.nimmMeldungen().size(), 1);
+    }
+
     void nurZiffernUndEnterRechnet() {
         auto* e1 = m_fenster->findChild<QLineEdit*>("e1");
         auto* e2 = m_fenster->findChild<QLineEdit*>("e2");

@@ -106,6 +106,7 @@ bool TFNueberK::eventFilter(QObject* objekt, QEvent* ereignis) {
 void TFNueberK::berechnen() {
     const int n = m_n->text().toInt(); // not a number counts as 0
     const int k = m_k->text().toInt();
+    m_ergebnis->clear(); // a refused input leaves no result of earlier numbers standing
     if (n <= 0 || k <= 0) {
         m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information, abbruch(kBinomKeineNull));
         return;
@@ -116,7 +117,6 @@ void TFNueberK::berechnen() {
     }
     const auto ergebnis = binomial(n, k);
     if (!ergebnis) {
-        m_ergebnis->clear();
         m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information, abbruch(kBinomZuGross));
         return;
     }
