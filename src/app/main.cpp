@@ -1,5 +1,6 @@
-// Remisfuchs: start-up wiring. Creates the program state, the dialog seam and the window
-// registry, then runs the start-up sequence and the message loop.
+// Remisfuchs: start-up wiring. Creates the program state, the dialog and desktop seams and the
+// window registry, then runs the start-up sequence and the message loop.
+#include "desktop.h"
 #include "dialoge.h"
 #include "plattform.h"
 #include "shell/fensterverwaltung.h"
@@ -26,8 +27,9 @@ int main(int argc, char** argv) {
                                    std::make_unique<remis::SystemUhr>(),
                                    std::make_unique<remis::MtZufall>(remis::MtZufall::ausUhrzeit()));
     remis::QtDialoge dialoge;
+    remis::SystemDesktop desktop;
     remis::Fensterverwaltung fenster;
-    remis::Kontext kontext{zustand, dialoge, fenster};
+    remis::Kontext kontext{zustand, dialoge, desktop, fenster};
     remis::fensterAnmelden(kontext);
 
     remis::Programmstart start(kontext);

@@ -10,6 +10,7 @@
 #include "testdialoge.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -163,6 +164,20 @@ private slots:
         const IniDatei ini = m_umgebung->zustand->einstellungen();
         QCOMPARE(ini.lesenZahl("Fenster", "FAuswertung-Left", 0), launcher->x());
         QCOMPARE(ini.lesenZahl("Fenster", "FAuswertung-Top", 0), launcher->y());
+    }
+
+    void ohneRechnerUndOhneNetzGibtEsEineMeldung() {
+        m_umgebung->fenster.erzeugeStartfenster();
+        QWidget* launcher = m_umgebung->fenster.zeigen("FAuswertung");
+        m_umgebung->desktop.rechnerDa = false;
+        QTest::mouseClick(launcher->findChild<TFfrMenu*>()->findChild<QToolButton*>("BCalc"), Qt::LeftButton);
+        QCOMPARE(m_umgebung->desktop.rechnerStarts, 1);
+        QVERIFY(m_umgebung->dialoge.nimmMeldungen().join("").contains("kein Taschenrechner-Programm"));
+
+        m_umgebung->desktop.verbunden = false;
+        launcher->findChild<QGroupBox*>("GrNews")->setChecked(true);
+        QVERIFY(m_umgebung->dialoge.nimmMeldungen().join("").contains("Verbindung zum Internet"));
+        QVERIFY(m_umgebung->desktop.geoeffnet.isEmpty());
     }
 
 private:

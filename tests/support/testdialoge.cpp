@@ -54,7 +54,7 @@ TestUmgebung::TestUmgebung(double jetzt) {
     zustand = std::make_unique<Programmzustand>(
         Datenordner{std::filesystem::path(ordner.path().toStdString()) / "Remisfuchs"},
         std::make_unique<FesteUhr>(jetzt), std::make_unique<MtZufall>(12345));
-    kontext = std::make_unique<Kontext>(Kontext{*zustand, dialoge, fenster});
+    kontext = std::make_unique<Kontext>(Kontext{*zustand, dialoge, desktop, fenster});
 }
 
 std::filesystem::path TestUmgebung::wurzel() const {

@@ -3,6 +3,7 @@
 // unexpected dialog, which the test's cleanup() reports (pruefen()).
 #pragma once
 
+#include "desktop.h"
 #include "dialoge.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/kontext.h"
@@ -43,12 +44,34 @@ public:
     QString pruefen() const;
 };
 
+// The recording desktop double: what would have been opened is recorded, nothing is started;
+// the connection state and whether opening succeeds are the test's choice.
+class TestDesktop final : public Desktop {
+public:
+    QStringList geoeffnet;      // every path or address handed to oeffnen(), in order
+    bool oeffnenGelingt = true; // what oeffnen() answers
+    bool verbunden = true;      // what internetVerbindung() answers
+    bool rechnerDa = true;      // what taschenrechnerStarten() answers
+    int rechnerStarts = 0;
+
+    bool oeffnen(const QString& pfadOderUrl) override {
+        geoeffnet << pfadOderUrl;
+        return oeffnenGelingt;
+    }
+    bool internetVerbindung() override { return verbunden; }
+    bool taschenrechnerStarten() override {
+        ++rechnerStarts;
+        return rechnerDa;
+    }
+};
+
 // A fresh program state below a temporary data root, with a fixed clock and random source,
-// the recording dialogs and an empty window registry.
+// the recording dialogs and desktop, and an empty window registry.
 struct TestUmgebung {
     QTemporaryDir ordner;
     std::unique_ptr<Programmzustand> zustand;
     TestDialoge dialoge;
+    TestDesktop desktop;
     Fensterverwaltung fenster;
     std::unique_ptr<Kontext> kontext;
 

@@ -1,12 +1,12 @@
 #include "matchday/tfmain.h"
 
 #include "common/datumzeit.h"
+#include "desktop.h"
 #include "dialoge.h"
 #include "matchday/abfrageleiste.h"
 #include "matchday/gewinnleiste.h"
 #include "matchday/kachelbrett.h"
 #include "matchday/tffrerg2.h"
-#include "plattform.h"
 #include "settings/einstellungen.h"
 #include "shell/bausteine.h"
 #include "shell/fensternamen.h"
@@ -289,7 +289,7 @@ void TFMain::baueMenue() {
     ohneWirkung(extras, "&n über k berechnen");
     fensterEintrag(extras, "&Kalender", fensternamen::kFKal);
     eintrag(extras, "Taschen&rechner", [this] {
-        if (!taschenrechnerStarten())
+        if (!m_kontext.desktop.taschenrechnerStarten())
             m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information,
                                       QString::fromStdString(mitAbbruch(
                                           "Auf diesem Rechner ist kein Taschenrechner-Programm installiert.",

@@ -1,7 +1,7 @@
 #include "shell/tfauswertung.h"
 
+#include "desktop.h"
 #include "dialoge.h"
-#include "plattform.h"
 #include "settings/einstellungen.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
@@ -202,7 +202,7 @@ void TFAuswertung::newsUmschalten(bool auf) {
         text->setVisible(false);
         return;
     }
-    if (!internetVerbindung()) {
+    if (!m_kontext.desktop.internetVerbindung()) {
         m_kontext.dialoge.meldung(
             this, Dialoge::Symbol::Information,
             QStringLiteral("Über dieses kleine Fenster werden aktuelle Informationen zum Programm "

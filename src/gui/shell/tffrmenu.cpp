@@ -1,7 +1,7 @@
 #include "shell/tffrmenu.h"
 
+#include "desktop.h"
 #include "dialoge.h"
-#include "plattform.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/hilfe.h"
@@ -99,7 +99,7 @@ void TFfrMenu::geklickt(const QString& knopfName, const QString& fensterName) {
     if (knopfName == QStringLiteral("BClose")) {
         m_halter->close();
     } else if (knopfName == QStringLiteral("BCalc")) {
-        if (!taschenrechnerStarten())
+        if (!m_kontext.desktop.taschenrechnerStarten())
             m_kontext.dialoge.meldung(m_halter, Dialoge::Symbol::Information,
                                       QString::fromStdString(mitAbbruch(
                                           "Auf diesem Rechner ist kein Taschenrechner-Programm installiert.",
