@@ -1,4 +1,6 @@
 #include "common/dateien.h"
+#include "common/lesegrenzen.h"
+#include "common/text.h"
 #include "pools/reihendateien.h"
 #include "pools/reihensortierung.h"
 #include "pools/tabellenkalkulation.h"
@@ -8,8 +10,10 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace remis {
 namespace {
@@ -115,6 +119,76 @@ TEST(Reihentabelle, TextdateiLesenRegeln) {
     EXPECT_NE(e.meldung().text.find("fehlt.txt"), std::string::npos);
     EXPECT_EQ(textdateiLesen(t, o.datei("a.txt", "1 2 3 4 5 6\r\n")).wert(), 1);
     EXPECT_EQ(zeilenText(t), (std::vector<std::string>{"1:1,2,3,4,5,6"}));
+}
+
+// The rules of a text row file in their plain form (every line through trimming, blanks,
+// doubled commas, splitting and unquoting), against which the reader's shortcut for
+// number-only lines is checked.
+Reihentabelle textReferenz(std::string_view inhalt, Textart art) {
+    Reihentabelle t;
+    const char trenner = art == Textart::Csv ? ';' : ',';
+    const std::string utf8 = istUtf8(inhalt) ? std::string(inhalt) : cp1252ZuUtf8(inhalt);
+    const auto zeilen = textZeilen(utf8);
+    t.setzeZeilenAnzahl(static_cast<int>(zeilen.size()) + 1);
+    int k = 0;
+    for (const std::string& roh : zeilen) {
+        if (roh.empty() || roh == "\"\"") continue;
+        std::string zeile = roh;
+        if (art == Textart::Text) {
+            zeile = trimmen(zeile);
+            std::replace(zeile.begin(), zeile.end(), ' ', ',');
+            std::string ohne;
+            for (std::size_t i = 0; i < zeile.size(); ++i) {
+                ohne += zeile[i];
+                if (zeile[i] == ',' && i + 1 < zeile.size() && zeile[i + 1] == ',') ++i;
+            }
+            zeile = ohne;
+        }
+        ++k;
+        if (zeile.empty()) continue;
+        auto felder = teilen(zeile, trenner);
+        if (felder.size() > 1 && felder.back().empty()) felder.pop_back();
+        for (std::size_t s = 0; s < felder.size() && s < 6; ++s) {
+            std::string f = felder[s];
+            if (f.size() >= 2 && f.front() == '"' && f.back() == '"') {
+                f = f.substr(1, f.size() - 2);
+                for (std::size_t q; (q = f.find("\"\"")) != std::string::npos;) f.erase(q, 1);
+            }
+            t.setzeZelle(static_cast<int>(s) + 1, k, f);
+        }
+    }
+    t.setzeZeilenAnzahl(k + 1);
+    return t;
+}
+
+TEST(Reihentabelle, TextLesenGleichDenRegelnAufZufallszeilen) {
+    std::mt19937 zufall(7);
+    const std::string zeichen[] = {"1", "2",  "3",    "0",  "45", ",", ",",    ";",
+                                   " ", "\"", "\r\n", "\n", "\r", "x", "\xE4", "\t"};
+    for (int fall = 0; fall < 3000; ++fall) {
+        std::string text;
+        const int laenge = static_cast<int>(zufall() % 40);
+        for (int i = 0; i < laenge; ++i) text += zeichen[zufall() % std::size(zeichen)];
+        for (const Textart art : {Textart::Text, Textart::Csv}) {
+            Reihentabelle t;
+            textLesen(t, text, art);
+            EXPECT_EQ(zeilenText(t), zeilenText(textReferenz(text, art))) << testing::PrintToString(text);
+        }
+    }
+}
+
+TEST(Reihentabelle, TextdateiMitZuVielenReihenWirdAbgelehnt) {
+    Ordner o;
+    std::string text;
+    text.reserve(std::size_t{kMaxTabellenzeilen + 1} * 2);
+    for (int i = 0; i <= kMaxTabellenzeilen; ++i) text += "1\n";
+    Reihentabelle t;
+    const auto e = textdateiLesen(t, o.datei("viele.txt", text));
+    ASSERT_FALSE(e.ok());
+    EXPECT_NE(e.meldung().text.find("\"viele.txt\" ist zu groß"), std::string::npos);
+    EXPECT_TRUE(t.leer());
+    text.resize(text.size() - 2); // one row fewer fits
+    EXPECT_EQ(textdateiLesen(t, o.datei("genug.txt", text)).wert(), kMaxTabellenzeilen);
 }
 
 TEST(Reihentabelle, SchreibenUndZwischenablage) {
@@ -414,6 +488,26 @@ TEST(Tabellenkalkulation, ImportFremderMappe) {
     EXPECT_EQ(t.spaltenAnzahl(), 9);
     EXPECT_EQ(zeilenText(t),
               (std::vector<std::string>{"1:Z1,,,,,,,", "2:4,2,5,Straße,,,,,", "3:,,,,,,,WAHR"}));
+
+    // Date cells read as the office suite shows them (a custom and a built-in date format), so
+    // that they are no row numbers; a number that only looks like a date stays a number.
+    const fs::path d = o.pfad / "datum.xlsx";
+    wb = workbook_new(d.string().c_str());
+    lxw_worksheet* blatt = workbook_add_worksheet(wb, nullptr);
+    lxw_format* eigen = workbook_add_format(wb);
+    format_set_num_format(eigen, "dd.mm.yyyy");
+    lxw_format* eingebaut = workbook_add_format(wb);
+    format_set_num_format_index(eingebaut, 14);
+    lxw_format* prozent = workbook_add_format(wb);
+    format_set_num_format(prozent, "0.00\"d\"");
+    worksheet_write_number(blatt, 0, 0, 7, nullptr);
+    worksheet_write_number(blatt, 0, 1, 45000, eigen);
+    worksheet_write_number(blatt, 0, 2, 45001, eingebaut);
+    worksheet_write_number(blatt, 0, 3, 12, prozent);
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    Reihentabelle datum;
+    ASSERT_FALSE(excelImport(datum, d));
+    EXPECT_EQ(zeilenText(datum), (std::vector<std::string>{"1:7,15.03.2023,16.03.2023,12,,"}));
 
     // The same kind of sheet as an .xls workbook.
     Reihentabelle alt;

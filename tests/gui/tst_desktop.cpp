@@ -13,10 +13,11 @@ class TestDesktop_ : public QObject {
 private slots:
     void exportSchreibtOeffnetUndBehaeltDieDatei() {
         TestDesktop desktop;
-        const auto e = inTempSchreibenUndOeffnen(desktop, "Tippreihen", ".xlsx", [](const std::filesystem::path& p) {
-            std::ofstream(p) << "inhalt";
-            return std::optional<std::string>{};
-        });
+        const auto e =
+            inTempSchreibenUndOeffnen(desktop, "Tippreihen", ".xlsx", [](const std::filesystem::path& p) {
+                std::ofstream(p) << "inhalt";
+                return std::optional<std::string>{};
+            });
         QCOMPARE(e.stand, TempExport::Stand::Geoeffnet);
         QCOMPARE(desktop.geoeffnet, QStringList{QString::fromStdString(e.datei.string())});
         QVERIFY(QString::fromStdString(e.datei.filename().string()).startsWith("Tippreihen-"));
@@ -40,9 +41,8 @@ private slots:
 
         // The desktop has no program for it: written, but not opened.
         desktop.oeffnenGelingt = false;
-        e = inTempSchreibenUndOeffnen(desktop, "X", ".xlsx", [](const std::filesystem::path&) {
-            return std::optional<std::string>{};
-        });
+        e = inTempSchreibenUndOeffnen(
+            desktop, "X", ".xlsx", [](const std::filesystem::path&) { return std::optional<std::string>{}; });
         QCOMPARE(e.stand, TempExport::Stand::NichtGeoeffnet);
         QCOMPARE(desktop.geoeffnet.size(), 1);
         std::filesystem::remove(e.datei);

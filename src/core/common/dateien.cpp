@@ -2,8 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <new>
 #include <random>
 #include <system_error>
 
@@ -36,16 +35,35 @@ FsyncFunktion setzeFsync(FsyncFunktion f) {
 Ergebnis<std::string> dateiLesen(const std::filesystem::path& pfad) {
     const Meldung fehler =
         Meldung::fehler("Die Datei " + pfad.filename().string() + " kann nicht gelesen werden.");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(pfad, ec)) return fehler;
+    // One descriptor for the check and the read, so that the file checked is the file read.
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fehler;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fehler;
+    }
     try {
-        std::ifstream ein(pfad, std::ios::binary);
-        if (!ein) return fehler;
-        std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-        if (ein.bad()) return fehler;
+        // Sized once by the file's length and read in large blocks: no growing copies.
+        std::string inhalt(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t gelesen = 0;
+        for (;;) {
+            if (gelesen == inhalt.size()) inhalt.resize(gelesen + (gelesen / 2) + 65536); // it grew
+            const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ::close(fd);
+                return fehler;
+            }
+            if (n == 0) break;
+            gelesen += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        inhalt.resize(gelesen);
         return inhalt;
-    } catch (const std::exception&) {
-        return fehler; // a read error inside the stream buffer
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
+        return fehler;
     }
 }
 

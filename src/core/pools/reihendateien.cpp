@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 namespace remis {
@@ -69,19 +71,44 @@ std::string zeileVerbunden(const Reihentabelle& t, int zeile, bool quoteZellen) 
 
 } // namespace
 
+namespace {
+
+// Calls `f` with each line of `text` (CR LF, LF or CR end a line; a final line without an end
+// counts, an empty text has no line), as views into the text.
+template <typename F> void jedeZeile(std::string_view text, F&& f) {
+    const char* p = text.data();
+    const char* const ende = p + text.size();
+    while (p < ende) {
+        const char* z = p;
+        while (z < ende && *z != '\r' && *z != '\n') ++z;
+        f(std::string_view(p, static_cast<std::size_t>(z - p)));
+        if (z == ende) break;
+        p = z + 1;
+        if (*z == '\r' && p < ende && *p == '\n') ++p;
+    }
+}
+
+// A line of digit runs joined by single separators, perhaps with one at the end: what the
+// program's own files hold. The general rules (trimming, blanks, doubled commas, quotes) leave
+// such a line as it is, so its fields can be taken directly.
+bool nurZahlenfelder(std::string_view z, char trenner) {
+    char vorher = trenner;
+    for (const char c : z) {
+        if (c == trenner) {
+            if (vorher == trenner) return false;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+        vorher = c;
+    }
+    return !z.empty();
+}
+
+} // namespace
+
 std::vector<std::string> textZeilen(std::string_view text) {
     std::vector<std::string> zeilen;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t f = text.find_first_of("\r\n", pos);
-        if (f == std::string_view::npos) {
-            zeilen.emplace_back(text.substr(pos));
-            break;
-        }
-        zeilen.emplace_back(text.substr(pos, f - pos));
-        pos = f + 1;
-        if (text[f] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-    }
+    jedeZeile(text, [&](std::string_view z) { zeilen.emplace_back(z); });
     return zeilen;
 }
 
@@ -102,32 +129,71 @@ Meldung textdateiSchreiben(const Reihentabelle& t, const std::filesystem::path& 
     return atomarSchreiben(pfad, textdateiInhalt(t, art));
 }
 
-int textLesen(Reihentabelle& t, std::string_view inhalt, Textart art) {
+namespace {
+
+// The rows of a text or CSV file; refuses (returns nullopt) past `hoechstens` rows.
+std::optional<int> textLesenBis(Reihentabelle& t, std::string_view inhalt, Textart art, int hoechstens) {
     t.leeren();
     t.setzeZeilenAnzahl(2);
     const char trenner = art == Textart::Csv ? ';' : ',';
-    const std::string utf8 = istUtf8(inhalt) ? std::string(inhalt) : cp1252ZuUtf8(inhalt);
-    const std::vector<std::string> zeilen = textZeilen(utf8);
-    t.setzeZeilenAnzahl(static_cast<int>(zeilen.size()) + 1);
+    const bool utf8 = istUtf8(inhalt);
+    std::size_t zeilen = 0;
+    jedeZeile(inhalt, [&](std::string_view) { ++zeilen; });
+    t.setzeZeilenAnzahl(
+        static_cast<int>(std::min<std::size_t>(zeilen, static_cast<std::size_t>(hoechstens))) + 1);
+    const int spalten = t.spaltenAnzahl() - 1;
     int k = 0;
-    for (const std::string& roh : zeilen) {
-        if (roh.empty() || roh == "\"\"") continue;
-        std::string zeile = roh;
+    bool zuViele = false;
+    // Fields of one line into row k: up to the table's columns, a trailing empty field dropped.
+    const auto felderSetzen = [&](std::string_view zeile, bool quotes) {
+        int s = 0;
+        std::size_t pos = 0;
+        for (;;) {
+            const std::size_t f = zeile.find(trenner, pos);
+            const std::string_view feld = zeile.substr(pos, f == std::string_view::npos ? f : f - pos);
+            if (f == std::string_view::npos && feld.empty() && s > 0)
+                break; // "1,2," ends with an empty field
+            if (s < spalten) {
+                if (quotes)
+                    t.setzeZelle(s + 1, k, entquoten(feld));
+                else
+                    t.setzeZelle(s + 1, k, feld);
+            }
+            ++s;
+            if (f == std::string_view::npos) break;
+            pos = f + 1;
+        }
+    };
+    jedeZeile(inhalt, [&](std::string_view roh) {
+        if (zuViele || roh.empty() || roh == "\"\"") return;
+        if (k == hoechstens) {
+            zuViele = true;
+            return;
+        }
+        if (nurZahlenfelder(roh, trenner)) {
+            ++k;
+            felderSetzen(roh, false);
+            return;
+        }
+        std::string zeile = utf8 ? std::string(roh) : cp1252ZuUtf8(roh);
         if (art == Textart::Text) {
             zeile = trimmen(zeile);
             if (enthaelt(zeile, " ")) std::replace(zeile.begin(), zeile.end(), ' ', ',');
             if (enthaelt(zeile, ",,")) ersetzeAlle(zeile, ",,", ",");
         }
         ++k;
-        if (zeile.empty()) continue; // a row number without numbers
-        std::vector<std::string> felder = teilen(zeile, trenner);
-        if (felder.size() > 1 && felder.back().empty()) felder.pop_back();
-        const int anzahl = std::min(static_cast<int>(felder.size()), t.spaltenAnzahl() - 1);
-        for (int s = 0; s < anzahl; ++s)
-            t.setzeZelle(s + 1, k, entquoten(felder[static_cast<std::size_t>(s)]));
-    }
+        if (zeile.empty()) return; // a row number without numbers
+        felderSetzen(zeile, true);
+    });
+    if (zuViele) return std::nullopt;
     t.setzeZeilenAnzahl(k + 1);
     return k;
+}
+
+} // namespace
+
+int textLesen(Reihentabelle& t, std::string_view inhalt, Textart art) {
+    return *textLesenBis(t, inhalt, art, std::numeric_limits<int>::max());
 }
 
 namespace {
@@ -135,7 +201,16 @@ Ergebnis<int> dateiLesenAls(Reihentabelle& t, const std::filesystem::path& pfad,
     if (Meldung m = groesseHoechstens(pfad, kMaxTextdatei)) return m;
     const auto inhalt = dateiLesen(pfad);
     if (!inhalt) return nichtLesbar(pfad);
-    return textLesen(t, *inhalt, art);
+    const auto k = textLesenBis(t, *inhalt, art, kMaxTabellenzeilen);
+    if (!k) {
+        t.leeren();
+        t.setzeZeilenAnzahl(2);
+        return Meldung::fehler(mitAbbruch("Die Datei \"" + dateiname(pfad) +
+                                              "\" ist zu groß: Ich lese höchstens " +
+                                              tausender(kMaxTabellenzeilen) + " Tippreihen.",
+                                          Abbruch::Endgueltig));
+    }
+    return *k;
 }
 } // namespace
 

@@ -1,10 +1,12 @@
 #include "pools/tabellenkalkulation.h"
 
 #include "common/dateien.h"
+#include "common/datumzeit.h"
 #include "common/lesegrenzen.h"
 #include "common/text.h"
 #include "pools/xlsleser.h"
 
+#include <libxml/parser.h>
 #include <pugixml.hpp>
 #include <xlsxwriter.h>
 #include <zip.h>
@@ -46,32 +48,53 @@ Meldung zuGross(const std::filesystem::path& p) {
         Abbruch::Endgueltig));
 }
 
-// The cells of sheet 1. Rows, columns and the cell count are checked as the cells come in, so
-// that no size taken from the file is allocated before it is known to fit the row table.
-struct Blatt {
-    std::map<std::pair<int, int>, std::string> zellen; // (row, column) from 1
-    int zeilen = 0, spalten = 0;
-    bool zuGross = false;
-    void setzen(long long r, long long c, std::string text) {
-        if (text.empty() || r < 1 || c < 1 || zuGross) return;
-        if (r > kMaxTabellenzeilen || c > kMaxTabellenspalten || zellen.size() >= kMaxTabellenzellen ||
-            r * std::max<long long>(std::max<long long>(c, spalten), 6) >
+// The cells of sheet 1, written straight into a row table. Rows, columns and the cell count
+// are checked as the cells come in, so that no size taken from the file is allocated before it
+// is known to fit the row table; rows and columns grow as cells arrive.
+class Blatt {
+public:
+    Blatt() {
+        m_tabelle.setzeSpaltenAnzahl(7);
+        m_tabelle.setzeZeilenAnzahl(2);
+    }
+    bool zuGross() const { return m_zuGross; }
+
+    void setzen(long long r, long long c, std::string_view text) {
+        if (text.empty() || r < 1 || c < 1 || m_zuGross) return;
+        if (r > kMaxTabellenzeilen || c > kMaxTabellenspalten || m_zellen >= kMaxTabellenzellen ||
+            r * std::max<long long>(std::max<long long>(c, m_spalten), 6) >
                 static_cast<long long>(kMaxTabellenzellen)) {
-            zuGross = true;
+            m_zuGross = true;
             return;
         }
-        zeilen = std::max(zeilen, static_cast<int>(r));
-        spalten = std::max(spalten, static_cast<int>(c));
-        zellen[{static_cast<int>(r), static_cast<int>(c)}] = std::move(text);
+        // Columns grow in large steps (each step moves the whole table) and are cut to the used
+        // ones at the end; rows grow with the table's vector.
+        if (c + 1 > m_tabelle.spaltenAnzahl())
+            m_tabelle.setzeSpaltenAnzahl(
+                static_cast<int>(std::min<long long>(std::max<long long>(c, 2LL * m_tabelle.spaltenAnzahl()),
+                                                     kMaxTabellenspalten) +
+                                 1));
+        if (r + 1 > m_tabelle.zeilenAnzahl()) m_tabelle.setzeZeilenAnzahl(static_cast<int>(r) + 1);
+        if (m_tabelle.zelleLeer(static_cast<int>(c), static_cast<int>(r))) ++m_zellen;
+        m_zeilen = std::max(m_zeilen, static_cast<int>(r));
+        m_spalten = std::max(m_spalten, static_cast<int>(c));
+        m_tabelle.setzeZelle(static_cast<int>(c), static_cast<int>(r), text);
     }
-};
 
-void inTabelle(const Blatt& b, Reihentabelle& t) {
-    t.leeren();
-    t.setzeSpaltenAnzahl(std::max(b.spalten + 1, 7));
-    t.setzeZeilenAnzahl(b.zeilen + 1);
-    for (const auto& [pos, text] : b.zellen) t.setzeZelle(pos.second, pos.first, text);
-}
+    // The table as the cells left it: as many rows as the last used one, columns up to the last
+    // used one (at least six number columns).
+    Reihentabelle fertig() && {
+        m_tabelle.setzeSpaltenAnzahl(std::max(m_spalten + 1, 7));
+        m_tabelle.setzeZeilenAnzahl(m_zeilen + 1);
+        return std::move(m_tabelle);
+    }
+
+private:
+    Reihentabelle m_tabelle;
+    std::size_t m_zellen = 0;
+    int m_zeilen = 0, m_spalten = 0;
+    bool m_zuGross = false;
+};
 
 // ---- .xlsx ----
 
@@ -110,24 +133,230 @@ std::string texteVon(const pugi::xml_node& knoten) {
 constexpr long long kUebergross = 1'000'000'000'000LL;
 
 // "B12" -> (12, 2); (0, 0) when malformed. Numbers beyond the limits come back as kUebergross.
-std::pair<long long, long long> zellbezug(const char* r) {
+std::pair<long long, long long> zellbezug(std::string_view r) {
     long long spalte = 0, zeile = 0;
-    const char* p = r;
-    for (; *p >= 'A' && *p <= 'Z'; ++p) spalte = std::min(spalte * 26 + (*p - 'A' + 1), kUebergross);
-    for (; *p >= '0' && *p <= '9'; ++p) zeile = std::min(zeile * 10 + (*p - '0'), kUebergross);
-    if (*p != '\0') return {0, 0};
+    std::size_t i = 0;
+    for (; i < r.size() && r[i] >= 'A' && r[i] <= 'Z'; ++i)
+        spalte = std::min(spalte * 26 + (r[i] - 'A' + 1), kUebergross);
+    for (; i < r.size() && r[i] >= '0' && r[i] <= '9'; ++i)
+        zeile = std::min(zeile * 10 + (r[i] - '0'), kUebergross);
+    if (i != r.size()) return {0, 0};
     return {zeile, spalte};
 }
 
 // A row number attribute: digits only, else 0 (ignored); beyond the limits kUebergross.
-long long zeilennummer(const char* r) {
+long long zeilennummer(std::string_view r) {
     long long z = 0;
-    const char* p = r;
-    for (; *p >= '0' && *p <= '9'; ++p) z = std::min(z * 10 + (*p - '0'), kUebergross);
-    return *p == '\0' ? z : 0;
+    std::size_t i = 0;
+    for (; i < r.size() && r[i] >= '0' && r[i] <= '9'; ++i) z = std::min(z * 10 + (r[i] - '0'), kUebergross);
+    return i == r.size() ? z : 0;
 }
 
-std::optional<Blatt> xlsxLesen(const std::filesystem::path& pfad) {
+// Whether a number format shows a date or a time: the built-in ones 14..22 and 45..47, or a
+// format code with a day, month, year, hour or second letter outside quotes and brackets.
+bool datumsformat(int id, std::string_view code) {
+    if ((id >= 14 && id <= 22) || (id >= 45 && id <= 47)) return true;
+    bool inZitat = false, inKlammer = false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (!inZitat && (c == '\\' || c == '_' || c == '*')) {
+            ++i; // the next character is shown as it is
+        } else if (c == '"') {
+            inZitat = !inZitat;
+        } else if (!inZitat && c == '[') {
+            inKlammer = true;
+        } else if (!inZitat && c == ']') {
+            inKlammer = false;
+        } else if (!inZitat && !inKlammer && std::strchr("dDmMyYhHsS", c) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Per cell style (index into cellXfs): whether it shows a date.
+std::vector<bool> datumsstile(zip_t* z) {
+    std::vector<bool> stile;
+    const auto xml = eintragLesen(z, "xl/styles.xml");
+    if (!xml) return stile;
+    pugi::xml_document d;
+    if (!d.load_buffer(xml->data(), xml->size())) return stile;
+    std::map<int, std::string> formate;
+    for (pugi::xml_node n : d.document_element().children())
+        if (lokal(n.name()) == "numFmts")
+            for (pugi::xml_node f : n.children())
+                formate[f.attribute("numFmtId").as_int(-1)] = f.attribute("formatCode").value();
+    for (pugi::xml_node n : d.document_element().children())
+        if (lokal(n.name()) == "cellXfs")
+            for (pugi::xml_node xf : n.children()) {
+                if (lokal(xf.name()) != "xf") continue;
+                const int id = xf.attribute("numFmtId").as_int(0);
+                const auto f = formate.find(id);
+                stile.push_back(datumsformat(id, f == formate.end() ? std::string_view{} : f->second));
+            }
+    return stile;
+}
+
+// Reads the sheet XML as it is unpacked, block by block, with libxml2's event parser: neither
+// the XML nor a tree of it is held in memory.
+class BlattLeser {
+public:
+    BlattLeser(const std::vector<std::string>& geteilt, const std::vector<bool>& datum, bool datum1904)
+        : m_geteilt(geteilt), m_datum(datum), m_datum1904(datum1904) {}
+
+    // False when the XML is broken.
+    bool lesen(zip_file_t* f) {
+        xmlSAXHandler h{};
+        h.initialized = XML_SAX2_MAGIC;
+        h.startElementNs = &BlattLeser::anfang;
+        h.endElementNs = &BlattLeser::ende;
+        h.characters = &BlattLeser::zeichen;
+        h.serror = [](void*, xmlErrorPtr) {}; // the file's faults become one message of ours
+        xmlParserCtxtPtr ctx = xmlCreatePushParserCtxt(&h, this, nullptr, 0, nullptr);
+        if (!ctx) return false;
+        xmlCtxtUseOptions(ctx, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        std::vector<char> block(std::size_t{1} << 18);
+        bool ok = true;
+        for (;;) {
+            const zip_int64_t n = zip_fread(f, block.data(), block.size());
+            if (n < 0 || xmlParseChunk(ctx, block.data(), static_cast<int>(n), n == 0 ? 1 : 0) != 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0) break;
+            if (m_blatt.zuGross()) {
+                xmlStopParser(ctx);
+                break;
+            }
+        }
+        ok = m_blatt.zuGross() || (ok && ctx->wellFormed != 0);
+        if (ctx->myDoc) xmlFreeDoc(ctx->myDoc);
+        xmlFreeParserCtxt(ctx);
+        return ok;
+    }
+    Blatt& blatt() { return m_blatt; }
+
+private:
+    static std::string_view attribut(int n, const xmlChar** attr, const char* name) {
+        for (int i = 0; i < n; ++i) {
+            const xmlChar** a = attr + 5 * i; // localname, prefix, URI, value, end of value
+            if (a[1] == nullptr && std::strcmp(reinterpret_cast<const char*>(a[0]), name) == 0)
+                return {reinterpret_cast<const char*>(a[3]), static_cast<std::size_t>(a[4] - a[3])};
+        }
+        return {};
+    }
+    static bool ist(const xmlChar* name, const char* wie) {
+        return std::strcmp(reinterpret_cast<const char*>(name), wie) == 0;
+    }
+
+    static void anfang(void* ctx, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                       int nAttr, int, const xmlChar** attr) {
+        auto& l = *static_cast<BlattLeser*>(ctx);
+        if (ist(name, "sheetData")) {
+            l.m_inDaten = true;
+        } else if (!l.m_inDaten) {
+            return;
+        } else if (ist(name, "row")) {
+            const std::string_view r = attribut(nAttr, attr, "r");
+            l.m_zeile = r.empty() ? l.m_zeile + 1 : zeilennummer(r);
+            l.m_spalte = 0;
+        } else if (ist(name, "c")) {
+            const std::string_view r = attribut(nAttr, attr, "r");
+            if (!r.empty()) {
+                const auto [zeile, spalte] = zellbezug(r);
+                if (zeile > 0) l.m_zeile = zeile;
+                l.m_spalte = spalte;
+            } else {
+                ++l.m_spalte;
+            }
+            l.m_typ = attribut(nAttr, attr, "t");
+            const auto stil = ganzzahl(attribut(nAttr, attr, "s"));
+            l.m_datumsstil = stil && *stil >= 0 && static_cast<std::size_t>(*stil) < l.m_datum.size() &&
+                             l.m_datum[static_cast<std::size_t>(*stil)];
+            l.m_v.clear();
+            l.m_inline.clear();
+        } else if (ist(name, "v")) {
+            l.m_sammeln = Sammeln::V;
+        } else if (ist(name, "is")) {
+            l.m_inIs = true;
+        } else if (ist(name, "t") && l.m_inIs) {
+            l.m_sammeln = Sammeln::Inline;
+        }
+    }
+
+    static void ende(void* ctx, const xmlChar* name, const xmlChar*, const xmlChar*) {
+        auto& l = *static_cast<BlattLeser*>(ctx);
+        if (!l.m_inDaten) return;
+        if (ist(name, "sheetData")) {
+            l.m_inDaten = false;
+        } else if (ist(name, "v") || ist(name, "t")) {
+            l.m_sammeln = Sammeln::Nichts;
+        } else if (ist(name, "is")) {
+            l.m_inIs = false;
+        } else if (ist(name, "c")) {
+            l.zelleFertig();
+        }
+    }
+
+    static void zeichen(void* ctx, const xmlChar* text, int n) {
+        auto& l = *static_cast<BlattLeser*>(ctx);
+        if (l.m_sammeln == Sammeln::V)
+            l.m_v.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(n));
+        else if (l.m_sammeln == Sammeln::Inline)
+            l.m_inline.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(n));
+    }
+
+    void zelleFertig() {
+        const std::string& v = m_v;
+        if (m_typ == "s") {
+            const auto i = ganzzahl(v);
+            if (i && *i >= 0 && static_cast<std::size_t>(*i) < m_geteilt.size())
+                m_blatt.setzen(m_zeile, m_spalte, m_geteilt[static_cast<std::size_t>(*i)]);
+        } else if (m_typ == "inlineStr") {
+            m_blatt.setzen(m_zeile, m_spalte, m_inline);
+        } else if (m_typ == "b") {
+            m_blatt.setzen(m_zeile, m_spalte, v.empty() ? "" : (v == "0" ? "FALSCH" : "WAHR"));
+        } else if (m_typ == "str" || m_typ == "e") {
+            m_blatt.setzen(m_zeile, m_spalte, v);
+        } else if (!v.empty()) {
+            // The common case first: a plain whole number is its own text.
+            if (!m_datumsstil && v.size() <= 9 && v[0] != '0' &&
+                v.find_first_not_of("0123456789") == std::string::npos) {
+                m_blatt.setzen(m_zeile, m_spalte, v);
+                return;
+            }
+            char* endeZ = nullptr;
+            const double dv = std::strtod(v.c_str(), &endeZ);
+            if (!endeZ || *endeZ != '\0') {
+                m_blatt.setzen(m_zeile, m_spalte, v);
+            } else if (m_datumsstil) {
+                // A date is shown as the office suite shows it: no number of a row.
+                const double tage = m_datum1904 ? dv + 1462.0 : dv;
+                m_blatt.setzen(m_zeile, m_spalte,
+                               imProgrammbereich(tage) ? datumText(tage) : zellZahlText(dv));
+            } else {
+                m_blatt.setzen(m_zeile, m_spalte, zellZahlText(dv));
+            }
+        }
+    }
+
+    enum class Sammeln { Nichts, V, Inline };
+    const std::vector<std::string>& m_geteilt;
+    const std::vector<bool>& m_datum;
+    bool m_datum1904;
+    Blatt m_blatt;
+    bool m_inDaten = false, m_inIs = false, m_datumsstil = false;
+    Sammeln m_sammeln = Sammeln::Nichts;
+    long long m_zeile = 0, m_spalte = 0;
+    std::string m_typ, m_v, m_inline;
+};
+
+struct Gelesen {
+    Reihentabelle tabelle;
+    bool zuGross = false;
+};
+
+std::optional<Gelesen> xlsxLesen(const std::filesystem::path& pfad) {
     int fehler = 0;
     zip_t* z = zip_open(pfad.string().c_str(), ZIP_RDONLY, &fehler);
     if (!z) return std::nullopt;
@@ -143,8 +372,14 @@ std::optional<Blatt> xlsxLesen(const std::filesystem::path& pfad) {
     if (!dWb.load_buffer(wb->data(), wb->size()) || !dRels.load_buffer(rels->data(), rels->size()))
         return std::nullopt;
     pugi::xml_node sheets;
-    for (pugi::xml_node n : dWb.document_element().children())
+    bool datum1904 = false;
+    for (pugi::xml_node n : dWb.document_element().children()) {
         if (lokal(n.name()) == "sheets") sheets = n;
+        if (lokal(n.name()) == "workbookPr") {
+            const std::string w = n.attribute("date1904").value();
+            datum1904 = w == "1" || w == "true";
+        }
+    }
     pugi::xml_node erstes;
     for (pugi::xml_node n : sheets.children())
         if (lokal(n.name()) == "sheet") {
@@ -168,67 +403,39 @@ std::optional<Blatt> xlsxLesen(const std::filesystem::path& pfad) {
         for (pugi::xml_node si : d.document_element().children())
             if (lokal(si.name()) == "si") geteilt.push_back(texteVon(si));
     }
+    const std::vector<bool> datum = datumsstile(z);
 
-    const auto blattXml = eintragLesen(z, ziel);
-    if (!blattXml) return std::nullopt;
-    pugi::xml_document d;
-    if (!d.load_buffer(blattXml->data(), blattXml->size())) return std::nullopt;
-    Blatt b;
-    for (pugi::xml_node daten : d.document_element().children()) {
-        if (lokal(daten.name()) != "sheetData") continue;
-        long long zeile = 0;
-        for (pugi::xml_node row : daten.children()) {
-            if (lokal(row.name()) != "row") continue;
-            if (b.zuGross) break;
-            zeile = row.attribute("r") ? zeilennummer(row.attribute("r").value()) : zeile + 1;
-            long long spalte = 0;
-            for (pugi::xml_node c : row.children()) {
-                if (lokal(c.name()) != "c") continue;
-                if (c.attribute("r")) {
-                    const auto [r, s] = zellbezug(c.attribute("r").value());
-                    if (r > 0) zeile = r;
-                    spalte = s;
-                } else {
-                    ++spalte;
-                }
-                const std::string typ = c.attribute("t").value();
-                std::string v;
-                for (pugi::xml_node k : c.children())
-                    if (lokal(k.name()) == "v") v = k.text().get();
-                std::string text;
-                if (typ == "s") {
-                    const int i = std::atoi(v.c_str());
-                    if (!v.empty() && i >= 0 && static_cast<std::size_t>(i) < geteilt.size())
-                        text = geteilt[i];
-                } else if (typ == "inlineStr") {
-                    for (pugi::xml_node k : c.children())
-                        if (lokal(k.name()) == "is") text = texteVon(k);
-                } else if (typ == "b") {
-                    text = v.empty() ? "" : (v == "0" ? "FALSCH" : "WAHR");
-                } else if (typ == "str" || typ == "e") {
-                    text = v;
-                } else if (!v.empty()) {
-                    char* ende = nullptr;
-                    const double dv = std::strtod(v.c_str(), &ende);
-                    text = (ende && *ende == '\0') ? zellZahlText(dv) : v;
-                }
-                b.setzen(zeile, spalte, std::move(text));
-            }
-        }
-    }
-    return b;
+    zip_file_t* f = zip_fopen(z, ziel.c_str(), 0);
+    if (!f) return std::nullopt;
+    BlattLeser leser(geteilt, datum, datum1904);
+    const bool ok = leser.lesen(f);
+    zip_fclose(f);
+    if (!ok) return std::nullopt;
+    if (leser.blatt().zuGross()) return Gelesen{Reihentabelle{}, true};
+    return Gelesen{std::move(leser.blatt()).fertig(), false};
 }
 
 // ---- .xls ----
 
 // libfreexl runs in the helper program (pools/xlsleser.h): its crash or hang is no readable
 // workbook here.
-std::optional<Blatt> xlsLesen(const std::filesystem::path& pfad) {
+std::optional<Gelesen> xlsLesen(const std::filesystem::path& pfad) {
     const auto zellen = xlsImKindLesen(pfad);
     if (!zellen) return std::nullopt;
     Blatt b;
     for (const XlsZelle& z : *zellen) b.setzen(z.zeile, z.spalte, z.text);
-    return b;
+    if (b.zuGross()) return Gelesen{Reihentabelle{}, true};
+    return Gelesen{std::move(b).fertig(), false};
+}
+
+// The first bytes of a file (fewer when it is shorter); nullopt when it cannot be read.
+std::optional<std::string> dateianfang(const std::filesystem::path& pfad, std::size_t n) {
+    std::FILE* f = std::fopen(pfad.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string kopf(n, '\0');
+    kopf.resize(std::fread(kopf.data(), 1, n, f));
+    std::fclose(f);
+    return kopf;
 }
 
 } // namespace
@@ -236,16 +443,16 @@ std::optional<Blatt> xlsLesen(const std::filesystem::path& pfad) {
 Meldung excelImport(Reihentabelle& t, const std::filesystem::path& pfad) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(pfad, ec)) return nichtGefunden(pfad);
-    const auto kopf = dateiLesen(pfad);
+    const auto kopf = dateianfang(pfad, 8);
     if (!kopf) return nichtGefunden(pfad);
-    std::optional<Blatt> b;
+    std::optional<Gelesen> g;
     if (kopf->size() >= 4 && kopf->compare(0, 4, "PK\x03\x04") == 0)
-        b = xlsxLesen(pfad);
+        g = xlsxLesen(pfad);
     else if (kopf->size() >= 8 && kopf->compare(0, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") == 0)
-        b = xlsLesen(pfad);
-    if (!b) return defekt(pfad);
-    if (b->zuGross) return zuGross(pfad);
-    inTabelle(*b, t);
+        g = xlsLesen(pfad);
+    if (!g) return defekt(pfad);
+    if (g->zuGross) return zuGross(pfad);
+    t = std::move(g->tabelle);
     return {};
 }
 
