@@ -469,6 +469,30 @@ TEST(Tabellenkalkulation, ExportUndImport) {
               (std::vector<std::string>{"1:3,7,12,20,33,41", "2:,,,,,", "3:1,zwei,3,4,5,45"}));
 }
 
+TEST(Tabellenkalkulation, ExportSchweigtUndBehaeltRechte) {
+    Ordner o;
+    const Reihentabelle t = ausText("1,2,3,4,5,6\r\n");
+    const fs::path p = o.datei("alt.xlsx", "alt");
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
+    // A sheet name the library refuses: it falls back to its own name, and its English warning
+    // does not reach the user.
+    testing::internal::CaptureStderr();
+    const Meldung m = excelExport(t, p, "Tipp[reihen]");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_FALSE(m) << m.text;
+    EXPECT_EQ(fs::status(p).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    Reihentabelle zurueck;
+    ASSERT_FALSE(excelImport(zurueck, p));
+    EXPECT_EQ(zeilenText(zurueck), (std::vector<std::string>{"1:1,2,3,4,5,6"}));
+
+    // The target is a folder: the program's message and nothing else.
+    fs::create_directories(o.pfad / "ordner.xlsx");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(excelExport(t, o.pfad / "ordner.xlsx", "Tippreihen").text,
+              "Die Datei ordner.xlsx konnte ich nicht schreiben.\n\nIch breche ab.");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(Tabellenkalkulation, ImportFremderMappe) {
     Ordner o;
     const fs::path p = o.pfad / "fremd.xlsx";

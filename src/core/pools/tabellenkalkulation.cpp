@@ -21,6 +21,9 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace remis {
 
 namespace {
@@ -456,47 +459,86 @@ Meldung excelImport(Reihentabelle& t, const std::filesystem::path& pfad) {
     return {};
 }
 
-Meldung excelExport(const Reihentabelle& t, const std::filesystem::path& pfad, const std::string& blattname) {
-    const std::filesystem::path tmp = pfad.string() + ".tmp~";
-    lxw_workbook* wb = workbook_new(tmp.string().c_str());
-    if (!wb)
-        return Meldung::fehler(
-            mitAbbruch("Die Datei " + name(pfad) + " konnte ich nicht anlegen.", Abbruch::Endgueltig));
-    lxw_worksheet* ws = workbook_add_worksheet(wb, blattname.c_str());
-    if (!ws) ws = workbook_add_worksheet(wb, nullptr);
-    std::array<std::size_t, 6> breite{};
-    for (int z = 1; z < t.zeilenAnzahl(); ++z)
-        for (int s = 1; s < t.spaltenAnzahl(); ++s) {
-            if (t.zelleLeer(s, z)) continue;
-            const std::string text = t.zelle(s, z);
-            const auto zeile = static_cast<lxw_row_t>(z - 1);
-            const auto spalte = static_cast<lxw_col_t>(s - 1);
-            if (const auto w = t.zahl(s, z))
-                worksheet_write_number(ws, zeile, spalte, *w, nullptr);
-            else
-                worksheet_write_string(ws, zeile, spalte, text.c_str(), nullptr);
-            if (s <= 6)
-                breite[static_cast<std::size_t>(s - 1)] =
-                    std::max(breite[static_cast<std::size_t>(s - 1)], text.size());
+namespace {
+
+// libxlsxwriter reports its faults on the standard error channel in English; while it writes,
+// that channel goes nowhere, and its failure becomes the program's message.
+class FehlerkanalStumm {
+public:
+    FehlerkanalStumm() {
+        std::fflush(stderr);
+        m_alt = ::dup(STDERR_FILENO);
+        const int leer = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_alt >= 0 && leer >= 0) ::dup2(leer, STDERR_FILENO);
+        if (leer >= 0) ::close(leer);
+    }
+    ~FehlerkanalStumm() {
+        std::fflush(stderr);
+        if (m_alt >= 0) {
+            ::dup2(m_alt, STDERR_FILENO);
+            ::close(m_alt);
         }
-    // Columns A..F as wide as their longest text (the width an auto-fit gives).
-    for (std::size_t s = 0; s < 6; ++s)
-        if (breite[s] > 0)
-            worksheet_set_column(ws, static_cast<lxw_col_t>(s), static_cast<lxw_col_t>(s),
-                                 static_cast<double>(breite[s]) + 1.0, nullptr);
-    const lxw_error e = workbook_close(wb);
-    std::error_code ec;
-    if (e != LXW_NO_ERROR) {
-        std::filesystem::remove(tmp, ec);
-        return Meldung::fehler(
-            mitAbbruch("Die Datei " + name(pfad) + " konnte ich nicht schreiben.", Abbruch::Endgueltig));
     }
-    std::filesystem::rename(tmp, pfad, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return Meldung::fehler(
-            mitAbbruch("Die Datei " + name(pfad) + " konnte ich nicht schreiben.", Abbruch::Endgueltig));
+    FehlerkanalStumm(const FehlerkanalStumm&) = delete;
+    FehlerkanalStumm& operator=(const FehlerkanalStumm&) = delete;
+
+private:
+    int m_alt = -1;
+};
+
+} // namespace
+
+Meldung excelExport(const Reihentabelle& t, const std::filesystem::path& pfad, const std::string& blattname) {
+    const Meldung fehler = Meldung::fehler(
+        mitAbbruch("Die Datei " + name(pfad) + " konnte ich nicht schreiben.", Abbruch::Endgueltig));
+    // The workbook is built in a private file of the temporary folder, then put in place by the
+    // atomic writer (permissions, links and flushing as for every file of the program).
+    std::string muster = (std::filesystem::temp_directory_path() / "remisfuchs-XXXXXX.xlsx").string();
+    const int fd = ::mkstemps(muster.data(), 5);
+    if (fd < 0) return fehler;
+    ::close(fd);
+    const std::filesystem::path tmp = muster;
+    struct Aufraeumen {
+        std::filesystem::path p;
+        ~Aufraeumen() {
+            std::error_code ec;
+            std::filesystem::remove(p, ec);
+        }
+    } aufraeumen{tmp};
+
+    lxw_error e = LXW_NO_ERROR;
+    {
+        FehlerkanalStumm stumm;
+        lxw_workbook* wb = workbook_new(tmp.string().c_str());
+        if (!wb) return fehler;
+        lxw_worksheet* ws = workbook_add_worksheet(wb, blattname.c_str());
+        if (!ws) ws = workbook_add_worksheet(wb, nullptr);
+        std::array<std::size_t, 6> breite{};
+        for (int z = 1; z < t.zeilenAnzahl(); ++z)
+            for (int s = 1; s < t.spaltenAnzahl(); ++s) {
+                if (t.zelleLeer(s, z)) continue;
+                const std::string text = t.zelle(s, z);
+                const auto zeile = static_cast<lxw_row_t>(z - 1);
+                const auto spalte = static_cast<lxw_col_t>(s - 1);
+                if (const auto w = t.zahl(s, z))
+                    worksheet_write_number(ws, zeile, spalte, *w, nullptr);
+                else
+                    worksheet_write_string(ws, zeile, spalte, text.c_str(), nullptr);
+                if (s <= 6)
+                    breite[static_cast<std::size_t>(s - 1)] =
+                        std::max(breite[static_cast<std::size_t>(s - 1)], text.size());
+            }
+        // Columns A..F as wide as their longest text (the width an auto-fit gives).
+        for (std::size_t s = 0; s < 6; ++s)
+            if (breite[s] > 0)
+                worksheet_set_column(ws, static_cast<lxw_col_t>(s), static_cast<lxw_col_t>(s),
+                                     static_cast<double>(breite[s]) + 1.0, nullptr);
+        e = workbook_close(wb);
     }
+    if (e != LXW_NO_ERROR) return fehler;
+    const auto bytes = dateiLesen(tmp);
+    if (!bytes) return fehler;
+    if (atomarSchreiben(pfad, *bytes)) return fehler;
     return {};
 }
 
