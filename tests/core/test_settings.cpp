@@ -36,6 +36,15 @@ TEST_F(Einstellungen, OhneDateiDieVorgaben) {
     EXPECT_EQ(ini.lesenText("Spieltag", "Datei", ""), "");
 }
 
+TEST_F(Einstellungen, UebergrosseDateiGiltAlsKeine) {
+    const fs::path p = m_ordner / "gross.ini";
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << "[Fenster]\nHaupt-Left=5\n" << std::string((std::size_t{4} << 20) + 1, ';');
+    }
+    EXPECT_EQ(IniDatei(p).lesenZahl("Fenster", "Haupt-Left", -1000), -1000);
+}
+
 TEST_F(Einstellungen, SchluesselOhneGrossKlein) {
     IniDatei ini(m_ordner / "e.ini");
     ASSERT_EQ(ini.schreibenZahl("Fenster", "FAuswertung-Left", 12).text, "");

@@ -2,6 +2,7 @@
 // fixture-list files.
 #include "spieltag_bytes.h"
 
+#include "common/dateien.h"
 #include "common/datumzeit.h"
 #include "common/seams.h"
 #include "matchday/rangliste.h"
@@ -325,6 +326,18 @@ TEST(SpielplanDatei, AltdateiWirdUmgeschrieben) {
     schreiben(pfad, "abc");
     EXPECT_FALSE(spielplanOeffnen(pfad, basis));
     EXPECT_EQ(lesen(pfad), "abc");
+}
+
+TEST(SpielplanDatei, UebergrosseDateiWirdNichtGelesen) {
+    TempOrdner ordner("gross");
+    const auto pfad = ordner / "gross.sp45";
+    const std::string inhalt((std::size_t{1} << 20) + 1, 'x');
+    schreiben(pfad, inhalt);
+    const std::string meldung =
+        "Die Datei gross.sp45 ist zu groß: Ich lese höchstens 1 MB.\n\nIch breche ab.";
+    EXPECT_EQ(spielplanLesen(pfad, Spielplan{}).meldung().text, meldung);
+    EXPECT_EQ(spielplanOeffnen(pfad, Spielplan{}).meldung().text, meldung);
+    EXPECT_EQ(dateiLesen(pfad).wert(), inhalt);
 }
 
 TEST(SpielplanDatei, speichernBeimSchliessen) {

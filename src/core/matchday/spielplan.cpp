@@ -2,6 +2,7 @@
 
 #include "common/dateien.h"
 #include "common/datumzeit.h"
+#include "common/lesegrenzen.h"
 #include "common/text.h"
 
 #include <bit>
@@ -140,6 +141,7 @@ Meldung nichtLesbar(const std::filesystem::path& pfad) {
 } // namespace
 
 Ergebnis<Spielplan> spielplanLesen(const std::filesystem::path& pfad, const Spielplan& basis) {
+    if (Meldung m = groesseHoechstens(pfad, kMaxKleindatei)) return m;
     const auto bytes = dateiLesen(pfad);
     if (!bytes) return nichtLesbar(pfad);
     const std::string name = pfad.filename().string();
@@ -148,6 +150,7 @@ Ergebnis<Spielplan> spielplanLesen(const std::filesystem::path& pfad, const Spie
 }
 
 Ergebnis<Spielplan> spielplanOeffnen(const std::filesystem::path& pfad, const Spielplan& basis) {
+    if (Meldung m = groesseHoechstens(pfad, kMaxKleindatei)) return m;
     const auto bytes = dateiLesen(pfad);
     if (!bytes) return nichtLesbar(pfad);
     const std::string name = pfad.filename().string();

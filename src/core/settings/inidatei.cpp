@@ -1,6 +1,7 @@
 #include "settings/inidatei.h"
 
 #include "common/dateien.h"
+#include "common/lesegrenzen.h"
 #include "common/text.h"
 
 #include <algorithm>
@@ -58,6 +59,8 @@ const Zeile* finden(const std::vector<Zeile>& zeilen, const std::string& sektion
 }
 
 std::vector<Zeile> laden(const std::filesystem::path& pfad) {
+    // A settings file far beyond anything the program writes is no settings file: defaults.
+    if (groesseHoechstens(pfad, kMaxEinstellungsdatei)) return {};
     auto inhalt = dateiLesen(pfad);
     return inhalt ? zerlegen(*inhalt) : std::vector<Zeile>{};
 }
