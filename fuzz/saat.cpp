@@ -147,6 +147,16 @@ int main(int argc, char** argv) {
         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
         R"(<row r="1"><c r="A1"><v>7</v></c><c r="B1" t="inlineStr"><is><t>8</t></is></c><c t="b"><v>1</v></c></row>)"
         R"(<row><c><v>2.5</v></c><c r="F2" t="str"><v>x</v></c></row></sheetData></worksheet>)");
+    roh(ziel / "ods_xml" / "tabelle.xml",
+        R"(<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+        R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
+        R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:spreadsheet>)"
+        R"(<table:table><table:table-row><table:table-cell office:value-type="float" office:value="3"/>)"
+        R"(<table:table-cell table:number-columns-repeated="2" office:value-type="string"><text:p>a<text:s/>b</text:p>)"
+        R"(</table:table-cell><table:table-cell office:value-type="date" office:date-value="2023-03-15"/></table:table-row>)"
+        R"(<table:table-row table:number-rows-repeated="3"><table:table-cell office:value-type="boolean" )"
+        R"(office:boolean-value="true"/></table:table-row></table:table></office:spreadsheet></office:body>)"
+        R"(</office:document-content>)");
     roh(ziel / "xls" / "zahlen_und_texte.xls",
         xls::mappe({"Z1", "Stra\xDF"
                           "e"},

@@ -222,6 +222,29 @@ std::string xlsxXml(std::string_view daten) {
     return {};
 }
 
+// content.xml of an OpenDocument spreadsheet, fuzzed inside a valid container.
+std::string odsXml(std::string_view daten) {
+    const fs::path p = arbeitsordner() / "xml.ods";
+    int fehler = 0;
+    zip_t* z = zip_open(p.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &fehler);
+    if (!z) std::abort();
+    constexpr std::string_view kMime = "application/vnd.oasis.opendocument.spreadsheet";
+    const std::array<std::pair<const char*, std::string_view>, 2> teile{
+        {{"mimetype", kMime}, {"content.xml", daten}}};
+    for (const auto& [name, inhalt] : teile) {
+        zip_source_t* q = zip_source_buffer(z, inhalt.data(), inhalt.size(), 0);
+        const zip_int64_t i = q ? zip_file_add(z, name, q, ZIP_FL_OVERWRITE) : -1;
+        if (i < 0) std::abort();
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+    }
+    if (zip_close(z) != 0) std::abort();
+    Reihentabelle t = vorbelegt();
+    const std::string vorher = tabellenText(t);
+    const Meldung m = excelImport(t, p);
+    if (m && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
+    return {};
+}
+
 // The output of the .xls helper program as the program reads it (the helper runs libfreexl in
 // its own process; this parser runs in the program).
 std::string xlsAusgabeZiel(std::string_view daten) {
@@ -328,6 +351,7 @@ constexpr Ziel kZiele[] = {
     {"reihentext", reihentext},
     {"xlsx", xlsx},
     {"xlsx_xml", xlsxXml},
+    {"ods_xml", odsXml},
     {"xls", xls},
     {"xls_ausgabe", xlsAusgabeZiel},
     {"kombidatei", kombidatei},

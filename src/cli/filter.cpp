@@ -1,4 +1,4 @@
-// remisfuchs-cli filter: the row filter on a row file (.n45, .txt, .csv, .xlsx, .xls).
+// remisfuchs-cli filter: the row filter on a row file (.n45, .txt, .csv, .xlsx, .xls, .ods).
 // Every criterion is off unless its option is given.
 #include "befehle.h"
 #include "befehlszeile.h"
@@ -78,7 +78,7 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
                                auto anwenden) {
         app.add_option_function<std::string>(name, anwenden, hilfe)->type_name(wert)->trigger_on_parse();
     };
-    app.add_option("EINGABE", eingabe, "die Reihen: .n45, .s45, .txt, .csv, .xlsx oder .xls");
+    app.add_option("EINGABE", eingabe, "die Reihen: .n45, .s45, .txt, .csv, .xlsx, .xls oder .ods");
     option("--kombi", "\"a,b\"", "Ausschluss-Kombination, 2 bis 6 Zahlen (wiederholbar)",
            [&](const std::string& w) {
                const auto k = kombiPruefen(w);
@@ -199,10 +199,11 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
         m = textdateiLesen(g1, eingabe).meldung();
     else if (ein == ".csv")
         m = csvdateiLesen(g1, eingabe).meldung();
-    else if (ein == ".xlsx" || ein == ".xls" || ein == ".xlsm")
+    else if (ein == ".xlsx" || ein == ".xls" || ein == ".xlsm" || ein == ".ods")
         m = excelImport(g1, eingabe);
     else
-        return fehler(err, "Die Eingabe muss eine .n45-, .s45-, .txt-, .csv-, .xlsx- oder .xls-Datei sein.");
+        return fehler(
+            err, "Die Eingabe muss eine .n45-, .s45-, .txt-, .csv-, .xlsx-, .xls- oder .ods-Datei sein.");
     if (m) return fehler(err, m.text);
 
     std::optional<MtZufall> zufall;

@@ -469,6 +469,42 @@ TEST(Tabellenkalkulation, ExportUndImport) {
               (std::vector<std::string>{"1:3,7,12,20,33,41", "2:,,,,,", "3:1,zwei,3,4,5,45"}));
 }
 
+// An OpenDocument spreadsheet as the office suite writes it: values from the attributes,
+// texts from the paragraphs, repeats expanded only where they hold something, later tables
+// ignored.
+TEST(Tabellenkalkulation, OdsMappe) {
+    Ordner o;
+    const fs::path p = o.pfad / "mappe.ods";
+    const std::string inhalt =
+        R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:spreadsheet>
+<table:table table:name="Reihen">
+<table:table-row><table:table-cell office:value-type="float" office:value="3"><text:p>3,00</text:p></table:table-cell>
+<table:table-cell table:number-columns-repeated="2" office:value-type="float" office:value="7"><text:p>7</text:p></table:table-cell>
+<table:table-cell office:value-type="date" office:date-value="2023-03-15"><text:p>15.03.23</text:p></table:table-cell>
+<table:table-cell office:value-type="string"><text:p>a<text:s text:c="2"/>b</text:p><text:p>c</text:p></table:table-cell>
+<table:table-cell table:number-columns-repeated="16379"/></table:table-row>
+<table:table-row table:number-rows-repeated="2"><table:table-cell/><table:table-cell office:value-type="boolean" office:boolean-value="true"><text:p>WAHR</text:p></table:table-cell></table:table-row>
+<table:table-row table:number-rows-repeated="1048572"><table:table-cell table:number-columns-repeated="16384"/></table:table-row>
+</table:table>
+<table:table table:name="Anderes"><table:table-row><table:table-cell office:value-type="float" office:value="99"/></table:table-row></table:table>
+</office:spreadsheet></office:body></office:document-content>)";
+    zip_t* z = zip_open(p.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    ASSERT_NE(z, nullptr);
+    const std::string mime = "application/vnd.oasis.opendocument.spreadsheet";
+    zip_file_add(z, "mimetype", zip_source_buffer(z, mime.data(), mime.size(), 0), 0);
+    zip_file_add(z, "content.xml", zip_source_buffer(z, inhalt.data(), inhalt.size(), 0), 0);
+    ASSERT_EQ(zip_close(z), 0);
+
+    Reihentabelle t;
+    const Meldung m = excelImport(t, p);
+    ASSERT_FALSE(m) << m.text;
+    EXPECT_EQ(zeilenText(t),
+              (std::vector<std::string>{"1:3,7,7,15.03.2023,a  b\nc,", "2:,WAHR,,,,", "3:,WAHR,,,,"}));
+}
+
 TEST(Tabellenkalkulation, ExportSchweigtUndBehaeltRechte) {
     Ordner o;
     const Reihentabelle t = ausText("1,2,3,4,5,6\r\n");

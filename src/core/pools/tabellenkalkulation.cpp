@@ -200,6 +200,33 @@ std::vector<bool> datumsstile(zip_t* z) {
     return stile;
 }
 
+// Feeds an XML entry of the container to libxml2's event parser as it is unpacked, block by
+// block. False when the XML is broken; a sheet found too large ends the reading early.
+bool xmlStrom(zip_file_t* f, xmlSAXHandler& h, void* leser, const Blatt& blatt) {
+    h.serror = [](void*, xmlErrorPtr) {}; // the file's faults become one message of ours
+    xmlParserCtxtPtr ctx = xmlCreatePushParserCtxt(&h, leser, nullptr, 0, nullptr);
+    if (!ctx) return false;
+    xmlCtxtUseOptions(ctx, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    std::vector<char> block(std::size_t{1} << 18);
+    bool ok = true;
+    for (;;) {
+        const zip_int64_t n = zip_fread(f, block.data(), block.size());
+        if (n < 0 || xmlParseChunk(ctx, block.data(), static_cast<int>(n), n == 0 ? 1 : 0) != 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        if (blatt.zuGross()) {
+            xmlStopParser(ctx);
+            break;
+        }
+    }
+    ok = blatt.zuGross() || (ok && ctx->wellFormed != 0);
+    if (ctx->myDoc) xmlFreeDoc(ctx->myDoc);
+    xmlFreeParserCtxt(ctx);
+    return ok;
+}
+
 // Reads the sheet XML as it is unpacked, block by block, with libxml2's event parser: neither
 // the XML nor a tree of it is held in memory.
 class BlattLeser {
@@ -214,28 +241,7 @@ public:
         h.startElementNs = &BlattLeser::anfang;
         h.endElementNs = &BlattLeser::ende;
         h.characters = &BlattLeser::zeichen;
-        h.serror = [](void*, xmlErrorPtr) {}; // the file's faults become one message of ours
-        xmlParserCtxtPtr ctx = xmlCreatePushParserCtxt(&h, this, nullptr, 0, nullptr);
-        if (!ctx) return false;
-        xmlCtxtUseOptions(ctx, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        std::vector<char> block(std::size_t{1} << 18);
-        bool ok = true;
-        for (;;) {
-            const zip_int64_t n = zip_fread(f, block.data(), block.size());
-            if (n < 0 || xmlParseChunk(ctx, block.data(), static_cast<int>(n), n == 0 ? 1 : 0) != 0) {
-                ok = false;
-                break;
-            }
-            if (n == 0) break;
-            if (m_blatt.zuGross()) {
-                xmlStopParser(ctx);
-                break;
-            }
-        }
-        ok = m_blatt.zuGross() || (ok && ctx->wellFormed != 0);
-        if (ctx->myDoc) xmlFreeDoc(ctx->myDoc);
-        xmlFreeParserCtxt(ctx);
-        return ok;
+        return xmlStrom(f, h, this, m_blatt);
     }
     Blatt& blatt() { return m_blatt; }
 
@@ -354,12 +360,134 @@ private:
     std::string m_typ, m_v, m_inline;
 };
 
+// ---- .ods ----
+
+// The first table of an OpenDocument spreadsheet's content.xml. Repeated rows and cells are
+// expanded only when they hold something (a sheet ends in a million repeated empty rows).
+class OdsLeser {
+public:
+    bool lesen(zip_file_t* f) {
+        xmlSAXHandler h{};
+        h.initialized = XML_SAX2_MAGIC;
+        h.startElementNs = &OdsLeser::anfang;
+        h.endElementNs = &OdsLeser::ende;
+        h.characters = &OdsLeser::zeichen;
+        return xmlStrom(f, h, this, m_blatt);
+    }
+    Blatt& blatt() { return m_blatt; }
+
+private:
+    static std::string_view attribut(int n, const xmlChar** attr, const char* name) {
+        for (int i = 0; i < n; ++i) {
+            const xmlChar** a = attr + 5 * i;
+            if (std::strcmp(reinterpret_cast<const char*>(a[0]), name) == 0)
+                return {reinterpret_cast<const char*>(a[3]), static_cast<std::size_t>(a[4] - a[3])};
+        }
+        return {};
+    }
+    static bool ist(const xmlChar* name, const char* wie) {
+        return std::strcmp(reinterpret_cast<const char*>(name), wie) == 0;
+    }
+    // A repeat count: 1 when missing or malformed, else at most beyond every limit.
+    static long long wiederholung(std::string_view v) {
+        const auto n = ganzzahl(v);
+        return n && *n > 1 ? *n : 1;
+    }
+
+    static void anfang(void* ctx, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                       int nAttr, int, const xmlChar** attr) {
+        auto& l = *static_cast<OdsLeser*>(ctx);
+        if (ist(name, "table")) {
+            ++l.m_tabellen;
+        } else if (l.m_tabellen != 1) {
+            return;
+        } else if (ist(name, "table-row")) {
+            l.m_zeilenWdh = wiederholung(attribut(nAttr, attr, "number-rows-repeated"));
+            l.m_zeile_.clear();
+            l.m_spalte = 0;
+        } else if (ist(name, "table-cell") || ist(name, "covered-table-cell")) {
+            l.m_zelleWdh = wiederholung(attribut(nAttr, attr, "number-columns-repeated"));
+            const std::string_view typ = attribut(nAttr, attr, "value-type");
+            l.m_text.clear();
+            l.m_wert.clear();
+            l.m_absaetze = 0;
+            if (typ == "float" || typ == "percentage" || typ == "currency") {
+                char* e = nullptr;
+                const std::string v(attribut(nAttr, attr, "value"));
+                const double d = std::strtod(v.c_str(), &e);
+                l.m_wert = (e && *e == '\0' && !v.empty()) ? zellZahlText(d) : v;
+            } else if (typ == "date") {
+                const std::string_view v = attribut(nAttr, attr, "date-value");
+                int j = 0, m = 0, t = 0;
+                if (v.size() >= 10 &&
+                    std::sscanf(std::string(v.substr(0, 10)).c_str(), "%4d-%2d-%2d", &j, &m, &t) == 3 &&
+                    gueltigesDatum(j, m, t))
+                    l.m_wert = datumText(zuTageszahl(j, m, t));
+                else
+                    l.m_wert = std::string(v);
+            } else if (typ == "boolean") {
+                l.m_wert = attribut(nAttr, attr, "boolean-value") == "true" ? "WAHR" : "FALSCH";
+            }
+            l.m_inZelle = true;
+        } else if (l.m_inZelle && ist(name, "p")) {
+            if (l.m_absaetze++ > 0) l.m_text += '\n';
+            l.m_inText = true;
+        } else if (l.m_inText && ist(name, "s")) {
+            l.m_text.append(
+                static_cast<std::size_t>(std::min<long long>(wiederholung(attribut(nAttr, attr, "c")), 1000)),
+                ' ');
+        } else if (l.m_inText && ist(name, "tab")) {
+            l.m_text += '\t';
+        }
+    }
+
+    static void ende(void* ctx, const xmlChar* name, const xmlChar*, const xmlChar*) {
+        auto& l = *static_cast<OdsLeser*>(ctx);
+        if (ist(name, "table")) {
+            if (l.m_tabellen == 1) l.m_tabellen = 2; // later tables are not read
+            return;
+        }
+        if (l.m_tabellen != 1) return;
+        if (ist(name, "p")) {
+            l.m_inText = false;
+        } else if (ist(name, "table-cell") || ist(name, "covered-table-cell")) {
+            l.m_inZelle = false;
+            const std::string& text = l.m_wert.empty() ? l.m_text : l.m_wert;
+            if (!text.empty()) {
+                for (long long i = 0; i < l.m_zelleWdh && l.m_spalte + i < kMaxTabellenspalten + 1; ++i)
+                    l.m_zeile_.push_back({l.m_spalte + i + 1, text});
+            }
+            l.m_spalte += l.m_zelleWdh;
+        } else if (ist(name, "table-row")) {
+            if (!l.m_zeile_.empty()) {
+                for (long long i = 0; i < l.m_zeilenWdh && !l.m_blatt.zuGross(); ++i)
+                    for (const auto& [spalte, text] : l.m_zeile_)
+                        l.m_blatt.setzen(std::min(l.m_zeile + i + 1, kUebergross), spalte, text);
+            }
+            l.m_zeile = std::min(l.m_zeile + l.m_zeilenWdh, kUebergross);
+        }
+    }
+
+    static void zeichen(void* ctx, const xmlChar* text, int n) {
+        auto& l = *static_cast<OdsLeser*>(ctx);
+        if (l.m_inText) l.m_text.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(n));
+    }
+
+    Blatt m_blatt;
+    int m_tabellen = 0; // 1 while inside the first table
+    long long m_zeile = 0, m_spalte = 0, m_zeilenWdh = 1, m_zelleWdh = 1;
+    bool m_inZelle = false, m_inText = false;
+    int m_absaetze = 0;
+    std::string m_text, m_wert;
+    std::vector<std::pair<long long, std::string>> m_zeile_; // the cells of the row being read
+};
+
 struct Gelesen {
     Reihentabelle tabelle;
     bool zuGross = false;
 };
 
-std::optional<Gelesen> xlsxLesen(const std::filesystem::path& pfad) {
+std::optional<Gelesen> zipMappeLesen(const std::filesystem::path& pfad) {
     int fehler = 0;
     zip_t* z = zip_open(pfad.string().c_str(), ZIP_RDONLY, &fehler);
     if (!z) return std::nullopt;
@@ -367,6 +495,18 @@ std::optional<Gelesen> xlsxLesen(const std::filesystem::path& pfad) {
         zip_t* z;
         ~Schliessen() { zip_discard(z); }
     } schliessen{z};
+
+    if (zip_name_locate(z, "content.xml", 0) >= 0 && zip_name_locate(z, "xl/workbook.xml", 0) < 0) {
+        // An OpenDocument spreadsheet (the office suite's own format, same container idea).
+        zip_file_t* f = zip_fopen(z, "content.xml", 0);
+        if (!f) return std::nullopt;
+        OdsLeser leser;
+        const bool ok = leser.lesen(f);
+        zip_fclose(f);
+        if (!ok) return std::nullopt;
+        if (leser.blatt().zuGross()) return Gelesen{Reihentabelle{}, true};
+        return Gelesen{std::move(leser.blatt()).fertig(), false};
+    }
 
     const auto wb = eintragLesen(z, "xl/workbook.xml");
     const auto rels = eintragLesen(z, "xl/_rels/workbook.xml.rels");
@@ -450,7 +590,7 @@ Meldung excelImport(Reihentabelle& t, const std::filesystem::path& pfad) {
     if (!kopf) return nichtGefunden(pfad);
     std::optional<Gelesen> g;
     if (kopf->size() >= 4 && kopf->compare(0, 4, "PK\x03\x04") == 0)
-        g = xlsxLesen(pfad);
+        g = zipMappeLesen(pfad);
     else if (kopf->size() >= 8 && kopf->compare(0, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") == 0)
         g = xlsLesen(pfad);
     if (!g) return defekt(pfad);
