@@ -162,6 +162,11 @@ int main(int argc, char** argv) {
                           "e"},
                    {{0, 0, 0, 0}, {1, 0, 4}, {1, 1, 2.5}, {1, 2, 0, 1}, {3, 5, 45}}));
 
+    roh(ziel / "xls_formeln" / "formeln.xls", xls::mappe({"Z1"}, {{0, 0, 0, 0},
+                                                                  {1, 0, 7, -1, 1},
+                                                                  {1, 1, 0, -1, 2, "sieben"},
+                                                                  {1, 2, 1, -1, 3},
+                                                                  {1, 3, 7, -1, 4}}));
     roh(ziel / "xls_ausgabe" / "zellen.txt",
         xlsAusgabe({{1, 1, "Z1"}, {2, 1, "4"}, {2, 2, "2,5"}, {2, 3, "a\tb\\c\r\n"}, {4, 6, "45"}}));
 

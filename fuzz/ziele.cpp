@@ -8,6 +8,7 @@
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
+#include "pools/xlsformeln.h"
 #include "pools/xlsleser.h"
 #include "settings/inidatei.h"
 #include "tickets/scheindatei.h"
@@ -167,6 +168,15 @@ std::string xlsx(std::string_view daten) {
 
 std::string xls(std::string_view daten) {
     return mappeLesen(daten, "fuzz.xls");
+}
+
+// The program's own reader of stored formula results in .xls files (compound file, records).
+std::string xlsFormeln(std::string_view daten) {
+    for (const XlsZelle& z : xlsFormelErgebnisse(daten))
+        if (z.zeile < 1 || z.zeile > kMaxTabellenzeilen || z.spalte < 1 || z.spalte > kMaxTabellenspalten ||
+            z.text.empty())
+            return "Formelzelle außerhalb der Grenzen angenommen";
+    return {};
 }
 
 // The parts of a workbook that are not fuzzed: content types, workbook and its relations.
@@ -353,6 +363,7 @@ constexpr Ziel kZiele[] = {
     {"xlsx_xml", xlsxXml},
     {"ods_xml", odsXml},
     {"xls", xls},
+    {"xls_formeln", xlsFormeln},
     {"xls_ausgabe", xlsAusgabeZiel},
     {"kombidatei", kombidatei},
     {"einstellungen", einstellungen},

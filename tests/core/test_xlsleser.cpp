@@ -1,5 +1,6 @@
 // The .xls reader in its own process: the helper's output form and what happens when the
 // helper crashes, hangs or prints something else.
+#include "pools/xlsformeln.h"
 #include "pools/xlsleser.h"
 #include "xls_mappe.h"
 
@@ -74,6 +75,26 @@ TEST_F(XlsKind, EchterHelferLiestDieMappe) {
     EXPECT_EQ(
         xlsImKindLesen(datei("kaputt.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "Rest")),
         std::nullopt);
+}
+
+// Formula cells show their stored results: a number, a text, TRUE and an error.
+TEST_F(XlsKind, FormelnZeigenIhrErgebnis) {
+    const fs::path p = datei("formeln.xls", xls::mappe({"Z1"}, {{0, 0, 0, 0},
+                                                                {1, 0, 7, -1, 1},
+                                                                {1, 1, 0, -1, 2, "sieben"},
+                                                                {1, 2, 1, -1, 3},
+                                                                {1, 3, 7, -1, 4},
+                                                                {2, 0, 12.5, -1, 1}}));
+    EXPECT_EQ(xlsFormelErgebnisse(dateiLesen(p).wert()),
+              (std::vector<XlsZelle>{
+                  {2, 1, "7"}, {2, 2, "sieben"}, {2, 3, "WAHR"}, {2, 4, "#DIV/0!"}, {3, 1, "12,5"}}));
+    const auto zellen = xlsImKindLesen(p);
+    ASSERT_TRUE(zellen.has_value());
+    EXPECT_EQ(
+        *zellen,
+        (std::vector<XlsZelle>{
+            {1, 1, "Z1"}, {2, 1, "7"}, {2, 2, "sieben"}, {2, 3, "WAHR"}, {2, 4, "#DIV/0!"}, {3, 1, "12,5"}}));
+    EXPECT_TRUE(xlsFormelErgebnisse("kein Verbund").empty());
 }
 
 TEST_F(XlsKind, AbsturzHaengenUndMuellSindKeineMappe) {

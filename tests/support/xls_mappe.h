@@ -32,6 +32,10 @@ struct Zelle {
     unsigned zeile, spalte;
     double zahl;
     int text = -1; // index into the shared strings, or -1 for the number
+    // A formula cell ("=7") with its stored result: 1 the number `zahl`, 2 the text
+    // `formelText`, 3 TRUE/FALSE by `zahl`, 4 the error code `zahl`.
+    int formel = 0;
+    std::string formelText{};
 };
 
 inline std::string mappe(const std::vector<std::string>& texte, const std::vector<Zelle>& zellen) {
@@ -62,7 +66,24 @@ inline std::string mappe(const std::vector<std::string>& texte, const std::vecto
     for (const auto& z : zellen) {
         std::string d;
         u16(d, z.zeile), u16(d, z.spalte), u16(d, 0);
-        if (z.text >= 0) {
+        if (z.formel != 0) {
+            std::string ergebnis(8, '\0');
+            if (z.formel == 1) {
+                std::memcpy(ergebnis.data(), &z.zahl, 8);
+            } else {
+                ergebnis[0] = static_cast<char>(z.formel == 2 ? 0 : z.formel - 2);
+                ergebnis[2] = static_cast<char>(z.zahl);
+                ergebnis[6] = ergebnis[7] = '\xFF';
+            }
+            d += ergebnis;
+            u16(d, 0), u32(d, 0), u16(d, 3), d += '\x1E', u16(d, 7); // flags, chn, "=7"
+            satz(blatt, 0x0006, d);
+            if (z.formel == 2) {
+                std::string t;
+                u16(t, static_cast<unsigned>(z.formelText.size())), t += '\0', t += z.formelText;
+                satz(blatt, 0x0207, t);
+            }
+        } else if (z.text >= 0) {
             u32(d, static_cast<std::uint32_t>(z.text));
             satz(blatt, 0x00FD, d);
         } else {

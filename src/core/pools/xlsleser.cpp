@@ -1,6 +1,8 @@
 #include "pools/xlsleser.h"
 
+#include "common/dateien.h"
 #include "common/lesegrenzen.h"
+#include "pools/xlsformeln.h"
 
 #include <freexl.h>
 
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <system_error>
 #include <unistd.h>
 
@@ -123,6 +126,24 @@ std::optional<std::vector<XlsZelle>> xlsImProzessLesen(const std::filesystem::pa
             }
             if (!text.empty()) zellen.push_back({static_cast<int>(r) + 1, c + 1, std::move(text)});
         }
+    // libfreexl leaves formula cells empty: their stored results fill them.
+    if (!groesseHoechstens(pfad, kMaxTextdatei)) {
+        if (const auto datei = dateiLesen(pfad)) {
+            std::set<std::pair<int, int>> belegt;
+            for (const XlsZelle& z : zellen) belegt.insert({z.zeile, z.spalte});
+            bool neu = false;
+            for (XlsZelle& f : xlsFormelErgebnisse(*datei))
+                if (f.zeile <= static_cast<int>(zeilen) && f.spalte <= spalten &&
+                    !belegt.contains({f.zeile, f.spalte})) {
+                    zellen.push_back(std::move(f));
+                    neu = true;
+                }
+            if (neu)
+                std::sort(zellen.begin(), zellen.end(), [](const XlsZelle& a, const XlsZelle& b) {
+                    return std::pair(a.zeile, a.spalte) < std::pair(b.zeile, b.spalte);
+                });
+        }
+    }
     return zellen;
 }
 
