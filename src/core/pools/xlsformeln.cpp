@@ -15,7 +15,8 @@ constexpr std::uint32_t kKette = 0xFFFFFFFE; // end of a sector chain
 constexpr std::uint32_t kFrei = 0xFFFFFFFF;
 
 std::uint16_t u16(std::string_view d, std::size_t o) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(d[o]) | (static_cast<unsigned char>(d[o + 1]) << 8));
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(d[o]) |
+                                      (static_cast<unsigned char>(d[o + 1]) << 8));
 }
 std::uint32_t u32(std::string_view d, std::size_t o) {
     return static_cast<std::uint32_t>(u16(d, o)) | (static_cast<std::uint32_t>(u16(d, o + 2)) << 16);
@@ -104,7 +105,8 @@ private:
         std::string s;
         for (std::size_t n = 0; start != kKette; ++n) {
             const std::size_t o = std::size_t{start} * 64;
-            if (n > mini->size() / 64 || o + 64 > mini->size() || 4 * std::size_t{start} + 4 > miniFat->size())
+            if (n > mini->size() / 64 || o + 64 > mini->size() ||
+                4 * std::size_t{start} + 4 > miniFat->size())
                 return std::nullopt;
             s.append(*mini, o, 64);
             start = u32(*miniFat, 4 * std::size_t{start});
@@ -155,14 +157,22 @@ std::string stringSatz(std::string_view d) {
 
 std::string fehlerText(unsigned code) {
     switch (code) {
-    case 0x00: return "#NULL!";
-    case 0x07: return "#DIV/0!";
-    case 0x0F: return "#WERT!";
-    case 0x17: return "#BEZUG!";
-    case 0x1D: return "#NAME?";
-    case 0x24: return "#ZAHL!";
-    case 0x2A: return "#NV";
-    default: return "#FEHLER";
+    case 0x00:
+        return "#NULL!";
+    case 0x07:
+        return "#DIV/0!";
+    case 0x0F:
+        return "#WERT!";
+    case 0x17:
+        return "#BEZUG!";
+    case 0x1D:
+        return "#NAME?";
+    case 0x24:
+        return "#ZAHL!";
+    case 0x2A:
+        return "#NV";
+    default:
+        return "#FEHLER";
     }
 }
 
@@ -205,10 +215,17 @@ std::vector<XlsZelle> xlsFormelErgebnisse(std::string_view datei) {
         if (offen.zeile > kMaxTabellenzeilen || offen.spalte > kMaxTabellenspalten) continue;
         if (u16(d, 12) == 0xFFFF) {
             switch (static_cast<unsigned char>(d[6])) {
-            case 0: textFolgt = true; continue;
-            case 1: offen.text = d[8] != 0 ? "WAHR" : "FALSCH"; break;
-            case 2: offen.text = fehlerText(static_cast<unsigned char>(d[8])); break;
-            default: continue; // an empty text
+            case 0:
+                textFolgt = true;
+                continue;
+            case 1:
+                offen.text = d[8] != 0 ? "WAHR" : "FALSCH";
+                break;
+            case 2:
+                offen.text = fehlerText(static_cast<unsigned char>(d[8]));
+                break;
+            default:
+                continue; // an empty text
             }
         } else {
             double wert = 0; // little-endian IEEE 754, as the host's

@@ -209,24 +209,28 @@ using Kombihistogramm = std::array<std::array<std::uint32_t, kKombi>, 4>;
 #define REMIS_KETTE(FELDINDEX)                                                                               \
     const std::uint64_t offen = p.offen, immer = p.immer, g7 = g | (std::uint64_t{1} << zzBit);              \
     const std::uint8_t* eintrag = p.eintrag.data();                                                          \
-    const auto eins = [&](std::size_t i, std::array<std::uint32_t, kKombi>& hist) {                          \
-        const std::uint64_t r = reihen[i].maske();                                                           \
+    std::size_t i = 0;                                                                                       \
+    for (; i + 4 <= n; i += 4) {                                                                             \
+        REMIS_EINE_REIHE(i, h[0], FELDINDEX)                                                                 \
+        REMIS_EINE_REIHE(i + 1, h[1], FELDINDEX)                                                             \
+        REMIS_EINE_REIHE(i + 2, h[2], FELDINDEX)                                                             \
+        REMIS_EINE_REIHE(i + 3, h[3], FELDINDEX)                                                             \
+    }                                                                                                        \
+    for (; i < n; ++i) REMIS_EINE_REIHE(i, h[0], FELDINDEX)
+// One row (a statement, not a lambda: a lambda would not share the enclosing function's
+// processor features).
+#define REMIS_EINE_REIHE(I, HIST, FELDINDEX)                                                                 \
+    {                                                                                                        \
+        const std::size_t j = (I);                                                                           \
+        const std::uint64_t r = reihen[j].maske();                                                           \
         const unsigned ti = static_cast<unsigned>(__builtin_popcountll(r & g)) +                             \
                             static_cast<unsigned>(__builtin_popcountll(r & g7));                             \
         const unsigned ci =                                                                                  \
             static_cast<unsigned>(__builtin_popcountll(r & immer)) * 2u + eintrag[FELDINDEX(r)];             \
         const unsigned idx = (ti * 32u + ci * 2u + static_cast<unsigned>((r & offen) != 0)) & (kKombi - 1);  \
-        klasse[i] = kKombiKlasse[idx];                                                                       \
-        ++hist[idx];                                                                                         \
-    };                                                                                                       \
-    std::size_t i = 0;                                                                                       \
-    for (; i + 4 <= n; i += 4) {                                                                             \
-        eins(i, h[0]);                                                                                       \
-        eins(i + 1, h[1]);                                                                                   \
-        eins(i + 2, h[2]);                                                                                   \
-        eins(i + 3, h[3]);                                                                                   \
-    }                                                                                                        \
-    for (; i < n; ++i) eins(i, h[0]);
+        klasse[j] = kKombiKlasse[idx];                                                                       \
+        ++(HIST)[idx];                                                                                       \
+    }
 
 // Without the bit-extract instruction: the field bits of each byte of the row, from six small
 // tables of the plan.
@@ -270,6 +274,7 @@ bool pextSchnell() {
 }
 #endif
 #undef REMIS_KETTE
+#undef REMIS_EINE_REIHE
 
 // The chance alone, for rows with open matches (bytes: this is not the hot path).
 __attribute__((target_clones("popcnt", "default"))) void
