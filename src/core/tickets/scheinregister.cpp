@@ -65,18 +65,20 @@ std::size_t Raster::sortierteZeile(std::size_t i) const {
 
 namespace {
 
-// Rows of each sort key in every block of `kBlock` rows before it (`vorBlock`, one entry per
+// Rows of each sort key in every block of `block` rows before it (`vorBlock`, one entry per
 // block and one more) and in all (`summe`). Each class is counted by comparing the block's bytes
 // with it, which the compiler turns into vector compares; the rest of a block has no class.
-template <std::size_t kBlock>
-__attribute__((target_clones("avx2", "default"))) void
-blockZaehlen(const std::uint8_t* klasse, std::size_t n, std::array<std::uint32_t, 7>* vorBlock,
-             std::size_t bloecke, std::array<std::uint32_t, 7>& summe) {
+// (No template: clang cannot build processor-specific versions of one.)
+__attribute__((target_clones("avx2", "default"))) void blockZaehlen(const std::uint8_t* klasse, std::size_t n,
+                                                                    std::size_t block,
+                                                                    std::array<std::uint32_t, 7>* vorBlock,
+                                                                    std::size_t bloecke,
+                                                                    std::array<std::uint32_t, 7>& summe) {
     summe = {};
     for (std::size_t b = 0; b < bloecke; ++b) {
         vorBlock[b] = summe;
-        const std::uint8_t* z = klasse + b * kBlock;
-        const std::size_t laenge = std::min(kBlock, n - b * kBlock);
+        const std::uint8_t* z = klasse + b * block;
+        const std::size_t laenge = std::min(block, n - b * block);
         std::uint32_t mitKlasse = 0;
         for (std::uint8_t k = 1; k <= 6; ++k) {
             std::uint32_t anzahl = 0;
@@ -95,7 +97,7 @@ void Raster::sortieren() {
     const std::size_t n = zeilen();
     m_vorBlock.resize(n / kBlock + 1);
     std::array<std::uint32_t, 7> summe{};
-    blockZaehlen<kBlock>(m_ergebnis.klasse.data(), n, m_vorBlock.data(), m_vorBlock.size(), summe);
+    blockZaehlen(m_ergebnis.klasse.data(), n, kBlock, m_vorBlock.data(), m_vorBlock.size(), summe);
     m_start[0] = 0;
     for (std::size_t k = 0; k < 7; ++k) m_start[k + 1] = m_start[k] + summe[k];
 }
