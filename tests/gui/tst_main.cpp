@@ -4,6 +4,7 @@
 #include "matchday/tffrerg2.h"
 #include "matchday/tfmain.h"
 #include "settings/inidatei.h"
+#include "tickets/rastermodell.h"
 #include "tickets/tffrgrid.h"
 #include "tickets/tffrscheine.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -209,6 +211,15 @@ private slots:
         const IniDatei ini = m_u->zustand->einstellungen();
         QCOMPARE(ini.lesenZahl("Spielscheine", "Dateienanzahl", 0), 3);
         QCOMPARE(QString::fromStdString(ini.lesenText("Spielscheine", "Datei3")), dateien[2]);
+
+        // A score change: one change notification per grid, not one per row or cell.
+        QList<QSignalSpy*> spione;
+        for (RasterModell* m : m_main->findChildren<RasterModell*>())
+            spione << new QSignalSpy(m, &QAbstractItemModel::dataChanged);
+        QCOMPARE(spione.size(), 3);
+        m_u->zustand->spieltag().setzeTore(20, 1, 1);
+        for (QSignalSpy* s : spione) QCOMPARE(s->count(), 1);
+        qDeleteAll(spione);
     }
 
     void abbrechenVergisstUndLeereDateiWirdAbgelehnt() {
