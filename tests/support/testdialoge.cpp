@@ -17,6 +17,7 @@ Dialoge::Antwort TestDialoge::frage(QWidget*, const QString& text, bool) {
 
 QStringList TestDialoge::dateienOeffnen(QWidget*, DateiWahl& wahl, bool) {
     dateiDialoge.append(wahl);
+    if (!filterAntworten.isEmpty()) wahl.filterIndex = filterAntworten.dequeue();
     if (oeffnenAntworten.isEmpty()) {
         unerwartet.append(QStringLiteral("Öffnen-Dialog ohne Antwort: ") + wahl.titel);
         return {};
@@ -26,6 +27,7 @@ QStringList TestDialoge::dateienOeffnen(QWidget*, DateiWahl& wahl, bool) {
 
 QString TestDialoge::dateiSpeichern(QWidget*, DateiWahl& wahl) {
     dateiDialoge.append(wahl);
+    if (!filterAntworten.isEmpty()) wahl.filterIndex = filterAntworten.dequeue();
     if (speichernAntworten.isEmpty()) {
         unerwartet.append(QStringLiteral("Speichern-Dialog ohne Antwort: ") + wahl.titel);
         return {};
@@ -46,6 +48,7 @@ QString TestDialoge::pruefen() const {
         fehler << QStringLiteral("%1 Antwort(en) nicht abgerufen").arg(antworten.size());
     if (!oeffnenAntworten.isEmpty()) fehler << QStringLiteral("Öffnen-Antworten nicht abgerufen");
     if (!speichernAntworten.isEmpty()) fehler << QStringLiteral("Speichern-Antworten nicht abgerufen");
+    if (!filterAntworten.isEmpty()) fehler << QStringLiteral("Filter-Antworten nicht abgerufen");
     for (const auto& m : meldungen) fehler << QStringLiteral("Meldung nicht geprüft: ") + m.text;
     return fehler.join(QStringLiteral("; "));
 }

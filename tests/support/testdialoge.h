@@ -28,6 +28,7 @@ public:
     QQueue<Antwort> antworten;
     QQueue<QStringList> oeffnenAntworten;
     QQueue<QString> speichernAntworten;
+    QQueue<int> filterAntworten;   // the filter entry the user picks in the next file dialog
     QList<DateiWahl> dateiDialoge; // what each file dialog was opened with
     QStringList unerwartet;
     int piepse = 0;

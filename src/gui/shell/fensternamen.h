@@ -19,6 +19,7 @@ inline constexpr QLatin1StringView kFNueberK{"FNueberK"};
 inline constexpr QLatin1StringView kFKal{"FKal"};
 inline constexpr QLatin1StringView kFLook{"FLook"};
 inline constexpr QLatin1StringView kFHilfe{"FHilfe"};
+inline constexpr QLatin1StringView kFStat1{"FStat1"};
 
 // Windows still to come.
 inline constexpr QLatin1StringView kFEingabe{"FEingabe"};
