@@ -72,8 +72,10 @@ void QtDialoge::meldung(QWidget* eltern, Symbol symbol, const QString& text) {
     box.exec();
 }
 
-Dialoge::Antwort QtDialoge::frage(QWidget* eltern, const QString& text, bool mitAbbrechen) {
-    QMessageBox box(QMessageBox::Question, titel(), mitZeilenumbruechen(text),
+Dialoge::Antwort QtDialoge::frage(QWidget* eltern, const QString& text, bool mitAbbrechen,
+                                  const QString& titelText) {
+    QMessageBox box(QMessageBox::Question, titelText.isEmpty() ? titel() : titelText,
+                    mitZeilenumbruechen(text),
                     mitAbbrechen ? (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
                                  : (QMessageBox::Yes | QMessageBox::No),
                     eltern);

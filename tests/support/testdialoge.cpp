@@ -6,8 +6,9 @@ void TestDialoge::meldung(QWidget*, Symbol symbol, const QString& text) {
     meldungen.append({symbol, text});
 }
 
-Dialoge::Antwort TestDialoge::frage(QWidget*, const QString& text, bool) {
+Dialoge::Antwort TestDialoge::frage(QWidget*, const QString& text, bool, const QString& titel) {
     fragen.append(text);
+    fragenTitel.append(titel);
     if (antworten.isEmpty()) {
         unerwartet.append(QStringLiteral("Frage ohne Antwort: ") + text);
         return Antwort::Abbrechen;

@@ -25,6 +25,7 @@ public:
     };
     QList<Meldung> meldungen;
     QStringList fragen;
+    QStringList fragenTitel; // the title of each question (empty: the program's name)
     QQueue<Antwort> antworten;
     QQueue<QStringList> oeffnenAntworten;
     QQueue<QString> speichernAntworten;
@@ -34,7 +35,7 @@ public:
     int piepse = 0;
 
     void meldung(QWidget*, Symbol symbol, const QString& text) override;
-    Antwort frage(QWidget*, const QString& text, bool mitAbbrechen) override;
+    Antwort frage(QWidget*, const QString& text, bool mitAbbrechen, const QString& titel) override;
     QStringList dateienOeffnen(QWidget*, DateiWahl& wahl, bool mehrere) override;
     QString dateiSpeichern(QWidget*, DateiWahl& wahl) override;
     void piep() override { ++piepse; }
