@@ -92,8 +92,10 @@ void Hintergrundlauf::abschliessen() {
     emit fortschritt(stufe(), position(), gesamt());
     Fertig fertig = std::move(m_fertig);
     m_fertig = nullptr;
-    if (fertig) fertig(gestoppt);
+    // Windows re-enable their buttons first, so a message that `fertig` shows does not stand
+    // over a window that still looks busy.
     emit beendet(gestoppt);
+    if (fertig) fertig(gestoppt);
 }
 
 } // namespace remis

@@ -6,6 +6,8 @@
 // turns into the `fortschritt` signal (the window's gauges), and its stop flag is set by
 // `stoppen()`. When the job has returned, its `fertig` function runs on the UI thread and gets
 // whether the job was stopped; only there may the job's result touch widgets or shared tables.
+// `beendet` is emitted just before `fertig` runs, in the same call (a QSignalSpy::wait on it
+// returns after `fertig`).
 //
 // Tests: `anhaltenBeiErsterMeldung(true)` makes the next job wait at its first progress report
 // (`haeltAn()` tells that it got there) until `freigeben()` or `stoppen()`.

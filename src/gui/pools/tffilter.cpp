@@ -68,6 +68,9 @@ TFFilter::TFFilter(Kontext& kontext, QWidget* eltern)
     : QWidget(eltern, Qt::Window), m_kontext(kontext), m_lauf(new Hintergrundlauf(this)) {
     setObjectName(fensternamen::kFFilter);
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
+    QFont schrift = font();
+    schrift.setPointSize(8);
+    setFont(schrift);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(4, 0, 4, 4);
     spalte->addWidget(new TFfrMenu(kontext, this, fensternamen::kFFilter, kHilfeKontext,
@@ -94,7 +97,8 @@ TFFilter::TFFilter(Kontext& kontext, QWidget* eltern)
         bereichsstatistik();
     });
 
-    resize(836, 733);
+    // Client area 836 × 733 as designed, larger where fonts or scaling need it.
+    resize(QSize(836, 733).expandedTo(minimumSizeHint()));
     einstellungenLesen();
 }
 
@@ -206,6 +210,9 @@ QWidget* TFFilter::baueUnten() {
     m_filtern->setStyleSheet(QStringLiteral("font-weight: bold;"));
     connect(m_filtern, &QPushButton::clicked, this, &TFFilter::filtern);
     m_stoppen = knopf(w, "BStoppen", "Filtern stoppen");
+    QSizePolicy platz = m_stoppen->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    m_stoppen->setSizePolicy(platz);
     m_stoppen->hide();
     connect(m_stoppen, &QPushButton::clicked, m_lauf, &Hintergrundlauf::stoppen);
     m_gauge1 = new QProgressBar(w);
@@ -325,7 +332,8 @@ void TFFilter::filterFertig(bool gestoppt) {
 
 void TFFilter::laufZustand(bool laeuft) {
     for (QWidget* w : m_sperrbar) w->setEnabled(!laeuft);
-    m_stoppen->setVisible(laeuft);
+    // Only a filter run can be stopped; loads, saves and exports are short and run to the end.
+    m_stoppen->setVisible(laeuft && m_filterLauf);
     if (!laeuft) {
         m_gauge1->setValue(0);
         m_gauge2->setValue(0);
