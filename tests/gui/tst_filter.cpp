@@ -342,6 +342,23 @@ private slots:
         QCOMPARE(m_filter->findChild<QSpinBox*>("speMax")->value(), 12); // never stored
     }
 
+    // A hand-over while a run is on stops the run first: its result never arrives.
+    void uebergabeStopptDenLauf() {
+        allesAus();
+        setzen("cbMax");
+        setzen("speMax=5");
+        m_filter->reihenUebernehmen(aus({"6,7,8,9,10,11", "1,7,8,9,10,11"}));
+        m_filter->lauf().anhaltenBeiErsterMeldung(true);
+        klick("BFiltern");
+        QTRY_VERIFY(m_filter->lauf().haeltAn());
+        m_filter->reihenUebernehmen(aus({"2,3,4,5,6,7"}));
+        QVERIFY(!m_filter->lauf().laeuft());
+        QVERIFY(m_filter->ergebnis()->tabelle().leer());
+        QCOMPARE(label("LKM"), QStringLiteral("0"));
+        QCOMPARE(zeilen(m_filter->eingabe()->tabelle()), QStringList{"2,3,4,5,6,7"});
+        QVERIFY(m_filter->findChild<QPushButton*>("BFiltern")->isEnabled());
+    }
+
     // A million rows: held at its first report the run leaves the window usable, "Filtern
     // stoppen" leaves result and counters as they were; released, the result is the core's.
     void millionReihenImHintergrund() {
