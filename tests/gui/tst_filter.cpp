@@ -5,16 +5,19 @@
 #include "pools/reihenansicht.h"
 #include "pools/reihendateien.h"
 #include "pools/tffilter.h"
+#include "pools/tfstat1.h"
 #include "settings/einstellungen.h"
 #include "state/programmzustand.h"
 #include "testdialoge.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -340,6 +343,27 @@ private slots:
         QVERIFY(box("cbNachbar7")->isChecked());
         QVERIFY(m_filter->findChild<QRadioButton*>("RGKongru5")->isChecked());
         QCOMPARE(m_filter->findChild<QSpinBox*>("speMax")->value(), 12); // never stored
+    }
+
+    // Number frequencies of either table go to a new count window; an empty table is refused.
+    void tippzahlenVerteilung() {
+        klick("bsSkinSpeedButton14");
+        QCOMPARE(
+            m_umgebung->dialoge.nimmMeldungen(),
+            QStringList{
+                "Die Tabelle ist leer. Eine statistische Auswertung macht keinen Sinn.\n\nIch breche erst "
+                "einmal ab."});
+        m_filter->reihenUebernehmen(aus({"1,2,3,4,5,6", "1,2,3,4,5,45"}));
+        klick("bsSkinSpeedButton15");
+        QPointer<TFStat1> fenster;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TFStat1*>(w)) fenster = f;
+        QVERIFY(fenster);
+        QCOMPARE(fenster->findChild<QLabel*>("BStatW1")->text(), QStringLiteral("2"));
+        QCOMPARE(fenster->findChild<QLabel*>("BStatW45")->text(), QStringLiteral("1"));
+        QCOMPARE(fenster->findChild<QLabel*>("BStatW7")->text(), QStringLiteral("0"));
+        fenster->close();
+        QTRY_VERIFY(fenster.isNull());
     }
 
     // A hand-over while a run is on stops the run first: its result never arrives.
