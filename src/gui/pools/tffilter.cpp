@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -71,23 +73,33 @@ TFFilter::TFFilter(Kontext& kontext, QWidget* eltern)
     QFont schrift = font();
     schrift.setPointSize(8);
     setFont(schrift);
-    auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(4, 0, 4, 4);
-    spalte->addWidget(new TFfrMenu(kontext, this, fensternamen::kFFilter, kHilfeKontext,
-                                   {QStringLiteral("BFGZEingabe"), QStringLiteral("BFKal")}));
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(4, 0, 4, 4);
+    auto* menu = new TFfrMenu(kontext, this, fensternamen::kFFilter, kHilfeKontext,
+                              {QStringLiteral("BFGZEingabe"), QStringLiteral("BFKal")});
+    aussen->addWidget(menu);
 
+    // Everything below the strip scrolls when the screen is smaller than the window needs
+    // (large scale factors on small screens).
+    auto* inhalt = new QWidget(this);
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins(0, 0, 0, 0);
     auto* mitte = new QVBoxLayout;
-    m_kriterien = new Filterkriterien(kontext, this);
-    m_streichliste = new Streichliste(kontext, this);
+    m_kriterien = new Filterkriterien(kontext, inhalt);
+    m_streichliste = new Streichliste(kontext, inhalt);
     mitte->addWidget(m_streichliste, 1);
     mitte->addWidget(m_kriterien);
-
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(baueEingabe());
     zeile->addLayout(mitte, 1);
     zeile->addWidget(baueErgebnis());
     spalte->addLayout(zeile, 1);
     spalte->addWidget(baueUnten());
+    auto* flaeche = new QScrollArea(this);
+    flaeche->setFrameShape(QFrame::NoFrame);
+    flaeche->setWidgetResizable(true);
+    flaeche->setWidget(inhalt);
+    aussen->addWidget(flaeche, 1);
 
     connect(m_lauf, &Hintergrundlauf::gestartet, this, [this] { laufZustand(true); });
     connect(m_lauf, &Hintergrundlauf::beendet, this, [this] { laufZustand(false); });
@@ -97,8 +109,19 @@ TFFilter::TFFilter(Kontext& kontext, QWidget* eltern)
         bereichsstatistik();
     });
 
-    // Client area 836 × 733 as designed, larger where fonts or scaling need it.
-    resize(QSize(836, 733).expandedTo(minimumSizeHint()));
+    // Client area 836 × 733 as designed, larger where fonts or scaling need it, but never
+    // larger than the screen.
+    // The styles' sizes are known once the widgets are polished.
+    ensurePolished();
+    inhalt->layout()->activate();
+    // The preferred size: at its bare minimum width the wrapping labels would need more height.
+    const QSize inhaltGroesse = inhalt->sizeHint();
+    QSize groesse = QSize(836, 733).expandedTo(
+        QSize(inhaltGroesse.width() + 8,
+              menu->sizeHint().height() + aussen->spacing() + inhaltGroesse.height() + 4));
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(16, 48));
+    resize(groesse);
     einstellungenLesen();
 }
 
@@ -460,6 +483,15 @@ void TFFilter::einstellungenLesen() {
         fensterposition::laden(this, ini, kPositionFilter);
     } else {
         fensterposition::anwenden(this, {kFensterMitte, kFensterMitte});
+    }
+    // A position stored at another scale or screen size may leave the window partly outside
+    // the screen: it is moved back inside.
+    const QScreen* bildschirm = QGuiApplication::screenAt(pos());
+    if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
+    if (bildschirm) {
+        const QRect frei = bildschirm->availableGeometry();
+        move(std::clamp(x(), frei.left(), std::max(frei.left(), frei.right() - width())),
+             std::clamp(y(), frei.top(), std::max(frei.top(), frei.bottom() - height())));
     }
     bereicheUebernehmen();
 }
