@@ -190,7 +190,9 @@ private slots:
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 6; ++c) t.setzeZahl(c, r, reihen[r - 1][c - 1]);
         m_ansicht->ersetzen(t, 3);
+        QSignalSpy beendet(m_lauf.get(), &Hintergrundlauf::beendet);
         m_ansicht->sortieren();
+        QVERIFY(beendet.wait());
         QCOMPARE(zeile(m_ansicht->tabelle(), 1), std::string("1,2,3,4,5,6"));
         QCOMPARE(zeile(m_ansicht->tabelle(), 3), std::string("5,6,7,8,9,10"));
         m_ansicht->inZwischenablage();

@@ -279,9 +279,17 @@ void Reihenansicht::inZwischenablage() const {
 }
 
 void Reihenansicht::sortieren() {
-    Meldung m;
-    m_modell->aendern([&m](Reihentabelle& t) { m = reihenSortierenStandard(t); });
-    m_kontext.dialoge.zeigen(window(), m);
+    // 300,000 rows take seconds: sorted in the worker on a copy, shown when done.
+    auto kopie = std::make_shared<Reihentabelle>(tabelle());
+    auto meldung = std::make_shared<Meldung>();
+    m_lauf.starten([kopie, meldung](const Fortschritt&) { *meldung = reihenSortierenStandard(*kopie); },
+                   [this, kopie, meldung](bool) {
+                       if (*meldung) {
+                           m_kontext.dialoge.zeigen(window(), *meldung);
+                           return;
+                       }
+                       m_modell->ersetzen(std::move(*kopie));
+                   });
 }
 
 void Reihenansicht::leeren() {

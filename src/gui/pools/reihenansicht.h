@@ -11,8 +11,8 @@
 //   others    inZwischenablage, sortieren (the callers' standard sort), leeren,
 //             reihentextUebertragen (typed rows, with the blank question)
 //
-// Opening, saving and exporting run in the window's `Hintergrundlauf` on a snapshot of the
-// table; the table changes only when a load succeeded (an unreadable file leaves it as it was).
+// Opening, saving, exporting and sorting run in the window's `Hintergrundlauf` on a snapshot of
+// the table; the table changes only when a load succeeded (an unreadable file leaves it as it was).
 // The window hands in its "Datei" and "Reihen" labels: file name without folder and row count.
 #pragma once
 
