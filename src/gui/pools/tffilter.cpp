@@ -3,6 +3,7 @@
 #include "dialoge.h"
 #include "pools/filterkriterien.h"
 #include "pools/hintergrundlauf.h"
+#include "pools/poolanzeige.h"
 #include "pools/reihenansicht.h"
 #include "pools/streichliste.h"
 #include "pools/tfstat1.h"
@@ -27,7 +28,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace remis {
@@ -206,27 +206,8 @@ QWidget* TFFilter::baueUnten() {
     auto* zeile = new QHBoxLayout(w);
     zeile->setContentsMargins(0, 0, 0, 0);
 
-    auto* pool = new QGroupBox(QStringLiteral("Verteilung"), w);
-    auto* p = new QVBoxLayout(pool);
-    auto* groesse = new QHBoxLayout;
-    groesse->addWidget(new QLabel(QStringLiteral("Zahlenpoolgröße:"), pool));
-    m_lPool = new QLabel(pool);
-    m_lPool->setObjectName(QStringLiteral("LPool"));
-    m_lPool->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    groesse->addWidget(m_lPool);
-    groesse->addStretch(1);
-    p->addLayout(groesse);
-    m_g4 = new QTableWidget(1, 5, pool);
-    m_g4->setObjectName(QStringLiteral("G4"));
-    m_g4->verticalHeader()->hide();
-    m_g4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_g4->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_g4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_g4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_g4->setFixedHeight(m_g4->horizontalHeader()->sizeHint().height() +
-                         m_g4->verticalHeader()->defaultSectionSize() + 4);
-    p->addWidget(m_g4);
-    zeile->addWidget(pool, 1);
+    m_pool = new Poolanzeige(w);
+    zeile->addWidget(m_pool, 1);
 
     auto* lauf = new QGridLayout;
     m_filtern = knopf(w, "BFiltern", "Jetzt filtern");
@@ -304,7 +285,10 @@ void TFFilter::filtern() {
         r->kopf = m_kontext.zustand.kopfReihen().reihen();
     else
         r->g1 = m_g1->tabelle();
-    const int stufen = m_kriterien->aktiveKriterien(r->einstellungen.kombi) + (r->einstellungen.ziel ? 4 : 0);
+    // Gauge1: one step per criterion; the target run has no congruence stage of the switch but
+    // its four congruence passes.
+    int stufen = m_kriterien->aktiveKriterien(r->einstellungen.kombi);
+    if (r->einstellungen.ziel) stufen += 4 - (r->einstellungen.kongruenz ? 1 : 0);
     m_gauge1->setRange(0, std::max(1, stufen));
     m_gauge1->setValue(0);
     m_gauge2->setValue(0);
@@ -450,24 +434,13 @@ void TFFilter::bereichsBeschriftungenZeigen(const std::array<std::string, 5>& te
 void TFFilter::bereicheUebernehmen() {
     const auto texte = m_kontext.zustand.zahlenbereiche().beschriftungen();
     m_kriterien->beschriftungenZeigen(texte);
-    QStringList kopf;
-    for (const auto& t : texte) kopf << QString::fromStdString(t);
-    m_g4->setHorizontalHeaderLabels(kopf);
+    m_pool->kopfZeigen(texte);
     bereichsstatistik();
 }
 
 void TFFilter::bereichsstatistik() {
-    const auto s = remis::bereichsstatistik(m_g1->tabelle(), m_kontext.zustand.zahlenbereiche());
-    if (!s) return;
-    for (int i = 0; i < 5; ++i) {
-        auto* zelle = new QTableWidgetItem(QString::number(s->verteilung[static_cast<std::size_t>(i)]));
-        zelle->setTextAlignment(Qt::AlignCenter);
-        QFont f = zelle->font();
-        f.setBold(true);
-        zelle->setFont(f);
-        m_g4->setItem(0, i, zelle);
-    }
-    m_lPool->setText(QString::number(s->poolgroesse));
+    if (const auto s = remis::bereichsstatistik(m_g1->tabelle(), m_kontext.zustand.zahlenbereiche()))
+        m_pool->zeigen(*s);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -21,12 +21,12 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
-class QTableWidget;
 
 namespace remis {
 
 class Filterkriterien;
 class Hintergrundlauf;
+class Poolanzeige;
 class Reihenansicht;
 class Streichliste;
 
@@ -89,8 +89,7 @@ private:
     QLabel* m_lReihen1 = nullptr;
     QLabel* m_lDatei2 = nullptr;
     QLabel* m_lReihen = nullptr;
-    QTableWidget* m_g4 = nullptr;
-    QLabel* m_lPool = nullptr;
+    Poolanzeige* m_pool = nullptr;
     QProgressBar* m_gauge1 = nullptr;
     QProgressBar* m_gauge2 = nullptr;
     QPushButton* m_filtern = nullptr;
