@@ -1,4 +1,5 @@
 // The number-range window and what the filter window takes from it.
+#include "pools/hintergrundlauf.h"
 #include "pools/reihenansicht.h"
 #include "pools/tffilter.h"
 #include "pools/tfoptionen.h"
@@ -7,8 +8,12 @@
 #include "state/programmzustand.h"
 #include "testdialoge.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -104,9 +109,28 @@ private slots:
         QCOMPARE(m_filter->findChild<QLabel*>("LPool")->text(), QStringLiteral("12"));
         const QStringList grenzen{"1", "5", "4", "45", "", "", "", "", "", ""};
         for (int n = 1; n <= 10; ++n) tippen(n, grenzen[n - 1]);
+        // With first-number maximum 7 and range 2 allowed no number, only the new ranges (7 in
+        // "4 - 45", not in "1 - 5") leave no row: the filter checks with the new sets at once.
+        m_filter->findChild<QCheckBox*>("cbTracks")->setChecked(true);
+        m_filter->findChild<QCheckBox*>("cbMax")->setChecked(true);
+        m_filter->findChild<QSpinBox*>("speMax")->setValue(7);
+        m_filter->findChild<QSpinBox*>("spe21")->setValue(0);
+        m_filter->findChild<QSpinBox*>("spe22")->setValue(0);
+        QSignalSpy gestartet(&m_filter->lauf(), &Hintergrundlauf::gestartet);
+        QSignalSpy beendet(&m_filter->lauf(), &Hintergrundlauf::beendet);
+        QTest::mouseClick(m_filter->findChild<QPushButton*>("BFiltern"), Qt::LeftButton);
+        QCOMPARE(gestartet.count(), 1);
+        QVERIFY(beendet.wait());
+
         QVERIFY(m_optionen->speichern());
         QCOMPARE(g4->horizontalHeaderItem(1)->text(), QStringLiteral("4 - 45"));
         QCOMPARE(zeile(), (QStringList{"5", "9", "0", "0", "0"}));
+        QTest::mouseClick(m_filter->findChild<QPushButton*>("BFiltern"), Qt::LeftButton);
+        QCOMPARE(gestartet.count(), 1);
+        QCOMPARE(m_umgebung->dialoge.nimmMeldungen(),
+                 QStringList{
+                     "Die Definiton der Zahlenbereiche und das Maximum der 1. Tippzahl schließen sämtliche "
+                     "Tippreihen aus.\n\nIch breche erst einmal ab."});
     }
 
     void nurZiffern() {
