@@ -21,10 +21,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -77,8 +77,10 @@ void BM_Kette_Torwechsel_1Mio(benchmark::State& st) {
         std::vector<TNormalSchein> reihen(static_cast<std::size_t>(anzahl));
         for (TNormalSchein& r : reihen) {
             std::array<std::uint8_t, 45> zahlen{};
-            for (int i = 0; i < 45; ++i) zahlen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
-            for (int i = 0; i < 6; ++i) std::swap(zahlen[static_cast<std::size_t>(i)], zahlen[i + zufall() % (45 - i)]);
+            for (int i = 0; i < 45; ++i)
+                zahlen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
+            for (int i = 0; i < 6; ++i)
+                std::swap(zahlen[static_cast<std::size_t>(i)], zahlen[i + zufall() % (45 - i)]);
             std::copy_n(zahlen.begin(), 6, r.WZ.begin());
             std::sort(r.WZ.begin(), r.WZ.end());
         }

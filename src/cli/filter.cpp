@@ -57,6 +57,18 @@ int fehler(std::ostream& err, const std::string& text) {
 
 } // namespace
 
+// The rows of an input file, its kind told by the extension (shared with "bereiche --statistik").
+Meldung reihendateiLesen(Reihentabelle& g1, const std::string& eingabe) {
+    const std::string ein = endung(eingabe);
+    if (ein == ".n45") return spielscheinLesen(g1, eingabe).meldung();
+    if (ein == ".s45") return systemscheinInTabelleLesen(g1, eingabe).meldung();
+    if (ein == ".txt") return textdateiLesen(g1, eingabe).meldung();
+    if (ein == ".csv") return csvdateiLesen(g1, eingabe).meldung();
+    if (ein == ".xlsx" || ein == ".xls" || ein == ".xlsm" || ein == ".ods") return excelImport(g1, eingabe);
+    return Meldung::fehler(
+        "Die Eingabe muss eine .n45-, .s45-, .txt-, .csv-, .xlsx-, .xls- oder .ods-Datei sein.");
+}
+
 // Ranges as typed on the command line (bereiche.cpp).
 std::optional<Zahlenbereiche> bereicheAusText(const std::string& text);
 
@@ -189,21 +201,7 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err) {
         return fehler(err, "Die Ausgabe muss eine .n45-, .txt-, .csv- oder .xlsx-Datei sein.");
 
     Reihentabelle g1;
-    const std::string ein = endung(eingabe);
-    Meldung m;
-    if (ein == ".n45")
-        m = spielscheinLesen(g1, eingabe).meldung();
-    else if (ein == ".s45")
-        m = systemscheinInTabelleLesen(g1, eingabe).meldung();
-    else if (ein == ".txt")
-        m = textdateiLesen(g1, eingabe).meldung();
-    else if (ein == ".csv")
-        m = csvdateiLesen(g1, eingabe).meldung();
-    else if (ein == ".xlsx" || ein == ".xls" || ein == ".xlsm" || ein == ".ods")
-        m = excelImport(g1, eingabe);
-    else
-        return fehler(
-            err, "Die Eingabe muss eine .n45-, .s45-, .txt-, .csv-, .xlsx-, .xls- oder .ods-Datei sein.");
+    Meldung m = reihendateiLesen(g1, eingabe);
     if (m) return fehler(err, m.text);
 
     std::optional<MtZufall> zufall;

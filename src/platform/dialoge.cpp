@@ -39,9 +39,11 @@ QString qtFilter(const QString& filter) {
     const QStringList teile = filter.split(QLatin1Char('|'));
     QStringList out;
     for (int i = 0; i + 1 < teile.size(); i += 2) {
-        QString muster = teile[i + 1];
-        muster.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << teile[i] + QStringLiteral(" (") + muster + QLatin1Char(')');
+        // "*.n45; *.s45": the patterns without the blanks around them, so that the entry can be
+        // selected again by its text.
+        QStringList muster = teile[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& m : muster) m = m.trimmed();
+        out << teile[i] + QStringLiteral(" (") + muster.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return out.join(QStringLiteral(";;"));
 }
@@ -72,8 +74,10 @@ void QtDialoge::meldung(QWidget* eltern, Symbol symbol, const QString& text) {
     box.exec();
 }
 
-Dialoge::Antwort QtDialoge::frage(QWidget* eltern, const QString& text, bool mitAbbrechen) {
-    QMessageBox box(QMessageBox::Question, titel(), mitZeilenumbruechen(text),
+Dialoge::Antwort QtDialoge::frage(QWidget* eltern, const QString& text, bool mitAbbrechen,
+                                  const QString& titelText) {
+    QMessageBox box(QMessageBox::Question, titelText.isEmpty() ? titel() : titelText,
+                    mitZeilenumbruechen(text),
                     mitAbbrechen ? (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
                                  : (QMessageBox::Yes | QMessageBox::No),
                     eltern);

@@ -25,8 +25,9 @@ public:
     // A message of the core: an information as information, any other as an error; nothing
     // when the message is empty (the operation succeeded).
     void zeigen(QWidget* eltern, const Meldung& m);
-    // Yes/No (and Cancel when mitAbbrechen) question.
-    virtual Antwort frage(QWidget* eltern, const QString& text, bool mitAbbrechen = false) = 0;
+    // Yes/No (and Cancel when mitAbbrechen) question; an empty title is the program's name.
+    virtual Antwort frage(QWidget* eltern, const QString& text, bool mitAbbrechen = false,
+                          const QString& titel = {}) = 0;
 
     struct DateiWahl {
         QString titel;
@@ -57,7 +58,7 @@ QString qtFilter(const QString& filter);
 class QtDialoge final : public Dialoge {
 public:
     void meldung(QWidget* eltern, Symbol symbol, const QString& text) override;
-    Antwort frage(QWidget* eltern, const QString& text, bool mitAbbrechen) override;
+    Antwort frage(QWidget* eltern, const QString& text, bool mitAbbrechen, const QString& titel) override;
     QStringList dateienOeffnen(QWidget* eltern, DateiWahl& wahl, bool mehrere) override;
     QString dateiSpeichern(QWidget* eltern, DateiWahl& wahl) override;
     void piep() override;

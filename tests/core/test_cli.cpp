@@ -105,7 +105,9 @@ TEST(Cli, FalscheOptionen) {
         {{"binom", "45", "6", "--bunt"}, std::string(kBinomKeineNull) + '\n'},
         {{"binom", "45", "6", "7"}, std::string(kBinomKeineNull) + '\n'},
         {{"systeme", "--json", "--bunt"}, "Aufruf: remisfuchs-cli systeme --json\n"},
-        {{"bereiche", "--pruefen"}, "Aufruf: remisfuchs-cli bereiche --pruefen VON-BIS,VON-BIS,...\n"},
+        {{"bereiche", "--pruefen"},
+         "Aufruf: remisfuchs-cli bereiche --pruefen VON-BIS,VON-BIS,...\n"
+         "        remisfuchs-cli bereiche --statistik EINGABE [--bereiche VON-BIS,...] [--json]\n"},
         {{"suche", "k.n45", "7", "--bunt"}, "Aufruf: remisfuchs-cli suche SCHEIN.n45 \"ZAHLEN\"\n"},
         {{"system", "--bunt"},
          "Aufruf: remisfuchs-cli system tabelle|reihen|test|pruefen ... (siehe docs/cli.md)\n"},

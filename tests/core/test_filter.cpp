@@ -3,9 +3,11 @@
 #include "filter_referenz.h"
 #include "pools/filter.h"
 #include "pools/reihendateien.h"
+#include "pools/zaehlordnung.h"
 #include "pools/zielsuche.h"
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -339,6 +341,22 @@ Zufallsfall zufallsfall(MtZufall& z, int fall) {
     return f;
 }
 
+// Every number counted equally often except 7 (never): the tip-number view puts 7 first, the
+// winning-number view last; equal counts keep number order, smaller counts come first.
+TEST(Filter, ZaehlReihenfolge) {
+    std::array<std::int64_t, kSpiele + 1> anzahl{};
+    for (int n = 1; n <= kSpiele; ++n) anzahl[static_cast<std::size_t>(n)] = 4;
+    anzahl[7] = 0;
+    anzahl[30] = 2;
+    anzahl[12] = 9;
+    const auto zuerst = zaehlReihenfolge(anzahl, NullAnzahl::Zuerst);
+    EXPECT_EQ((std::array{zuerst[0], zuerst[1], zuerst[2], zuerst[3], zuerst[44]}),
+              (std::array{7, 30, 1, 2, 12}));
+    const auto zuletzt = zaehlReihenfolge(anzahl, NullAnzahl::Zuletzt);
+    EXPECT_EQ((std::array{zuletzt[0], zuletzt[1], zuletzt[2], zuletzt[43], zuletzt[44]}),
+              (std::array{30, 1, 2, 12, 7}));
+}
+
 TEST(FilterDifferenz, SchnelleUndSchlichteSchleifenGleich) {
     MtZufall z(20261212);
     const Bereichsmengen mengen = Zahlenbereiche::standard().mengen();
@@ -463,6 +481,54 @@ TEST(FilterCli, DateienUndJson) {
     EXPECT_EQ(l.status, cli::kFehlerEingabe);
     EXPECT_EQ(l.err, "Die Zahlenbereiche müssen in Summe alle Zahlen von 1 bis 45 umfassen.\n\nIch breche "
                      "erst einmal ab.\n");
+    fs::remove_all(o);
+}
+
+// Pool statistics of a row file: every range counts the pool numbers of its own set, so with
+// overlapping ranges a number counts in each of them.
+TEST(FilterCli, BereichsstatistikJson) {
+    namespace fs = std::filesystem;
+    const fs::path o = fs::temp_directory_path() / "remis_bereiche_cli";
+    fs::create_directories(o);
+    const std::string ein = (o / "pool.txt").string();
+    {
+        std::ofstream f(ein, std::ios::binary);
+        f << "1,2,3,4,5,6\r\n40,41,42,43,44,45\r\n";
+    }
+    const struct {
+        std::vector<std::string> bereiche;
+        std::string json;
+    } faelle[] = {
+        {{},
+         R"({"kopf":["1 - 9","10 - 18","19 - 27","28 - 36","37 - 45"],"poolgroesse":12,)"
+         R"("verteilung":[6,0,0,0,6]})"},
+        {{"--bereiche", "1-20,5-41,42-45"},
+         R"({"kopf":["1 - 20","5 - 41","42 - 45","",""],"poolgroesse":12,"verteilung":[6,4,4,0,0]})"},
+    };
+    for (const auto& f : faelle) {
+        std::vector<std::string> args{"bereiche", "--statistik", ein, "--json"};
+        args.insert(args.end(), f.bereiche.begin(), f.bereiche.end());
+        const Lauf l = starte(args);
+        EXPECT_EQ(l.status, 0) << l.err;
+        EXPECT_EQ(l.out, f.json + "\n");
+    }
+    const Lauf text = starte({"bereiche", "--statistik", ein});
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "Zahlenpoolgröße: 12");
+    const struct {
+        std::vector<std::string> args;
+        std::string anfang;
+    } fehler[] = {
+        {{"bereiche", "--statistik", ein, "--bereiche", "1-9,10-18,19-27,28-36,37-44"},
+         "Die Zahlenbereiche müssen"},
+        {{"bereiche", "--statistik", (o / "fehlt.txt").string()}, "Die Datei"},
+        {{"bereiche", "--statistik", ein, "--pruefen", "1-45"}, "Aufruf:"},
+    };
+    for (const auto& f : fehler) {
+        const Lauf l = starte(f.args);
+        EXPECT_EQ(l.status, cli::kFehlerEingabe);
+        EXPECT_EQ(l.err.substr(0, f.anfang.size()), f.anfang);
+        EXPECT_EQ(l.out, "");
+    }
     fs::remove_all(o);
 }
 

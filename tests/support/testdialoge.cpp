@@ -6,8 +6,9 @@ void TestDialoge::meldung(QWidget*, Symbol symbol, const QString& text) {
     meldungen.append({symbol, text});
 }
 
-Dialoge::Antwort TestDialoge::frage(QWidget*, const QString& text, bool) {
+Dialoge::Antwort TestDialoge::frage(QWidget*, const QString& text, bool, const QString& titel) {
     fragen.append(text);
+    fragenTitel.append(titel);
     if (antworten.isEmpty()) {
         unerwartet.append(QStringLiteral("Frage ohne Antwort: ") + text);
         return Antwort::Abbrechen;
@@ -17,6 +18,7 @@ Dialoge::Antwort TestDialoge::frage(QWidget*, const QString& text, bool) {
 
 QStringList TestDialoge::dateienOeffnen(QWidget*, DateiWahl& wahl, bool) {
     dateiDialoge.append(wahl);
+    if (!filterAntworten.isEmpty()) wahl.filterIndex = filterAntworten.dequeue();
     if (oeffnenAntworten.isEmpty()) {
         unerwartet.append(QStringLiteral("Öffnen-Dialog ohne Antwort: ") + wahl.titel);
         return {};
@@ -26,6 +28,7 @@ QStringList TestDialoge::dateienOeffnen(QWidget*, DateiWahl& wahl, bool) {
 
 QString TestDialoge::dateiSpeichern(QWidget*, DateiWahl& wahl) {
     dateiDialoge.append(wahl);
+    if (!filterAntworten.isEmpty()) wahl.filterIndex = filterAntworten.dequeue();
     if (speichernAntworten.isEmpty()) {
         unerwartet.append(QStringLiteral("Speichern-Dialog ohne Antwort: ") + wahl.titel);
         return {};
@@ -46,6 +49,7 @@ QString TestDialoge::pruefen() const {
         fehler << QStringLiteral("%1 Antwort(en) nicht abgerufen").arg(antworten.size());
     if (!oeffnenAntworten.isEmpty()) fehler << QStringLiteral("Öffnen-Antworten nicht abgerufen");
     if (!speichernAntworten.isEmpty()) fehler << QStringLiteral("Speichern-Antworten nicht abgerufen");
+    if (!filterAntworten.isEmpty()) fehler << QStringLiteral("Filter-Antworten nicht abgerufen");
     for (const auto& m : meldungen) fehler << QStringLiteral("Meldung nicht geprüft: ") + m.text;
     return fehler.join(QStringLiteral("; "));
 }

@@ -25,15 +25,17 @@ public:
     };
     QList<Meldung> meldungen;
     QStringList fragen;
+    QStringList fragenTitel; // the title of each question (empty: the program's name)
     QQueue<Antwort> antworten;
     QQueue<QStringList> oeffnenAntworten;
     QQueue<QString> speichernAntworten;
+    QQueue<int> filterAntworten;   // the filter entry the user picks in the next file dialog
     QList<DateiWahl> dateiDialoge; // what each file dialog was opened with
     QStringList unerwartet;
     int piepse = 0;
 
     void meldung(QWidget*, Symbol symbol, const QString& text) override;
-    Antwort frage(QWidget*, const QString& text, bool mitAbbrechen) override;
+    Antwort frage(QWidget*, const QString& text, bool mitAbbrechen, const QString& titel) override;
     QStringList dateienOeffnen(QWidget*, DateiWahl& wahl, bool mehrere) override;
     QString dateiSpeichern(QWidget*, DateiWahl& wahl) override;
     void piep() override { ++piepse; }

@@ -51,6 +51,11 @@ Bereichsmengen Zahlenbereiche::mengen() const {
 }
 
 Meldung Zahlenbereiche::pruefen() const {
+    if (Meldung m = pruefenGrenzen()) return m;
+    return pruefenVereinigung();
+}
+
+Meldung Zahlenbereiche::pruefenGrenzen() const {
     for (int i = 1; i <= 5; ++i) {
         if (von(i).empty() || bis(i).empty()) continue;
         const auto v = ganzzahl(von(i)), b = ganzzahl(bis(i));
@@ -61,6 +66,10 @@ Meldung Zahlenbereiche::pruefen() const {
             return Meldung::fehler(
                 mitAbbruch("Der \"von\"-Wert darf nicht größer als der \"bis\"-Wert sein."));
     }
+    return {};
+}
+
+Meldung Zahlenbereiche::pruefenVereinigung() const {
     Zahlenmenge vereinigung;
     for (const Zahlenmenge& m : mengen()) vereinigung = vereinigung.vereinigung(m);
     Zahlenmenge alle;

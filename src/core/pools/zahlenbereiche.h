@@ -39,6 +39,9 @@ struct Zahlenbereiche {
 
     // The checks of "Bereiche speichern": bis below von, then the union must be exactly 1..45.
     Meldung pruefen() const;
+    // The two checks one by one (the range window shows the captions between them).
+    Meldung pruefenGrenzen() const;
+    Meldung pruefenVereinigung() const;
     // Checks, then writes the ten keys. The message of a failed check or write, else none.
     Meldung speichern(IniDatei& ini) const;
 };

@@ -32,6 +32,10 @@ inline constexpr Fensterposition kPositionGZEingabe{{"Fenster", "GZEingabe-Left"
                                                     {"Fenster", "GZEingabe-Top", kFensterMitte2}};
 inline constexpr Fensterposition kPositionLook{{"Fenster", "Look-Left", kFensterMitte2},
                                                {"Fenster", "Look-Top", kFensterMitte2}};
+inline constexpr Fensterposition kPositionFilter{{"Fenster", "Filter-Left", kFensterMitte},
+                                                 {"Fenster", "Filter-Top", kFensterMitte}};
+inline constexpr Fensterposition kPositionOptionen{{"Fenster", "Optionen-Left", kFensterMitte},
+                                                   {"Fenster", "Optionen-Top", kFensterMitte}};
 
 // ---- [Position]: the screenshot window keeps its own section and lower-case suffixes ----
 inline constexpr Fensterposition kPositionAbbild{{"Position", "FAbbild-left", 0},
@@ -68,5 +72,25 @@ inline constexpr Einstellungsreihe<std::string_view> kScheinDatei{kSektionSpiels
 // ---- [Filter]: the number ranges ----
 // "Spanne1" .. "Spanne10": "von" and "bis" of ranges 1..5 (at most two characters are used).
 inline constexpr Einstellungsreihe<std::string_view> kSpanne{"Filter", "Spanne", ""};
+
+// ---- [Filter]: the filter window's criteria (defaults = a settings file without the key) ----
+inline constexpr Einstellung<bool> kFilterBereiche{"Filter", "Bereiche", false};
+inline constexpr Einstellung<bool> kFilterNachbarn{"Filter", "Nachbarn", false};
+inline constexpr Einstellung<bool> kFilterAbstand{"Filter", "Abstand", true};
+inline constexpr Einstellung<bool> kFilterMischen{"Filter", "shuffle", true};
+inline constexpr Einstellung<bool> kFilterKongruenz{"Filter", "Kongruenz", false};
+inline constexpr Einstellung<bool> kFilterKombi{"Filter", "Kombi", true};
+inline constexpr Einstellung<bool> kFilterZiel{"Filter", "Ziel", false};
+// Item of "Anzahl max. Übereinstimmungen:" (0..3 = "2".."5").
+inline constexpr Einstellung<int> kFilterMaxKon{"Filter", "MaxKon", 1};
+inline constexpr Einstellung<std::string_view> kFilterZielGr{"Filter", "ZielGr", ""};
+// "MaxAbstand1".."MaxAbstand5": the gap limits as typed.
+inline constexpr Einstellungsreihe<std::string_view> kFilterMaxAbstand{"Filter", "MaxAbstand", "0"};
+// "BereichWert" + i + j (range i = 1..5, j = 1 minimum, 2 maximum), default j: the minimum of
+// range i is kFilterBereichMin.nummer(10 * i + 1), the maximum kFilterBereichMax.nummer(10 * i + 2).
+inline constexpr Einstellungsreihe<int> kFilterBereichMin{"Filter", "BereichWert", 1};
+inline constexpr Einstellungsreihe<int> kFilterBereichMax{"Filter", "BereichWert", 2};
+// "Nachbar1".."Nachbar11": the constellation boxes (1 = "alle").
+inline constexpr Einstellungsreihe<bool> kFilterNachbar{"Filter", "Nachbar", false};
 
 } // namespace remis

@@ -4,6 +4,7 @@
 
 #include "common/seams.h"
 #include "matchday/spieltag.h"
+#include "pools/zahlenbereiche.h"
 #include "settings/datenordner.h"
 #include "settings/inidatei.h"
 #include "systems/katalog.h"
@@ -41,6 +42,16 @@ public:
 
     // The shared row list written by full systems and read by the system tests and the filter.
     KopfReihen& kopfReihen() { return m_kopfReihen; }
+    // True while the system wizard holds its last result only in memory (KopfReihen): the
+    // filter then works on those rows. Every action that fills the filter's input clears it.
+    bool kopfReihenAktiv() const { return m_kopfReihenAktiv; }
+    void setzeKopfReihenAktiv(bool aktiv) { m_kopfReihenAktiv = aktiv; }
+
+    // The five number ranges in effect (the filter reads them when it is created; the range
+    // window replaces them when it saves), used by the filter, the pool statistics and the
+    // statistics windows.
+    const Zahlenbereiche& zahlenbereiche() const { return m_bereiche; }
+    void setzeZahlenbereiche(const Zahlenbereiche& b) { m_bereiche = b; }
 
 private:
     Datenordner m_ordner;
@@ -50,6 +61,8 @@ private:
     Spieltag m_spieltag;
     Scheinregister m_scheine;
     KopfReihen m_kopfReihen;
+    bool m_kopfReihenAktiv = false;
+    Zahlenbereiche m_bereiche = Zahlenbereiche::standard();
 };
 
 } // namespace remis

@@ -3,6 +3,8 @@
 // exist in this build, and the buttons that would open it are disabled.
 #include "matchday/tfgzeingabe.h"
 #include "matchday/tfmain.h"
+#include "pools/tffilter.h"
+#include "pools/tfoptionen.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/programmstart.h"
@@ -26,6 +28,10 @@ void fensterAnmelden(Kontext& k) {
         fensternamen::kFMenuleiste, [&k] { return new TFMenuleiste(k); }, true);
     f.anmelden(
         fensternamen::kFAbbild, [&k] { return new TFAbbild(k); }, true);
+    f.anmelden(
+        fensternamen::kFFilter, [&k] { return new TFFilter(k); }, true);
+    f.anmelden(
+        fensternamen::kFOptionen, [&k] { return new TFOptionen(k); }, true);
     // Created at start-up, but freed when closed and created anew on the next request.
     f.anmelden(
         fensternamen::kFGZEingabe, [&k] { return new TFGZEingabe(k); }, true);

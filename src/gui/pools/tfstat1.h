@@ -1,0 +1,32 @@
+// "Verteilung der Tippzahlen": how often each number 1..45 occurs in the rows another window
+// handed over (the filter's two tables, the ticket entry). A new window per hand-over, freed
+// when closed; `BAuf` sorts the count plate by count (count 0 first) and back.
+#pragma once
+
+#include "pools/zaehlplatte.h"
+#include "shell/kontext.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace remis {
+
+class TFStat1 : public QWidget {
+    Q_OBJECT
+public:
+    TFStat1(Kontext& kontext, const Zaehlplatte::Anzahlen& anzahl, QWidget* eltern = nullptr);
+
+    // Creates a window for the counts and shows it.
+    static TFStat1* zeigen(Kontext& kontext, const Zaehlplatte::Anzahlen& anzahl);
+
+    Zaehlplatte* platte() const { return m_platte; }
+
+private:
+    void umsortieren();
+
+    Zaehlplatte* m_platte;
+    QPushButton* m_auf;
+};
+
+} // namespace remis
