@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 class StilleDialoge final : public Dialoge {
 public:
     void meldung(QWidget*, Symbol, const QString& text) override { qFatal("Meldung: %s", qPrintable(text)); }
-    Antwort frage(QWidget*, const QString&, bool) override { return Antwort::Nein; }
+    Antwort frage(QWidget*, const QString&, bool, const QString&) override { return Antwort::Nein; }
     QStringList dateienOeffnen(QWidget*, DateiWahl&, bool) override { return {}; }
     QString dateiSpeichern(QWidget*, DateiWahl&) override { return {}; }
     void piep() override {}
