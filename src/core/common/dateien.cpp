@@ -1,5 +1,6 @@
 #include "common/dateien.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -99,6 +100,23 @@ Meldung atomarSchreiben(const std::filesystem::path& pfad, std::string_view inha
         return fehler;
     }
     ordnerSichern(ziel.parent_path());
+    return {};
+}
+
+std::filesystem::path findeOhneFall(const std::filesystem::path& ordner, std::string_view name) {
+    std::error_code ec;
+    const std::filesystem::path genau = ordner / name;
+    if (std::filesystem::is_regular_file(genau, ec)) return genau;
+    const auto gleich = [name](const std::string& n) {
+        if (n.size() != name.size()) return false;
+        for (std::size_t i = 0; i < n.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(n[i])) !=
+                std::tolower(static_cast<unsigned char>(name[i])))
+                return false;
+        return true;
+    };
+    for (std::filesystem::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec))
+        if (gleich(it->path().filename().string()) && it->is_regular_file(ec)) return it->path();
     return {};
 }
 
