@@ -153,6 +153,26 @@ TEST_F(Live, ToreUndSchlussDerZeile) {
     EXPECT_TRUE(dann.leer());
 }
 
+TEST_F(Live, StatuszeileImSpieltag) {
+    Spielplan p = plan();
+    p.Anpfiff[2] = kAnpfiffUnbekannt;
+    p.Anpfiff[3] = kAnpfiffVerlegt;
+    tag.uebernehmen(p, {});
+    EXPECT_EQ(tag.statustext(1), "Sa.: 15:30");
+    EXPECT_EQ(tag.statusfarbe(1), Spielzustand::Laeuft);
+    EXPECT_EQ(tag.statustext(2), "keine Angabe");
+    EXPECT_EQ(tag.statustext(3), "verlegt");
+    EXPECT_TRUE(tag.plan().Zu[3]);
+    // A live text stays until the match is closed, which shows the kick-off again.
+    ASSERT_TRUE(tag.setzeStatustext(1, "Halbzeit"));
+    tag.setzeTore(1, 1, 0);
+    EXPECT_EQ(tag.statustext(1), "Halbzeit");
+    tag.setzeZu(1, true);
+    EXPECT_EQ(tag.statustext(1), "Sa.: 15:30");
+    tag.markiereVerlegt(4);
+    EXPECT_EQ(tag.statustext(4), "verlegt");
+}
+
 TEST_F(Live, Tageslisten) {
     Spielplan p = plan();
     p.Anpfiff[2] = kSamstag + 0.1;     // today early
