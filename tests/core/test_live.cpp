@@ -8,6 +8,7 @@
 #include "live/tagesseite.h"
 #include "live/zuordnung.h"
 #include "matchday/spieltag.h"
+#include "state/programmzustand.h"
 
 #include <gtest/gtest.h>
 
@@ -380,8 +381,17 @@ TEST(Teamzuordnung, DateiLaden) {
     EXPECT_EQ(z.meldung().text,
               "Die Datei meineseine.DAT ist beschädigt: Ihre Länge (85 Bytes) ist kein Vielfaches "
               "von 82 Bytes. Die Mannschaftsnamen werden in diesem Programmlauf nicht zugeordnet.");
-    std::filesystem::remove_all(ordner);
     tag.setNamenszuordnung(nullptr);
+
+    // At start-up the program state loads the file of its options folder and installs it.
+    Datenordner daten{ordner / "daten"};
+    std::filesystem::create_directories(daten.optionen());
+    std::ofstream(daten.optionen() / "MeineSeine.dat", std::ios::binary) << satz("Heim 2", "Zweite");
+    Programmzustand zustand(daten, std::make_unique<FesteUhr>(kSamstag), std::make_unique<MtZufall>(1));
+    ASSERT_FALSE(zustand.teamzuordnungLaden());
+    zustand.spieltag().uebernehmen(plan(), {});
+    EXPECT_EQ(zustand.spieltag().suchnameVon(2), "Zweite - Gast 2");
+    std::filesystem::remove_all(ordner);
 }
 
 } // namespace
