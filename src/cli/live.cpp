@@ -109,7 +109,8 @@ int befehlLive(const Argumente& args, std::ostream& out, std::ostream& err) {
     app.add_option_function<std::string>(
            "--basis", [&live](const std::string& w) { live.basis = w; },
            "Adresse der Tagesseite 0; Tagesseite d ist die Adresse mit \"?d=-d\"")
-        ->type_name("ADRESSE");
+        ->type_name("ADRESSE")
+        ->trigger_on_parse();
     app.add_option_function<std::string>(
            "--abfragen",
            [&live](const std::string& w) {
@@ -117,11 +118,13 @@ int befehlLive(const Argumente& args, std::ostream& out, std::ostream& err) {
                    throw Eingabefehler("Ungültiger Wert \"" + w + "\" für --abfragen. Erwartet: 1 bis 100.");
            },
            "Anzahl der Abfragen nacheinander, ohne Pause (Vorgabe 1)")
-        ->type_name("N");
+        ->type_name("N")
+        ->trigger_on_parse();
     app.add_option_function<std::string>(
            "--zuordnung", [&live](const std::string& w) { live.zuordnung = w; },
            "Zuordnungsdatei der Mannschaftsnamen (MeineSeine.dat); ohne sie wird nichts zugeordnet")
-        ->type_name("DATEI");
+        ->type_name("DATEI")
+        ->trigger_on_parse();
     app.add_option_function<std::string>(
            "--zeitkorrektur",
            [&live](const std::string& w) {
@@ -131,11 +134,13 @@ int befehlLive(const Argumente& args, std::ostream& out, std::ostream& err) {
                                        "\" für --zeitkorrektur. Erwartet: ganze Stunden, z. B. -2.");
            },
            "Zeitkorrektur in Stunden für die Zeitzustände (die Tageslisten verwenden die unkorrigierte Zeit)")
-        ->type_name("H");
+        ->type_name("H")
+        ->trigger_on_parse();
     app.add_option_function<std::string>(
            "-o", [&live](const std::string& w) { live.ausgabe = w; },
            "den Spieltag danach in diese Datei schreiben")
-        ->type_name("AUS.sp45");
+        ->type_name("AUS.sp45")
+        ->trigger_on_parse();
     if (const auto status = zeile.parsen(args, out, err)) return *status;
     if (aufruf.dateien.size() != 1) return zeile.aufrufFehler(err);
     const auto fehler = [&err](const std::string& text) {
