@@ -8,6 +8,7 @@
 
 #include "common/dateien.h"
 #include "common/lesegrenzen.h"
+#include "common/text.h"
 #include "live/abfrage.h"
 #include "live/seitentext.h"
 #include "live/zuordnung.h"
@@ -15,7 +16,6 @@
 #include "settings/adressen.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <map>
@@ -27,13 +27,8 @@ namespace remis::cli {
 namespace {
 
 bool istAdresse(std::string_view q) {
-    const auto beginnt = [q](std::string_view p) {
-        if (q.size() < p.size()) return false;
-        for (std::size_t i = 0; i < p.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(q[i])) != p[i]) return false;
-        return true;
-    };
-    return beginnt("http://") || beginnt("https://");
+    const std::string k = asciiKlein(q.substr(0, 8));
+    return k.rfind("http://", 0) == 0 || k == "https://";
 }
 
 bool ganzzahl(std::string_view s, int& wert) {
@@ -61,8 +56,7 @@ Ergebnis<std::vector<std::string>> dateiZeilen(const std::string& pfad) {
     if (Meldung m = groesseHoechstens(pfad, kMaxSeitengroesse)) return m;
     const auto bytes = dateiLesen(pfad);
     if (!bytes) return bytes.meldung();
-    std::string endung = std::filesystem::path(pfad).extension().string();
-    for (char& c : endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string endung = asciiKlein(std::filesystem::path(pfad).extension().string());
     return endung == ".txt" ? textdateiZeilen(*bytes) : seitenZeilen(*bytes);
 }
 

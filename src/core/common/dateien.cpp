@@ -1,6 +1,7 @@
 #include "common/dateien.h"
 
-#include <cctype>
+#include "common/text.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -107,16 +108,10 @@ std::filesystem::path findeOhneFall(const std::filesystem::path& ordner, std::st
     std::error_code ec;
     const std::filesystem::path genau = ordner / name;
     if (std::filesystem::is_regular_file(genau, ec)) return genau;
-    const auto gleich = [name](const std::string& n) {
-        if (n.size() != name.size()) return false;
-        for (std::size_t i = 0; i < n.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(n[i])) !=
-                std::tolower(static_cast<unsigned char>(name[i])))
-                return false;
-        return true;
-    };
+    const std::string gesucht = asciiKlein(name);
     for (std::filesystem::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec))
-        if (gleich(it->path().filename().string()) && it->is_regular_file(ec)) return it->path();
+        if (asciiKlein(it->path().filename().string()) == gesucht && it->is_regular_file(ec))
+            return it->path();
     return {};
 }
 

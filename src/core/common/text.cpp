@@ -142,6 +142,13 @@ std::string zeichenZuUtf8(std::u32string_view zeichen) {
     return out;
 }
 
+std::string asciiKlein(std::string_view s) {
+    std::string k(s);
+    for (char& c : k)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return k;
+}
+
 std::string trimmen(std::string_view s) {
     std::size_t a = 0, e = s.size();
     while (a < e && static_cast<unsigned char>(s[a]) <= 32) ++a;

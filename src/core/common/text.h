@@ -22,6 +22,9 @@ std::string alsUtf8(std::string_view bytes);
 std::u32string utf8ZuZeichen(std::string_view utf8);
 std::string zeichenZuUtf8(std::u32string_view zeichen);
 
+// ASCII letters in lower case, every other byte unchanged (names of charsets, hosts, extensions).
+std::string asciiKlein(std::string_view s);
+
 // Removes leading and trailing characters with code up to 32 (blank and control characters).
 std::string trimmen(std::string_view s);
 

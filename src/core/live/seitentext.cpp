@@ -10,19 +10,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
 #include <memory>
 
 namespace remis {
 
 namespace {
-
-std::string klein(std::string_view s) {
-    std::string k(s);
-    for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return k;
-}
 
 bool nameIst(const xmlNode* n, const char* name) {
     return n->name != nullptr && xmlStrcasecmp(n->name, reinterpret_cast<const xmlChar*>(name)) == 0;
@@ -98,10 +91,10 @@ std::string metaZeichensatz(const xmlDoc* doc) {
     const xmlNode* wurzel = reinterpret_cast<const xmlNode*>(doc);
     for (const xmlNode* n = wurzel->children; n != nullptr;) {
         if (n->type == XML_ELEMENT_NODE && nameIst(n, "meta")) {
-            if (const char* cs = attribut(n, "charset")) return klein(trimmen(cs));
+            if (const char* cs = attribut(n, "charset")) return asciiKlein(trimmen(cs));
             const char* equiv = attribut(n, "http-equiv");
             const char* inhalt = attribut(n, "content");
-            if (equiv != nullptr && inhalt != nullptr && klein(trimmen(equiv)) == "content-type") {
+            if (equiv != nullptr && inhalt != nullptr && asciiKlein(trimmen(equiv)) == "content-type") {
                 std::string z = zeichensatzAus(inhalt);
                 if (!z.empty()) return z;
             }
@@ -203,7 +196,7 @@ std::vector<std::string> koerperZeilen(const xmlDoc* doc) {
 } // namespace
 
 std::string zeichensatzAus(std::string_view inhaltstyp) {
-    const std::string k = klein(inhaltstyp);
+    const std::string k = asciiKlein(inhaltstyp);
     std::size_t p = k.find("charset");
     while (p != std::string::npos) {
         std::size_t i = p + 7;

@@ -1,16 +1,10 @@
 #include "settings/adressen.h"
 
-#include <cctype>
+#include "common/text.h"
 
 namespace remis {
 
 namespace {
-
-std::string klein(std::string_view s) {
-    std::string k(s);
-    for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return k;
-}
 
 bool endetMit(std::string_view s, std::string_view ende) {
     return s.size() >= ende.size() && s.substr(s.size() - ende.size()) == ende;
@@ -19,7 +13,7 @@ bool endetMit(std::string_view s, std::string_view ende) {
 } // namespace
 
 std::string adressHost(std::string_view adresse) {
-    const std::string k = klein(adresse);
+    const std::string k = asciiKlein(adresse);
     std::size_t anfang = 0;
     if (k.rfind("https://", 0) == 0)
         anfang = 8;
