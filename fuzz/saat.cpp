@@ -6,6 +6,7 @@
 
 #include "common/dateien.h"
 #include "common/datumzeit.h"
+#include "live/zuordnung.h"
 #include "matchday/spielplan.h"
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
@@ -183,6 +184,27 @@ int main(int argc, char** argv) {
             "einstellungen");
     roh(ziel / "einstellungen" / "alt_windows.ini", "[Spieltag]\r\nTon=0\r\n; Kommentar\r\n[Gr\xF6\xDF"
                                                     "e]\r\nX=\xE4\r\n");
+
+    // Live-score pages and a mapping file.
+    roh(ziel / "seitentext" / "tagesseite.html",
+        "<html><head><meta charset=\"utf-8\"><title>Live</title><script>var x;</script></head><body>"
+        "<h1>Live</h1><p>Fu&szlig;ball</p><p>Heute</p>"
+        "<div><span>67'</span><a>H1 - G</a> <span>1:0</span></div>"
+        "<div>15:30<b>H2</b> - G 2:1</div><div>15:30VerlegtH3 - G -:-</div>"
+        "<table><tr><td>Halbzeit</td><td>H4 - G</td><td> 0:0</td></tr></table>br<br>x</body></html>");
+    roh(ziel / "seitentext" / "latin1.html",
+        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\"></head>"
+        "<body><p>a</p><p>b</p><p>c</p><p>90+3'K\xF6ln - G 12:3</p></body></html>");
+    const auto satz = [](const std::string& meine, const std::string& seine) {
+        std::string b(kTeamBezSatz, '\0');
+        b[0] = static_cast<char>(meine.size());
+        b.replace(1, meine.size(), meine);
+        b[41] = static_cast<char>(seine.size());
+        b.replace(42, seine.size(), seine);
+        return b;
+    };
+    roh(ziel / "zuordnung" / "MeineSeine.dat",
+        satz("1. FC K\xF6ln", "K\xF6ln") + satz("Dortmund", "BVB") + satz("1. fc K\xD6LN", "FC"));
 
     // Command lines, one argument per line; the files named are those the target provides.
     const std::pair<const char*, const char*> aufrufe[] = {

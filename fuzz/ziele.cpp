@@ -4,7 +4,12 @@
 #include "common/dateien.h"
 #include "common/datumzeit.h"
 #include "common/lesegrenzen.h"
+#include "common/text.h"
+#include "live/seitentext.h"
+#include "live/tagesseite.h"
+#include "live/zuordnung.h"
 #include "matchday/spielplan.h"
+#include "matchday/spieltag.h"
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
@@ -287,6 +292,59 @@ std::string kombidatei(std::string_view daten) {
     return {};
 }
 
+// ---- live-score pages and the team-name mapping ----
+
+// A page as the query reads it: HTML to lines, then the evaluation of day page 0 for all 45
+// matches (each looked for by its search name on the page's own lines).
+std::string seitentext(std::string_view daten) {
+    const std::vector<std::string> zeilen = seitenZeilen(daten, "text/html");
+    for (const std::string& z : zeilen) {
+        if (z.empty()) return "leere Zeile";
+        if (!istUtf8(z)) return "Zeile ist kein UTF-8";
+        if (trimmen(z) != z) return "Zeile nicht getrimmt";
+        if (z.find("  ") != std::string::npos) return "Leerzeichenfolge nicht zusammengefasst";
+        if (z.find_first_of("\r\n\t") != std::string::npos) return "Steuerzeichen in der Zeile";
+    }
+    static const FesteUhr uhr(zuTageszahl(2024, 3, 16, 16, 30));
+    Spieltag tag(uhr);
+    Spielplan p;
+    for (int n = 1; n <= kSpiele; ++n) {
+        p.Anpfiff[n] = zuTageszahl(2024, 3, 16, 15, 30);
+        // Match n is looked for under the pairing part of line n + 2, when there is one.
+        const std::size_t z = static_cast<std::size_t>(n) + 2;
+        p.Heim[n] = z < zeilen.size() ? utf8Kuerzen(Paarungsteil(std::string_view(zeilen[z])), 30)
+                                      : std::string(1, 'H');
+        p.Gast[n] = std::string(1, 'G');
+    }
+    tag.uebernehmen(p, {});
+    Livezustand zustand;
+    for (int n = 1; n <= kSpiele; ++n) zustand.listen[0].push_back(n);
+    TagesseiteAuswerten(tag, zustand, 0, Tagesseite(zeilen));
+    for (int n = 1; n <= kSpiele; ++n) {
+        const Torstand t = tag.plan().Tore[n];
+        if (t.heim < 0 || t.heim > 12 || t.gast < 0 || t.gast > 12) return "Tore außerhalb 0..12";
+        if (zustand.geaendert.enthaelt(n) != (t != Torstand{0, 0})) return "geänderte Spiele stimmen nicht";
+    }
+    return {};
+}
+
+std::string zuordnung(std::string_view daten) {
+    const auto z = Teamzuordnung::ausBytes(daten, "MeineSeine.dat");
+    if (daten.size() % kTeamBezSatz != 0) return z ? "Teilsatz angenommen" : "";
+    if (!z) return "ganze Sätze abgelehnt";
+    const std::vector<std::string>& namen = z->Namensliste();
+    if (namen.size() != 2 * (daten.size() / kTeamBezSatz)) return "falsche Anzahl Namen";
+    for (std::size_t p = 0; p < namen.size(); ++p) {
+        if (!istUtf8(namen[p]) || utf8Laenge(namen[p]) > kTeamBezText) return "Name zu lang oder kein UTF-8";
+        // The first position with the same name (ignoring case) decides.
+        std::size_t erste = 0;
+        while (namensschluessel(namen[erste]) != namensschluessel(namen[p])) ++erste;
+        const std::string erwartet = erste % 2 == 0 ? namen[erste + 1] : namen[p];
+        if (z->Zuordnen(namen[p]) != erwartet) return "Zuordnung nicht vom ersten Eintrag";
+    }
+    return {};
+}
+
 // ---- the settings file ----
 
 std::string einstellungen(std::string_view daten) {
@@ -367,6 +425,8 @@ constexpr Ziel kZiele[] = {
     {"xls_ausgabe", xlsAusgabeZiel},
     {"kombidatei", kombidatei},
     {"einstellungen", einstellungen},
+    {"seitentext", seitentext},
+    {"zuordnung", zuordnung},
     {"cli", cli},
 };
 

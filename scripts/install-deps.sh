@@ -7,6 +7,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev libxml2-dev
   libcli11-dev nlohmann-json3-dev
+  libxml2-dev libcurl4-openssl-dev libcpp-httplib-dev
   xvfb xauth
 )
 fehlend=()

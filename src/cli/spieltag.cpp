@@ -2,6 +2,7 @@
 // prints the evaluated match day.
 #include "befehle.h"
 #include "json.h"
+#include "spieltag_ausgabe.h"
 #include "spieltag_optionen.h"
 
 #include "common/datumzeit.h"
@@ -18,7 +19,9 @@ std::string anstoss(double a) {
     return a > 0 && a != kAnpfiffUnbekannt ? anstossText(a) : std::string{};
 }
 
-void alsJson(const Spieltag& tag, std::ostream& out) {
+} // namespace
+
+Json spieltagJson(const Spieltag& tag) {
     const Spielplan& p = tag.plan();
     Json spiele = Json::array();
     for (int n = 1; n <= kSpiele; ++n)
@@ -42,10 +45,10 @@ void alsJson(const Spieltag& tag, std::ostream& out) {
     j["offen"] = tag.offen();
     j["zu"] = tag.zuAnzahl();
     j["direkteingabe"] = tag.Direkteingabe();
-    ausgeben(out, j);
+    return j;
 }
 
-void alsText(const Spieltag& tag, std::ostream& out) {
+void spieltagText(const Spieltag& tag, std::ostream& out) {
     const Spielplan& p = tag.plan();
     out << "Spieltag " << datumText(p.Datum) << '\n';
     for (int n = 1; n <= kSpiele; ++n) {
@@ -66,8 +69,6 @@ void alsText(const Spieltag& tag, std::ostream& out) {
     if (tag.Direkteingabe()) out << "Spielstände werden ignoriert (Gewinnzahlen direkt eingegeben).\n";
 }
 
-} // namespace
-
 int befehlSpieltag(const Argumente& args, std::ostream& out, std::ostream& err) {
     Befehlszeile zeile("Liest einen Spielplan, wendet die Optionen in der angegebenen Reihenfolge an und "
                        "zeigt den ausgewerteten Spieltag.",
@@ -83,9 +84,9 @@ int befehlSpieltag(const Argumente& args, std::ostream& out, std::ostream& err) 
         return kFehlerEingabe;
     }
     if (aufruf.json)
-        alsJson(tag, out);
+        ausgeben(out, spieltagJson(tag));
     else
-        alsText(tag, out);
+        spieltagText(tag, out);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "common/dateien.h"
 
+#include "common/text.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <new>
@@ -117,6 +119,17 @@ Meldung atomarSchreiben(const std::filesystem::path& pfad, std::string_view inha
         return fehler;
     }
     ordnerSichern(ziel.parent_path());
+    return {};
+}
+
+std::filesystem::path findeOhneFall(const std::filesystem::path& ordner, std::string_view name) {
+    std::error_code ec;
+    const std::filesystem::path genau = ordner / name;
+    if (std::filesystem::is_regular_file(genau, ec)) return genau;
+    const std::string gesucht = asciiKlein(name);
+    for (std::filesystem::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec))
+        if (asciiKlein(it->path().filename().string()) == gesucht && it->is_regular_file(ec))
+            return it->path();
     return {};
 }
 

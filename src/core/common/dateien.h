@@ -27,6 +27,10 @@ Meldung groesseHoechstens(const std::filesystem::path& pfad, std::uintmax_t hoec
 // the file (its full path), the old file intact and no temporary file left.
 Meldung atomarSchreiben(const std::filesystem::path& pfad, std::string_view inhalt);
 
+// The file `name` in `ordner` found without regard to upper and lower case (the exact name
+// first); an empty path when there is none.
+std::filesystem::path findeOhneFall(const std::filesystem::path& ordner, std::string_view name);
+
 // Seam for tests: the call that flushes a file descriptor to the disk (::fsync by default),
 // so that a failing disk can be simulated without touching the system.
 using FsyncFunktion = int (*)(int);

@@ -113,6 +113,42 @@ bool istUtf8(std::string_view bytes) {
     return true;
 }
 
+std::string alsUtf8(std::string_view bytes) {
+    return istUtf8(bytes) ? std::string(bytes) : cp1252ZuUtf8(bytes);
+}
+
+std::u32string utf8ZuZeichen(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const std::size_t n = utf8Lesen(utf8, i, cp);
+        if (n == 0) {
+            const auto b = static_cast<unsigned char>(utf8[i]);
+            out += b >= 0x80 && b < 0xA0 && kCp1252Hoch[b - 0x80] ? kCp1252Hoch[b - 0x80] : char32_t{b};
+            ++i;
+            continue;
+        }
+        out += cp;
+        i += n;
+    }
+    return out;
+}
+
+std::string zeichenZuUtf8(std::u32string_view zeichen) {
+    std::string out;
+    out.reserve(zeichen.size());
+    for (char32_t cp : zeichen) utf8Anhaengen(out, cp);
+    return out;
+}
+
+std::string asciiKlein(std::string_view s) {
+    std::string k(s);
+    for (char& c : k)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return k;
+}
+
 std::string trimmen(std::string_view s) {
     std::size_t a = 0, e = s.size();
     while (a < e && static_cast<unsigned char>(s[a]) <= 32) ++a;

@@ -14,6 +14,16 @@ std::string cp1252ZuUtf8(std::string_view cp1252);
 std::string utf8ZuCp1252(std::string_view utf8);
 // True when the bytes are well-formed UTF-8.
 bool istUtf8(std::string_view bytes);
+// Bytes of unknown origin (a downloaded page, a text file): UTF-8 when well-formed, else read
+// as Windows-1252.
+std::string alsUtf8(std::string_view bytes);
+// The characters (code points) of a UTF-8 text and back; a malformed byte counts as its
+// Windows-1252 character.
+std::u32string utf8ZuZeichen(std::string_view utf8);
+std::string zeichenZuUtf8(std::u32string_view zeichen);
+
+// ASCII letters in lower case, every other byte unchanged (names of charsets, hosts, extensions).
+std::string asciiKlein(std::string_view s);
 
 // Removes leading and trailing characters with code up to 32 (blank and control characters).
 std::string trimmen(std::string_view s);

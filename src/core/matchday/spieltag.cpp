@@ -1,6 +1,7 @@
 #include "matchday/spieltag.h"
 
 #include "common/dateien.h"
+#include "common/datumzeit.h"
 
 #include <algorithm>
 #include <system_error>
@@ -27,6 +28,11 @@ const char* spielzustandText(Spielzustand z) {
 
 namespace {
 constexpr double kMinute = 1.0 / (24 * 60);
+
+// The kick-off text of the status line: empty for a postponed match.
+std::string anstossOderLeer(double anpfiff) {
+    return anpfiff > 0 ? anstossText(anpfiff) : std::string{};
+}
 } // namespace
 
 Spieltag::Spieltag(const Uhr& uhr) : m_uhr(uhr) {
@@ -69,9 +75,12 @@ void Spieltag::uebernehmen(const Spielplan& plan, const std::filesystem::path& d
     for (int n = 1; n <= kSpiele; ++n) {
         if (m_plan.Tore[n] == Torstand{kKeinTor, kKeinTor}) m_plan.Tore[n] = {0, 0};
         m_suchname[n] = Suchname(*m_zuordnung, m_plan.Heim[n], m_plan.Gast[n]);
+        m_status[n] = anstossOderLeer(m_plan.Anpfiff[n]);
+        m_farbe[n].reset();
     }
     m_rangWert = rangWerteAus(m_plan);
     m_geladen = true;
+    ++m_planNummer;
     m_datei = datei;
     // A new match day brings its own scores: a direct entry of the previous one ends.
     m_direkteingabe = false;
@@ -97,6 +106,8 @@ bool Spieltag::setzeTore(int n, int heim, int gast) {
 bool Spieltag::setzeZu(int n, bool zu) {
     if (!istSpielnummer(n)) return false;
     m_plan.Zu[n] = zu;
+    // A closed match shows its kick-off again; the time colouring below may replace it.
+    if (zu) m_status[n] = anstossOderLeer(m_plan.Anpfiff[n]);
     zustandAnwenden(n);
     if (m_aktiv)
         Ergebnisauswertung();
@@ -163,13 +174,33 @@ void Spieltag::setzeZeitkorrektur(int stunden) {
     Farbenspiel();
 }
 
+bool Spieltag::setzeStatustext(int n, std::string text) {
+    if (!istSpielnummer(n)) return false;
+    m_status[n] = std::move(text);
+    return true;
+}
+
 void Spieltag::zustandAnwenden(int n) {
-    if (m_geladen && zustand(n) == Spielzustand::Verlegt) m_plan.Zu[n] = true;
+    if (!m_geladen) return;
+    const Spielzustand z = zustand(n);
+    m_farbe[n] = z;
+    if (z == Spielzustand::Verlegt) {
+        m_plan.Zu[n] = true;
+        m_status[n] = "verlegt";
+    } else if (z == Spielzustand::KeineAngabe) {
+        m_status[n] = "keine Angabe";
+    }
 }
 
 void Spieltag::Farbenspiel() {
     if (!m_geladen) return;
     for (int n = 1; n <= kSpiele; ++n) zustandAnwenden(n);
+    neuZaehlen();
+}
+
+void Spieltag::FarbenspielEinzel(int n) {
+    if (!m_geladen || !istSpielnummer(n)) return;
+    zustandAnwenden(n);
     neuZaehlen();
 }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,15 @@ public:
     const std::string& suchnameVon(int n) const { return m_suchname[n]; }
     // Time state of match n against the clock plus Zeitkorrektur.
     Spielzustand zustand(int n) const;
+    // The status line of match n: the kick-off text after reading, "verlegt" / "keine Angabe"
+    // from the time colouring, the kick-off text again on closing, the live query's texts.
+    const std::string& statustext(int n) const { return m_status[n]; }
+    // The time state the status line was last coloured with (nullopt: not coloured yet). The
+    // tile takes its status colours from it; the live query asks whether it is the running one.
+    std::optional<Spielzustand> statusfarbe(int n) const { return m_farbe[n]; }
+    // Counts the fixture lists taken over (uebernehmen), so that a running live query and its
+    // day lists notice that another match day is loaded.
+    unsigned planNummer() const { return m_planNummer; }
 
     // --- operations ---
     // Evaluation runs only once the main window has been shown; until then the start-up
@@ -92,9 +102,13 @@ public:
     // A German message refuses the entry (nothing changes then).
     Meldung direkteingeben(const std::vector<int>& zahlen, int zusatzzahl);
     void setzeZeitkorrektur(int stunden);
-    // Time colouring of all matches: a postponed match is closed. Does nothing until a
-    // fixture list has been loaded.
+    // The live query's status texts (minute mark, "Halbzeit", ...).
+    bool setzeStatustext(int n, std::string text);
+    // Time colouring of all matches / of match n: the state is remembered for the status
+    // colours, a postponed match is closed and shows "verlegt", one without kick-off
+    // information "keine Angabe". Does nothing until a fixture list has been loaded.
     void Farbenspiel();
+    void FarbenspielEinzel(int n);
     void Ergebnisauswertung();
 
 private:
@@ -119,6 +133,9 @@ private:
     int m_zuAnzahl = 0;
     Zahlenmenge m_zuMenge;
     std::array<std::string, kSpiele + 1> m_suchname;
+    std::array<std::string, kSpiele + 1> m_status;
+    std::array<std::optional<Spielzustand>, kSpiele + 1> m_farbe;
+    unsigned m_planNummer = 0;
     std::vector<SpieltagBeobachter*> m_beobachter;
 };
 

@@ -93,4 +93,23 @@ inline constexpr Einstellungsreihe<int> kFilterBereichMax{"Filter", "BereichWert
 // "Nachbar1".."Nachbar11": the constellation boxes (1 = "alle").
 inline constexpr Einstellungsreihe<bool> kFilterNachbar{"Filter", "Nachbar", false};
 
+// ---- [Adressen]: the web addresses of the whole program ----
+// The hosts are left to the player: until a key is set, its default lies below ".invalid" (a
+// name that never resolves) and every command that needs it says which key to set
+// (settings/adressen.h) instead of trying the network.
+// Live-score site, page 0 (today); page d is this address plus "?d=-d".
+inline constexpr Einstellung<std::string_view> kLiveSeite{"Adressen", "LiveSeite",
+                                                          "https://live.remisfuchs.invalid/"};
+// Download server: "/downloads/meineseine.dat" and the published fixture lists below it.
+inline constexpr Einstellung<std::string_view> kDownloadserver{"Adressen", "Downloadserver",
+                                                               "https://download.remisfuchs.invalid"};
+// The lottery's fixture-list page and its preview page (fixture-list window).
+inline constexpr Einstellung<std::string_view> kSpielplanSeite{"Adressen", "SpielplanSeite",
+                                                               "https://lotto.remisfuchs.invalid/spielplan"};
+inline constexpr Einstellung<std::string_view> kVorschauSeite{"Adressen", "VorschauSeite",
+                                                              "https://lotto.remisfuchs.invalid/vorschau"};
+// The program's own web page (system test and about windows).
+inline constexpr Einstellung<std::string_view> kProjektseite{"Adressen", "Projektseite",
+                                                             "https://www.remisfuchs.invalid/"};
+
 } // namespace remis

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/seams.h"
+#include "live/zuordnung.h"
 #include "matchday/spieltag.h"
 #include "pools/zahlenbereiche.h"
 #include "settings/datenordner.h"
@@ -40,6 +41,18 @@ public:
     Scheinregister& scheine() { return m_scheine; }
     const Scheinregister& scheine() const { return m_scheine; }
 
+    // The team-name mapping of the options folder: loaded once at start-up, before any fixture
+    // list is read, and installed into the match day so that its search names follow it. A file
+    // whose length is not a multiple of 82 gives its message; nothing is mapped during the run.
+    Meldung teamzuordnungLaden() {
+        auto z = zuordnungLaden(m_ordner.optionen());
+        if (!z) return z.meldung();
+        m_teamzuordnung = std::move(*z);
+        m_spieltag.setNamenszuordnung(&m_teamzuordnung);
+        return {};
+    }
+    const Teamzuordnung& teamzuordnung() const { return m_teamzuordnung; }
+
     // The shared row list written by full systems and read by the system tests and the filter.
     KopfReihen& kopfReihen() { return m_kopfReihen; }
     // True while the system wizard holds its last result only in memory (KopfReihen): the
@@ -58,6 +71,7 @@ private:
     std::unique_ptr<Uhr> m_uhr;
     std::unique_ptr<Zufallsquelle> m_zufall;
     Systemkatalog m_katalog;
+    Teamzuordnung m_teamzuordnung; // before the match day, which points to it
     Spieltag m_spieltag;
     Scheinregister m_scheine;
     KopfReihen m_kopfReihen;
