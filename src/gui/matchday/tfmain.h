@@ -47,6 +47,8 @@ public:
     // Renders the match day after an evaluation run.
     void Auswerten(const Spieltag& tag) override;
 
+    void setVisible(bool sichtbar) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

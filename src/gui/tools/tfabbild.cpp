@@ -97,7 +97,7 @@ TFAbbild::TFAbbild(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Wind
     spalte->addWidget(leiste);
 
     resize(480, 200);
-    move(fensterposition::lesen(m_kontext.zustand.einstellungen(), kPositionAbbild));
+    fensterposition::setzen(this, fensterposition::lesen(m_kontext.zustand.einstellungen(), kPositionAbbild));
     fensterposition::linksNichtNegativ(this);
 }
 
@@ -127,7 +127,9 @@ TFAbbild* TFAbbild::aufnehmen(Kontext& kontext, QWidget* panel, const QString& t
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setObjectName(QString(fensternamen::kFAbbild) + QString::number(nr));
     fenster->setBild(bild, titel);
-    fenster->resize(std::max(bild.width(), 420), bild.height() + kSteuerHoehe);
+    // A capture larger than the screen scrolls inside a window that fits.
+    fensterposition::startgroesse(fenster, QSize(std::max(bild.width(), 420), bild.height() + kSteuerHoehe));
+    fensterposition::setzen(fenster, fensterposition::position(fenster));
     fenster->show();
     fenster->raise();
     return fenster;
