@@ -63,9 +63,12 @@ QRect Fensterrahmen::bereich(const QRect& rahmen) const {
 }
 
 QRect Fensterrahmen::gesperrt(const QWidget& fenster) const {
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w != &fenster && w->isVisible() && w->objectName() == fensternamen::kFMenuleiste)
-            return w->frameGeometry();
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &fenster || w->objectName() != fensternamen::kFMenuleiste) continue;
+        if (w->isVisible()) return w->frameGeometry();
+        // Created at start-up and shown shortly after the splash: its place is kept free already.
+        return mitRaendern(w->pos(), w->size(), raender(*w));
+    }
     return {};
 }
 

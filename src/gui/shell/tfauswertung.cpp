@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,9 +55,14 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_kontext(kontext) {
     setObjectName(fensternamen::kFAuswertung);
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
-    setFixedSize(840, 600);
+    // 840 x 600 where the screen has room; on a smaller screen the page scrolls.
+    setMaximumSize(840, 600);
+    auto* inhalt = new QWidget;
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    aussen->addWidget(fensterposition::rollflaeche(inhalt));
 
-    auto* spalte = new QVBoxLayout(this);
+    auto* spalte = new QVBoxLayout(inhalt);
     spalte->setContentsMargins(0, 0, 0, 8);
     m_menu = new TFfrMenu(kontext, this, fensternamen::kFAuswertung, 1010, {QStringLiteral("BClose")});
     spalte->addWidget(m_menu);
@@ -172,8 +178,18 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     connect(m_timer, &QTimer::timeout, this,
             [this] { m_kontext.fenster.zeigen(fensternamen::kFMenuleiste); });
 
-    fensterposition::anwenden(this,
-                              fensterposition::lesen(m_kontext.zustand.einstellungen(), kPositionAuswertung));
+    resize(840, 600);
+}
+
+void TFAuswertung::setVisible(bool sichtbar) {
+    // Sized and placed when first shown: the menu bar exists by then and the page goes below it.
+    if (sichtbar && !m_platziert) {
+        m_platziert = true;
+        fensterposition::startgroesse(this, QSize(840, 600));
+        fensterposition::anwenden(
+            this, fensterposition::lesen(m_kontext.zustand.einstellungen(), kPositionAuswertung));
+    }
+    QWidget::setVisible(sichtbar);
 }
 
 void TFAuswertung::eintrag(QGridLayout* gitter, int zeile, const char* knopfName, const QString& hinweis,
