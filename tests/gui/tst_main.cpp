@@ -3,6 +3,7 @@
 #include "matchday/kachelbrett.h"
 #include "matchday/tffrerg2.h"
 #include "matchday/tfmain.h"
+#include "settings/einstellungen.h"
 #include "settings/inidatei.h"
 #include "tickets/tffrgrid.h"
 #include "tickets/tffrscheine.h"
@@ -209,6 +210,19 @@ private slots:
         const IniDatei ini = m_u->zustand->einstellungen();
         QCOMPARE(ini.lesenZahl("Spielscheine", "Dateienanzahl", 0), 3);
         QCOMPARE(QString::fromStdString(ini.lesenText("Spielscheine", "Datei3")), dateien[2]);
+    }
+
+    // The dialog opens on the stored filter; the one the user picks is stored on close.
+    void filterindexGelesenUndGespeichert() {
+        IniDatei ini = m_u->zustand->einstellungen();
+        QVERIFY(!ini.schreiben(kScheinFilterindex, 2));
+        m_main->show();
+        m_u->dialoge.filterAntworten.enqueue(1);
+        m_u->dialoge.oeffnenAntworten.enqueue({normalschein(*m_u, "f.n45", {{1, 2, 3, 4, 5, 6}})});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        QCOMPARE(m_u->dialoge.dateiDialoge.back().filterIndex, 2);
+        m_main->close();
+        QCOMPARE(m_u->zustand->einstellungen().lesen(kScheinFilterindex), 1);
     }
 
     void abbrechenVergisstUndLeereDateiWirdAbgelehnt() {

@@ -26,6 +26,7 @@ public:
     QStringList fragen;
     QQueue<Antwort> antworten;
     QQueue<QStringList> oeffnenAntworten;
+    QQueue<int> filterAntworten; // the filter the user picks in the next open dialog
     QQueue<QString> speichernAntworten;
     QList<DateiWahl> dateiDialoge; // what each file dialog was opened with
     QStringList unerwartet;

@@ -1,5 +1,6 @@
 #include "shell/fensterposition.h"
 
+#include "bildschirmbereich.h"
 #include "settings/inidatei.h"
 #include "shell/fensternamen.h"
 
@@ -48,18 +49,7 @@ QMargins Fensterrahmen::raender(const QWidget& fenster) const {
 }
 
 QRect Fensterrahmen::bereich(const QRect& rahmen) const {
-    const QScreen* bester = nullptr;
-    long long besteFlaeche = 0;
-    for (const QScreen* s : QGuiApplication::screens()) {
-        const QRect schnitt = s->geometry().intersected(rahmen);
-        const long long flaeche = static_cast<long long>(schnitt.width()) * schnitt.height();
-        if (flaeche > besteFlaeche) {
-            besteFlaeche = flaeche;
-            bester = s;
-        }
-    }
-    if (bester == nullptr) bester = QGuiApplication::primaryScreen();
-    return bester ? bester->availableGeometry() : QRect(0, 0, 1024, 768);
+    return verfuegbarerBereich(rahmen);
 }
 
 QRect Fensterrahmen::gesperrt(const QWidget& fenster) const {
@@ -81,17 +71,6 @@ namespace fensterposition {
 
 QPoint lesen(const IniDatei& ini, const Fensterposition& position) {
     return {ini.lesen(position.links), ini.lesen(position.oben)};
-}
-
-QRect einpassen(QRect rahmen, const QRect& bereich, const QRect& gesperrt) {
-    if (bereich.isValid()) {
-        rahmen.moveLeft(
-            std::max(bereich.left(), std::min(rahmen.left(), bereich.right() - rahmen.width() + 1)));
-        rahmen.moveTop(
-            std::max(bereich.top(), std::min(rahmen.top(), bereich.bottom() - rahmen.height() + 1)));
-    }
-    if (gesperrt.isValid() && rahmen.intersects(gesperrt)) rahmen.moveTop(gesperrt.bottom() + 1);
-    return rahmen;
 }
 
 QPoint position(const QWidget* fenster, const Fensterrahmen& r) {

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QSize>
 
+#include "bildschirmbereich.h"
 #include "common/meldung.h"
 #include "settings/einstellungen.h"
 
@@ -47,9 +48,8 @@ namespace fensterposition {
 // The stored position, or the keys' defaults.
 QPoint lesen(const IniDatei& ini, const Fensterposition& position);
 
-// The frame rectangle moved inside `bereich` (a frame larger than the area keeps the area's
-// left or top edge) and, when it then overlaps `gesperrt`, moved down below it.
-QRect einpassen(QRect rahmen, const QRect& bereich, const QRect& gesperrt);
+// The frame rectangle moved inside `bereich` and below `gesperrt` (bildschirmbereich.h).
+using remis::einpassen;
 
 // The top-left corner of the window's frame: what `speichern` stores.
 QPoint position(const QWidget* fenster, const Fensterrahmen& r = Fensterrahmen::desktop());
