@@ -384,6 +384,8 @@ private slots:
         plan.Anpfiff[8] = kAnpfiffVerlegt;
         plan.Anpfiff[9] = kAnpfiffUnbekannt;
         plan.Tore[5] = {2, 2};
+        plan.Heim[6] = "Borussia Mönchengladbach II";
+        plan.Gast[6] = "Rot-Weiss Oberhausen 1904";
         const auto pfad = m_u->zustand->ordner().spielplaene() / "16032024.sp45";
         QCOMPARE(QString::fromStdString(spielplanSchreiben(pfad, plan).text), QString());
         m_main->show();
@@ -392,6 +394,16 @@ private slots:
         QCOMPARE(m_main->findChild<QLabel*>("LDatei")->text(), QStringLiteral("16032024.sp45"));
         QWidget* k5 = m_main->findChild<QWidget*>("frSpiel5");
         QCOMPARE(k5->findChild<QLabel*>("LHeim")->text(), QStringLiteral("Heim 5"));
+        // Names longer than the tile end in "…" and keep their beginning; the tooltip has them whole.
+        QWidget* k6 = m_main->findChild<QWidget*>("frSpiel6");
+        for (const char* name : {"LHeim", "LGast"}) {
+            const auto* team = k6->findChild<QLabel*>(name);
+            QVERIFY(team->text().endsWith(QStringLiteral("…")));
+            QVERIFY(team->fontMetrics().horizontalAdvance(team->text()) <= team->width());
+        }
+        QVERIFY(k6->findChild<QLabel*>("LGast")->text().startsWith(QStringLiteral("Rot")));
+        QCOMPARE(k6->toolTip(),
+                 QStringLiteral("Borussia Mönchengladbach II - Rot-Weiss Oberhausen 1904\nSa.: 15:30"));
         QCOMPARE(k5->findChild<QSpinBox*>("Up1")->value(), 2);
         QCOMPARE(k5->findChild<QLabel*>("LAnpfiff")->text(), QStringLiteral("Sa.: 15:30"));
         QCOMPARE(hintergrund(k5->findChild<QLabel*>("LAnpfiff")), QColor(0x1686BC));

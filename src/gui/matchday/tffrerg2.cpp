@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace remis {
 
 void faerben(QWidget* w, QColor hintergrund, QColor text) {
@@ -167,10 +169,16 @@ void TFfrErg2::zeigeZu(bool zu) {
 }
 
 void TFfrErg2::zeigeSpiel(const QString& heim, const QString& gast, const QString& anstoss) {
-    m_heim->setText(heim);
-    m_gast->setText(gast);
+    // A name longer than the tile is cut at its end with "…"; the tooltip shows it whole.
+    for (auto [label, name] : {std::pair{m_heim, heim}, std::pair{m_gast, gast}}) {
+        const QString gekuerzt = label->fontMetrics().elidedText(name, Qt::ElideRight, label->width());
+        label->setText(gekuerzt.isEmpty() && !name.isEmpty() ? QStringLiteral("…") : gekuerzt);
+    }
     m_anstoss = anstoss;
     m_status->setText(anstoss);
+    QString tipp = heim + QStringLiteral(" - ") + gast;
+    if (!anstoss.isEmpty()) tipp += QLatin1Char('\n') + anstoss;
+    setToolTip(heim.isEmpty() && gast.isEmpty() ? anstoss : tipp);
 }
 
 void TFfrErg2::zeitFarbe(Spielzustand zustand) {
