@@ -84,6 +84,36 @@ private slots:
         QCOMPARE(up1->value(), 0);
     }
 
+    // Up/Down and the wheel step like the arrows: one change and one evaluation per step.
+    void tastenUndRadSchrittweise() {
+        m_main->show();
+        Zaehler zaehler;
+        m_u->zustand->spieltag().beobachten(&zaehler);
+        auto* up1 = m_main->findChild<QWidget*>("frSpiel4")->findChild<QSpinBox*>("Up1");
+        QCOMPARE(up1->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        QTest::keyClick(up1, Qt::Key_Up);
+        QTest::keyClick(up1, Qt::Key_Up);
+        QTest::keyClick(up1, Qt::Key_Down);
+        QCOMPARE(up1->value(), 1);
+        QCOMPARE(zaehler.laeufe, 3);
+        const auto rad = [up1](int winkel) {
+            QWheelEvent e(QPointF(5, 5), up1->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, winkel),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(up1, &e);
+        };
+        rad(240); // two notches
+        QCOMPARE(up1->value(), 3);
+        QCOMPARE(zaehler.laeufe, 5);
+        rad(60); // half a notch: nothing yet
+        QCOMPARE(up1->value(), 3);
+        rad(60);
+        rad(-120);
+        QCOMPARE(up1->value(), 3);
+        QCOMPARE(zaehler.laeufe, 7);
+        m_u->zustand->spieltag().nichtMehrBeobachten(&zaehler);
+        QCOMPARE(m_u->zustand->spieltag().plan().Tore[4].heim, 3);
+    }
+
     void remisBestimmtGewinnreiheUndZaehler() {
         m_main->show();
         // All 0:0: 1..6 and additional number 7.
