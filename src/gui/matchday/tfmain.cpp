@@ -357,7 +357,9 @@ void TFMain::ansichtWaehlen(Kachelansicht ansicht) {
 }
 
 void TFMain::fotoAufnehmen() {
-    TFAbbild::aufnehmen(m_kontext, m_brett, QString(), 0, 59, 270);
+    // The watermark goes into a strip below the tiles, at its right end, where it covers no
+    // score and no winning number.
+    TFAbbild::aufnehmen(m_kontext, m_brett, QString(), 0, 8, 130, 26);
 }
 
 // ---------------------------------------------------------------------------------------

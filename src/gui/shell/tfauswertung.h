@@ -32,6 +32,7 @@ protected:
 
 private:
     bool m_platziert = false;
+    void textzeile(QGridLayout* gitter, int zeile, const QString& text);
     void eintrag(QGridLayout* gitter, int zeile, const char* knopfName, const QString& hinweis,
                  const QString& ziel, const QString& text, const QString& zeichen, QRgb farbe);
     void newsUmschalten(bool auf);

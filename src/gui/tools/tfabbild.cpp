@@ -102,11 +102,13 @@ TFAbbild::TFAbbild(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Wind
 }
 
 TFAbbild* TFAbbild::aufnehmen(Kontext& kontext, QWidget* panel, const QString& titel, int hoeheWeniger,
-                              int unten, int rechts) {
+                              int unten, int rechts, int randUnten) {
     const QSize groesse(panel->width(), std::max(1, panel->height() - hoeheWeniger));
-    QImage bild = panel->grab(QRect(QPoint(0, 0), groesse)).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage bild(groesse.width(), groesse.height() + std::max(0, randUnten), QImage::Format_RGB32);
+    bild.fill(panel->palette().color(QPalette::Window));
     {
         QPainter p(&bild);
+        p.drawImage(QPoint(0, 0), panel->grab(QRect(QPoint(0, 0), groesse)).toImage());
         QFont f = p.font();
         f.setBold(true);
         f.setPointSize(10);
