@@ -5,6 +5,7 @@
 #include "matchday/tfmain.h"
 #include "settings/einstellungen.h"
 #include "settings/inidatei.h"
+#include "tickets/scheintabs.h"
 #include "tickets/tffrgrid.h"
 #include "tickets/tffrscheine.h"
 
@@ -268,11 +269,40 @@ private slots:
                  QStringList{"Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab."});
         QCOMPARE(m_main->findChild<QTabWidget*>("PC1")->count(), 0);
         QVERIFY(m_u->zustand->einstellungen().hatSchluessel("Spielscheine", "Datei1"));
-        // Cancelled while "merken" is ticked: the remembered files are forgotten.
+        // Cancelled while "merken" is ticked: asked first; "Nein" keeps the remembered files,
+        // "Ja" forgets them.
         m_u->dialoge.oeffnenAntworten.enqueue(QStringList{});
+        m_u->dialoge.antworten.enqueue(Dialoge::Antwort::Nein);
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        QCOMPARE(m_u->dialoge.fragen, QStringList{QString::fromUtf8(kVergessenFrage)});
+        QVERIFY(m_u->zustand->einstellungen().hatSchluessel("Spielscheine", "Datei1"));
+        m_u->dialoge.oeffnenAntworten.enqueue(QStringList{});
+        m_u->dialoge.antworten.enqueue(Dialoge::Antwort::Ja);
         QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
         QVERIFY(!m_u->zustand->einstellungen().hatSchluessel("Spielscheine", "Datei1"));
         QVERIFY(!m_u->zustand->einstellungen().hatSchluessel("Spielscheine", "Dateienanzahl"));
+    }
+
+    // Tickets of the same name show their extension; every tab names its path as tooltip.
+    void gleichnamigeScheineZeigenEndung() {
+        const QString n = normalschein(*m_u, "tipp.n45", {{1, 2, 3, 4, 5, 6}});
+        const QString sys = systemschein(*m_u, "tipp.s45", {{1, {1, 2, 3, 4, 5, 6, 7}}});
+        const QString anders = normalschein(*m_u, "anders.n45", {{1, 2, 3, 4, 5, 7}});
+        m_main->show();
+        m_u->dialoge.oeffnenAntworten.enqueue({n, sys, anders});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        auto* pc1 = m_main->findChild<QTabWidget*>("PC1");
+        const auto titel = [pc1] {
+            QStringList t;
+            for (int i = 0; i < pc1->count(); ++i) t << pc1->tabText(i);
+            return t;
+        };
+        QCOMPARE(titel(), QStringList({"tipp.n45", "tipp.s45", "anders"}));
+        QCOMPARE(pc1->tabToolTip(1), sys);
+        QCOMPARE(pc1->tabToolTip(2), anders);
+        pc1->setCurrentIndex(0);
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BKr2"), Qt::LeftButton);
+        QCOMPARE(titel(), QStringList({"tipp", "anders"}));
     }
 
     void systemscheinMitZweiFeldern() {
