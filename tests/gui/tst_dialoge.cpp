@@ -1,5 +1,6 @@
 // The program's file dialog with Qt's own (non-native) dialog: the filter is chosen and read
 // back by its place in the list.
+#include "bildschirmbereich.h"
 #include "dialoge.h"
 
 #include <QApplication>
@@ -88,6 +89,22 @@ private slots:
         });
         QCOMPARE(dialoge.dateienOeffnen(nullptr, dateiWahl, false).size(), 1);
         QCOMPARE(dateiWahl.filterIndex, wahl);
+    }
+
+    // A dialog over a window in the top left corner opens inside the screen, below the
+    // always-on-top bar along the top edge.
+    void dialogUnterDerLeiste() {
+        QWidget leiste(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        leiste.setGeometry(0, 0, 960, 43);
+        leiste.show();
+        QWidget fenster;
+        fenster.setGeometry(10, 60, 300, 200);
+        fenster.show();
+        QWidget dialog(&fenster, Qt::Dialog);
+        dialog.resize(500, 400);
+        dialogPlatzieren(dialog, &fenster);
+        QVERIFY(dialog.pos().x() >= 0);
+        QCOMPARE(dialog.pos().y(), leiste.frameGeometry().bottom() + 1);
     }
 
 private:
