@@ -79,11 +79,15 @@ TFMain::~TFMain() {
 
 QSize TFMain::standardGroesse() const {
     const int spielHoehe = Kachelbrett::groesse().height() + kAbfrageZeileHoehe + kSpielplanZeileHoehe;
-    return {1050, kMenuHoehe + spielHoehe + 72 + menuBar()->sizeHint().height()};
+    const QSize standard(1050, kMenuHoehe + spielHoehe + 72 + menuBar()->sizeHint().height());
+    // Wider where texts, fonts or the ticket side need it: no scroll bar on a screen with room.
+    const QSize inhalt = m_inhalt ? m_inhalt->minimumSizeHint() : QSize();
+    return standard.expandedTo({inhalt.width(), inhalt.height() + menuBar()->sizeHint().height()});
 }
 
 void TFMain::bauen() {
     auto* zentral = new QWidget(this);
+    m_inhalt = zentral;
     auto* spalte = new QVBoxLayout(zentral);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);

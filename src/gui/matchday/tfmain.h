@@ -77,6 +77,7 @@ private:
     QLabel* m_uhrzeit = nullptr;
     QCheckBox* m_spielplanMerken = nullptr;
     QCheckBox* m_nichtSpeichern = nullptr;
+    QWidget* m_inhalt = nullptr; // everything below the menu, inside the scroll area
     bool m_gezeigt = false;
 };
 
