@@ -1,5 +1,6 @@
 #include "dialoge.h"
 
+#include "bildschirmbereich.h"
 #include "remis/version.h"
 
 #include <QApplication>
@@ -39,8 +40,8 @@ QString qtFilter(const QString& filter) {
     const QStringList teile = filter.split(QLatin1Char('|'));
     QStringList out;
     for (int i = 0; i + 1 < teile.size(); i += 2) {
-        // "*.n45; *.s45": the patterns without the blanks around them, so that the entry can be
-        // selected again by its text.
+        // "*.n45; *.s45" becomes "*.n45 *.s45": one blank between patterns, as the file dialog
+        // writes its filters itself.
         QStringList muster = teile[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (QString& m : muster) m = m.trimmed();
         out << teile[i] + QStringLiteral(" (") + muster.join(QLatin1Char(' ')) + QLatin1Char(')');
@@ -96,28 +97,35 @@ Dialoge::Antwort QtDialoge::frage(QWidget* eltern, const QString& text, bool mit
 
 QStringList QtDialoge::dateienOeffnen(QWidget* eltern, DateiWahl& wahl, bool mehrere) {
     QFileDialog dlg(eltern, wahl.titel.isEmpty() ? QStringLiteral("Öffnen") : wahl.titel, wahl.ordner);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, !m_nativ);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(mehrere ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     const QStringList filter = qtFilter(wahl.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     if (!filter.isEmpty()) {
         dlg.setNameFilters(filter);
-        if (wahl.filterIndex >= 1 && wahl.filterIndex <= filter.size())
-            dlg.selectNameFilter(filter[wahl.filterIndex - 1]);
+        // The filter is chosen and found by its place in the list, never by its text: the dialog
+        // may rewrite the text.
+        const QStringList imDialog = dlg.nameFilters();
+        if (wahl.filterIndex >= 1 && wahl.filterIndex <= imDialog.size())
+            dlg.selectNameFilter(imDialog[wahl.filterIndex - 1]);
     }
+    dialogPlatzieren(dlg, eltern);
     if (dlg.exec() != QDialog::Accepted) return {};
-    const int index = filter.indexOf(dlg.selectedNameFilter());
+    const int index = dlg.nameFilters().indexOf(dlg.selectedNameFilter());
     if (index >= 0) wahl.filterIndex = index + 1;
     return dlg.selectedFiles();
 }
 
 QString QtDialoge::dateiSpeichern(QWidget* eltern, DateiWahl& wahl) {
     QFileDialog dlg(eltern, wahl.titel.isEmpty() ? QStringLiteral("Speichern") : wahl.titel, wahl.ordner);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, !m_nativ);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     if (!wahl.standardEndung.isEmpty()) dlg.setDefaultSuffix(wahl.standardEndung);
     if (!wahl.vorschlag.isEmpty()) dlg.selectFile(wahl.vorschlag);
     const QStringList filter = qtFilter(wahl.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     if (!filter.isEmpty()) dlg.setNameFilters(filter);
+    dialogPlatzieren(dlg, eltern);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
     return dlg.selectedFiles().first();
 }

@@ -57,11 +57,16 @@ QString qtFilter(const QString& filter);
 
 class QtDialoge final : public Dialoge {
 public:
+    // nativ = false: Qt's own dialogs instead of the desktop's (tests drive them).
+    explicit QtDialoge(bool nativ = true) : m_nativ(nativ) {}
     void meldung(QWidget* eltern, Symbol symbol, const QString& text) override;
     Antwort frage(QWidget* eltern, const QString& text, bool mitAbbrechen, const QString& titel) override;
     QStringList dateienOeffnen(QWidget* eltern, DateiWahl& wahl, bool mehrere) override;
     QString dateiSpeichern(QWidget* eltern, DateiWahl& wahl) override;
     void piep() override;
+
+private:
+    bool m_nativ;
 };
 
 } // namespace remis

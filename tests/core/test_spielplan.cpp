@@ -310,6 +310,8 @@ TEST(SpielplanDatei, AltdateiWirdUmgeschrieben) {
     const auto l = spielplanOeffnen(pfad, basis);
     ASSERT_TRUE(l) << l.meldung().text;
     EXPECT_EQ(*l, *nurLesen);
+    // The original stays beside the converted file.
+    EXPECT_EQ(lesen(ordner / "alt.sp45.bak"), alt);
     const std::string neu = lesen(pfad);
     ASSERT_EQ(neu.size(), 3792u);
     const Spielplan p = *spielplanAusBytes(neu, "alt.sp45");
@@ -321,6 +323,13 @@ TEST(SpielplanDatei, AltdateiWirdUmgeschrieben) {
     }
     EXPECT_EQ(p.Heim[45], "Heim 45");
     EXPECT_EQ(p.Tendenz[1], "0 - 1 -2");
+
+    // A second legacy file of the same name keeps the first copy.
+    const std::string alt2 = alt.substr(0, 73);
+    schreiben(pfad, alt2);
+    ASSERT_TRUE(spielplanOeffnen(pfad, basis));
+    EXPECT_EQ(lesen(ordner / "alt.sp45.bak"), alt);
+    EXPECT_EQ(lesen(ordner / "alt.sp45.2.bak"), alt2);
 
     // A file without a single legacy record is refused and left alone.
     schreiben(pfad, "abc");

@@ -36,9 +36,19 @@ private slots:
         QStringList namen{fenster[0]->objectName(), fenster[1]->objectName()};
         namen.sort();
         QCOMPARE(namen, QStringList({"FAbbild1", "FAbbild2"}));
-        // The match area: its width, its height, and the watermark on the picture.
-        const QWidget* pBase = m_main->findChild<QWidget*>("PBase");
-        QCOMPARE(fenster[0]->bild().size(), pBase->size());
+        // The match area as it is on screen, and the watermark in a strip below the tiles at its
+        // right end: it covers no tile and no winning number.
+        QWidget* pBase = m_main->findChild<QWidget*>("PBase");
+        const QImage& bild = fenster[0]->bild();
+        QCOMPARE(bild.size(), pBase->size() + QSize(0, 26));
+        QCOMPARE(bild.copy(QRect(QPoint(), pBase->size())),
+                 pBase->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        const QColor grund = pBase->palette().color(QPalette::Window);
+        int links = bild.width();
+        for (int y = pBase->height(); y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixelColor(x, y) != grund) links = std::min(links, x);
+        QVERIFY(links > bild.width() / 2 && links < bild.width());
         QCOMPARE(fenster[0]->windowTitle(), QStringLiteral("Screenshot"));
         QVERIFY(std::filesystem::is_directory(m_u->zustand->ordner().shots()));
     }

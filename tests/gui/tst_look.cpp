@@ -3,6 +3,7 @@
 #include "matchday/tfmain.h"
 #include "tickets/tflook.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +57,51 @@ private slots:
         QCOMPARE(m_look->findChild<QLabel*>("LErg")->text(), QStringLiteral("2 Reihen"));
     }
 
+    // The editing keys and shortcuts work; pasted text is filtered like typed text.
+    void bearbeitenUndEinfuegen() {
+        auto* e = m_look->findChild<QLineEdit*>("eKombi");
+        QTest::keyClicks(e, "7 12");
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClick(e, Qt::Key_Right);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QCOMPARE(e->text(), QStringLiteral(" 2"));
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClick(e, Qt::Key_Left);
+        QTest::keyClicks(e, "3");
+        QCOMPARE(e->text(), QStringLiteral(" 32"));
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(e->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(" 32"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Reihe: 4; 5,x 6\n"));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e->text(), QStringLiteral(" 4 5, 6"));
+        QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier); // nothing selected: the clipboard stays
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(" 4 5, 6"));
+    }
+
+    // The grid takes focus; Shift+Down extends the selection and Ctrl+C copies the rows as text.
+    void rasterMitStrgCKopieren() {
+        auto* g = m_look->findChild<QTableView*>("G3a");
+        m_look->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_look));
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Down);
+        QTest::keyClick(g, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+        const QStringList zeilen = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.size(), 2);
+        const QStringList erwartet{"2\t7\t12\t20\t21\t22\t23", "3\t12\t30\t7\t31\t32\t33"};
+        for (int i = 0; i < 2; ++i) {
+            const QStringList zellen = zeilen[i].split(QLatin1Char('\t'));
+            QCOMPARE(zellen.size(), 8); // row, six numbers, class; the key column stays hidden
+            QCOMPARE(zellen.mid(0, 7).join(QLatin1Char('\t')), erwartet[i]);
+        }
+    }
+
     void fehlerUndKeineReihe() {
         suchen("13");
         QCOMPARE(reihen(), QStringList({"4"}));
@@ -74,6 +120,7 @@ private slots:
         QCOMPARE(reihen(), QStringList({"4"})); // the previous result stays
         QTest::mouseClick(m_look->findChild<QPushButton*>("BAlle"), Qt::LeftButton);
         QCOMPARE(reihen(), QStringList({"1", "2", "3", "4"}));
+        QCOMPARE(m_look->findChild<QLabel*>("LErg")->text(), QStringLiteral("4 Reihen"));
     }
 
     void zweiterScheinZeigtNurSeineReihen() {

@@ -3,8 +3,10 @@
 #include "matchday/kachelbrett.h"
 #include "matchday/tffrerg2.h"
 #include "matchday/tfmain.h"
+#include "settings/einstellungen.h"
 #include "settings/inidatei.h"
 #include "tickets/rastermodell.h"
+#include "tickets/scheintabs.h"
 #include "tickets/tffrgrid.h"
 #include "tickets/tffrscheine.h"
 
@@ -83,6 +85,36 @@ private slots:
         QCOMPARE(up1->value(), 0);
         pfeil(up1, false); // below 0 nothing happens
         QCOMPARE(up1->value(), 0);
+    }
+
+    // Up/Down and the wheel step like the arrows: one change and one evaluation per step.
+    void tastenUndRadSchrittweise() {
+        m_main->show();
+        Zaehler zaehler;
+        m_u->zustand->spieltag().beobachten(&zaehler);
+        auto* up1 = m_main->findChild<QWidget*>("frSpiel4")->findChild<QSpinBox*>("Up1");
+        QCOMPARE(up1->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        QTest::keyClick(up1, Qt::Key_Up);
+        QTest::keyClick(up1, Qt::Key_Up);
+        QTest::keyClick(up1, Qt::Key_Down);
+        QCOMPARE(up1->value(), 1);
+        QCOMPARE(zaehler.laeufe, 3);
+        const auto rad = [up1](int winkel) {
+            QWheelEvent e(QPointF(5, 5), up1->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, winkel),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(up1, &e);
+        };
+        rad(240); // two notches
+        QCOMPARE(up1->value(), 3);
+        QCOMPARE(zaehler.laeufe, 5);
+        rad(60); // half a notch: nothing yet
+        QCOMPARE(up1->value(), 3);
+        rad(60);
+        rad(-120);
+        QCOMPARE(up1->value(), 3);
+        QCOMPARE(zaehler.laeufe, 7);
+        m_u->zustand->spieltag().nichtMehrBeobachten(&zaehler);
+        QCOMPARE(m_u->zustand->spieltag().plan().Tore[4].heim, 3);
     }
 
     void remisBestimmtGewinnreiheUndZaehler() {
@@ -222,6 +254,19 @@ private slots:
         qDeleteAll(spione);
     }
 
+    // The dialog opens on the stored filter; the one the user picks is stored on close.
+    void filterindexGelesenUndGespeichert() {
+        IniDatei ini = m_u->zustand->einstellungen();
+        QVERIFY(!ini.schreiben(kScheinFilterindex, 2));
+        m_main->show();
+        m_u->dialoge.filterAntworten.enqueue(1);
+        m_u->dialoge.oeffnenAntworten.enqueue({normalschein(*m_u, "f.n45", {{1, 2, 3, 4, 5, 6}})});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        QCOMPARE(m_u->dialoge.dateiDialoge.back().filterIndex, 2);
+        m_main->close();
+        QCOMPARE(m_u->zustand->einstellungen().lesen(kScheinFilterindex), 1);
+    }
+
     void abbrechenVergisstUndLeereDateiWirdAbgelehnt() {
         const QString leer =
             QString::fromStdString((m_u->zustand->ordner().spielscheine() / "leer.n45").string());
@@ -235,11 +280,40 @@ private slots:
                  QStringList{"Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab."});
         QCOMPARE(m_main->findChild<QTabWidget*>("PC1")->count(), 0);
         QVERIFY(m_u->zustand->einstellungen().hatSchluessel("Spielscheine", "Datei1"));
-        // Cancelled while "merken" is ticked: the remembered files are forgotten.
+        // Cancelled while "merken" is ticked: asked first; "Nein" keeps the remembered files,
+        // "Ja" forgets them.
         m_u->dialoge.oeffnenAntworten.enqueue(QStringList{});
+        m_u->dialoge.antworten.enqueue(Dialoge::Antwort::Nein);
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        QCOMPARE(m_u->dialoge.fragen, QStringList{QString::fromUtf8(kVergessenFrage)});
+        QVERIFY(m_u->zustand->einstellungen().hatSchluessel("Spielscheine", "Datei1"));
+        m_u->dialoge.oeffnenAntworten.enqueue(QStringList{});
+        m_u->dialoge.antworten.enqueue(Dialoge::Antwort::Ja);
         QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
         QVERIFY(!m_u->zustand->einstellungen().hatSchluessel("Spielscheine", "Datei1"));
         QVERIFY(!m_u->zustand->einstellungen().hatSchluessel("Spielscheine", "Dateienanzahl"));
+    }
+
+    // Tickets of the same name show their extension; every tab names its path as tooltip.
+    void gleichnamigeScheineZeigenEndung() {
+        const QString n = normalschein(*m_u, "tipp.n45", {{1, 2, 3, 4, 5, 6}});
+        const QString sys = systemschein(*m_u, "tipp.s45", {{1, {1, 2, 3, 4, 5, 6, 7}}});
+        const QString anders = normalschein(*m_u, "anders.n45", {{1, 2, 3, 4, 5, 7}});
+        m_main->show();
+        m_u->dialoge.oeffnenAntworten.enqueue({n, sys, anders});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        auto* pc1 = m_main->findChild<QTabWidget*>("PC1");
+        const auto titel = [pc1] {
+            QStringList t;
+            for (int i = 0; i < pc1->count(); ++i) t << pc1->tabText(i);
+            return t;
+        };
+        QCOMPARE(titel(), QStringList({"tipp.n45", "tipp.s45", "anders"}));
+        QCOMPARE(pc1->tabToolTip(1), sys);
+        QCOMPARE(pc1->tabToolTip(2), anders);
+        pc1->setCurrentIndex(0);
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BKr2"), Qt::LeftButton);
+        QCOMPARE(titel(), QStringList({"tipp", "anders"}));
     }
 
     void systemscheinMitZweiFeldern() {
@@ -381,6 +455,8 @@ private slots:
         plan.Anpfiff[8] = kAnpfiffVerlegt;
         plan.Anpfiff[9] = kAnpfiffUnbekannt;
         plan.Tore[5] = {2, 2};
+        plan.Heim[6] = "Borussia Mönchengladbach II";
+        plan.Gast[6] = "Rot-Weiss Oberhausen 1904";
         const auto pfad = m_u->zustand->ordner().spielplaene() / "16032024.sp45";
         QCOMPARE(QString::fromStdString(spielplanSchreiben(pfad, plan).text), QString());
         m_main->show();
@@ -389,6 +465,16 @@ private slots:
         QCOMPARE(m_main->findChild<QLabel*>("LDatei")->text(), QStringLiteral("16032024.sp45"));
         QWidget* k5 = m_main->findChild<QWidget*>("frSpiel5");
         QCOMPARE(k5->findChild<QLabel*>("LHeim")->text(), QStringLiteral("Heim 5"));
+        // Names longer than the tile end in "…" and keep their beginning; the tooltip has them whole.
+        QWidget* k6 = m_main->findChild<QWidget*>("frSpiel6");
+        for (const char* name : {"LHeim", "LGast"}) {
+            const auto* team = k6->findChild<QLabel*>(name);
+            QVERIFY(team->text().endsWith(QStringLiteral("…")));
+            QVERIFY(team->fontMetrics().horizontalAdvance(team->text()) <= team->width());
+        }
+        QVERIFY(k6->findChild<QLabel*>("LGast")->text().startsWith(QStringLiteral("Rot")));
+        QCOMPARE(k6->toolTip(),
+                 QStringLiteral("Borussia Mönchengladbach II - Rot-Weiss Oberhausen 1904\nSa.: 15:30"));
         QCOMPARE(k5->findChild<QSpinBox*>("Up1")->value(), 2);
         QCOMPARE(k5->findChild<QLabel*>("LAnpfiff")->text(), QStringLiteral("Sa.: 15:30"));
         QCOMPARE(hintergrund(k5->findChild<QLabel*>("LAnpfiff")), QColor(0x1686BC));

@@ -123,6 +123,27 @@ private slots:
         // A window that this build does not contain: the button is there but disabled.
         QVERIFY(!m_umgebung->fenster.verfuegbar("FDruck"));
         QVERIFY(!strip->knopf("BFDruck")->isEnabled());
+        // The launcher's entry for it says so the same way.
+        const QString fehlt = QStringLiteral(" (in dieser Version noch nicht enthalten)");
+        QVERIFY(strip->knopf("BFDruck")->toolTip().endsWith(fehlt));
+        auto* druck = launcher->findChild<QToolButton*>("BDruck2");
+        QVERIFY(!druck->isEnabled());
+        QCOMPARE(druck->toolTip(), QStringLiteral("Druck in Spielscheine") + fehlt);
+
+        // The plain text lines stand in the text column, each on its own line.
+        launcher->show();
+        const auto label = [launcher](const char* anfang) {
+            for (QLabel* l : launcher->findChildren<QLabel*>())
+                if (l->text().startsWith(QString::fromUtf8(anfang))) return l;
+            return static_cast<QLabel*>(nullptr);
+        };
+        QLabel* bringen = label("Bringen Sie so beliebige");
+        QLabel* achtzig = label("sich bis zu 80 %");
+        QLabel* oder = label("Oder werten Sie");
+        QLabel* eintrag = label("Alternativ kann der Tipp");
+        QVERIFY(bringen && achtzig && oder && eintrag);
+        for (QLabel* l : {bringen, achtzig, oder}) QCOMPARE(l->x(), eintrag->x());
+        QVERIFY(!bringen->geometry().intersects(achtzig->geometry()));
 
         QWidget* menuleiste = m_umgebung->fenster.fenster("FMenuleiste");
         auto* leistenStrip = menuleiste->findChild<TFfrMenu*>();

@@ -157,8 +157,25 @@ Ergebnis<Spielplan> spielplanOeffnen(const std::filesystem::path& pfad, const Sp
     if (!istAltdatei(bytes->size())) return spielplanAusBytes(*bytes, name);
     Ergebnis<Spielplan> alt = altSpielplanAusBytes(*bytes, basis, name);
     if (!alt) return alt;
+    // The old file may be the user's only copy: it stays beside the new one, and nothing is
+    // converted when that copy cannot be written.
+    if (Meldung m = atomarSchreiben(sicherungsPfad(pfad), *bytes)) return m;
     if (Meldung m = spielplanSchreiben(pfad, *alt)) return m;
     return alt;
+}
+
+std::filesystem::path sicherungsPfad(const std::filesystem::path& pfad) {
+    std::filesystem::path kandidat = pfad;
+    kandidat += ".bak";
+    std::error_code ec;
+    // An earlier copy of the same name is not overwritten.
+    for (int i = 2; std::filesystem::exists(kandidat, ec); ++i) {
+        kandidat = pfad;
+        kandidat += ".";
+        kandidat += std::to_string(i);
+        kandidat += ".bak";
+    }
+    return kandidat;
 }
 
 Meldung spielplanSchreiben(const std::filesystem::path& pfad, const Spielplan& plan) {

@@ -57,8 +57,13 @@ bool istAltdatei(std::uintmax_t groesse);
 Ergebnis<Spielplan> spielplanLesen(const std::filesystem::path& pfad, const Spielplan& basis);
 
 // The open command of the windows: a legacy file is converted and the file rewritten as one
-// ".sp45" record (atomically: a failed write leaves the original untouched), then read.
+// ".sp45" record (atomically: a failed write leaves the original untouched), then read. The
+// original is kept beside it first, as sicherungsPfad(pfad).
 Ergebnis<Spielplan> spielplanOeffnen(const std::filesystem::path& pfad, const Spielplan& basis);
+
+// Where the original of a converted legacy file is kept: "<name>.bak", or "<name>.2.bak", ...
+// when that exists already.
+std::filesystem::path sicherungsPfad(const std::filesystem::path& pfad);
 
 // Writes one record, replacing the file atomically.
 Meldung spielplanSchreiben(const std::filesystem::path& pfad, const Spielplan& plan);

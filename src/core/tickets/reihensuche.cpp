@@ -40,9 +40,12 @@ Ergebnis<Suchergebnis> reihensuche(const std::vector<Zahlenmenge>& reihen, std::
     Suchergebnis e;
     for (std::size_t i = 0; i < reihen.size(); ++i)
         if (k.teilmengeVon(reihen[i])) e.reihen.push_back(i);
-    const std::size_t n = e.reihen.size();
-    e.text = n == 0 ? "Keine Reihe" : std::to_string(n) + (n == 1 ? " Reihe" : " Reihen");
+    e.text = reihenText(e.reihen.size());
     return e;
+}
+
+std::string reihenText(std::size_t n) {
+    return n == 0 ? "Keine Reihe" : std::to_string(n) + (n == 1 ? " Reihe" : " Reihen");
 }
 
 } // namespace remis

@@ -21,6 +21,9 @@ struct Suchergebnis {
 // (a trailing comma) are dropped.
 std::vector<std::string> kombiTeile(std::string_view eingabe);
 
+// "1 Reihe", "n Reihen", or "Keine Reihe" for none: the count of the rows listed.
+std::string reihenText(std::size_t n);
+
 // A German message when the input is not a combination of up to six match numbers.
 Ergebnis<Suchergebnis> reihensuche(const std::vector<Zahlenmenge>& reihen, std::string_view eingabe);
 

@@ -2,10 +2,15 @@
 
 #include "shell/symbole.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace remis {
 
@@ -24,19 +29,66 @@ void faerben(QWidget* w, QColor hintergrund, QColor text) {
     w->setAutoFillBackground(true);
 }
 
+namespace {
+
+// The spin box of the base style with its two buttons beside the number instead of stacked.
+class TorknopfStil final : public QProxyStyle {
+public:
+    explicit TorknopfStil(QObject* eltern) : QProxyStyle(QApplication::style()->name()) { setParent(eltern); }
+
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* w) const override {
+        if (cc != CC_SpinBox) return QProxyStyle::subControlRect(cc, opt, sc, w);
+        const QRect r = opt->rect;
+        const int breite = std::min(kKnopf, r.width() / 3);
+        switch (sc) {
+        case SC_SpinBoxDown:
+            return QRect(r.left(), r.top(), breite, r.height());
+        case SC_SpinBoxUp:
+            return QRect(r.right() - breite + 1, r.top(), breite, r.height());
+        case SC_SpinBoxEditField:
+            return r.adjusted(breite, 1, -breite, -1);
+        default:
+            return QProxyStyle::subControlRect(cc, opt, sc, w);
+        }
+    }
+
+private:
+    static constexpr int kKnopf = 13;
+};
+
+} // namespace
+
 TTorEdit::TTorEdit(QWidget* eltern) : QSpinBox(eltern) {
     setRange(0, 12);
     setSingleStep(1);
     setAlignment(Qt::AlignCenter);
     lineEdit()->setReadOnly(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Keys and the wheel step like the arrows; nothing is typed.
+    setFocusPolicy(Qt::WheelFocus);
+    setKeyboardTracking(false);
+    // "-" on the left, "+" on the right, each the full height of the edit: easier to hit than
+    // two half-height arrows.
+    setButtonSymbols(QAbstractSpinBox::PlusMinus);
+    auto* stil = new TorknopfStil(this);
+    setStyle(stil);
     QFont f = font();
     f.setBold(true);
     setFont(f);
 }
 
 void TTorEdit::wheelEvent(QWheelEvent* e) {
-    e->ignore();
+    // One step per notch of the wheel, whatever the acceleration or modifier keys.
+    m_rad += e->angleDelta().y();
+    while (m_rad >= 120) {
+        m_rad -= 120;
+        stepBy(1);
+    }
+    while (m_rad <= -120) {
+        m_rad += 120;
+        stepBy(-1);
+    }
+    e->accept();
 }
 
 void TTorEdit::stepBy(int schritte) {
@@ -111,13 +163,13 @@ TFfrErg2::TFfrErg2(int nr, QWidget* eltern) : QFrame(eltern), m_nr(nr) {
     m_torbereich->setGeometry(1, 62, 98, 19);
     m_heimTore = new TTorEdit(m_torbereich);
     m_heimTore->setObjectName(QStringLiteral("Up1"));
-    m_heimTore->setGeometry(4, 0, 40, 19);
-    m_doppelpunkt = label(m_torbereich, "Panel1", QRect(44, 0, 10, 19), Qt::AlignCenter);
+    m_heimTore->setGeometry(1, 0, 44, 19);
+    m_doppelpunkt = label(m_torbereich, "Panel1", QRect(45, 0, 8, 19), Qt::AlignCenter);
     m_doppelpunkt->setText(QStringLiteral(":"));
     m_doppelpunkt->setFont(fett);
     m_gastTore = new TTorEdit(m_torbereich);
     m_gastTore->setObjectName(QStringLiteral("Up2"));
-    m_gastTore->setGeometry(54, 0, 40, 19);
+    m_gastTore->setGeometry(53, 0, 44, 19);
     connect(m_heimTore, &QSpinBox::valueChanged, this, &TFfrErg2::torWechsel);
     connect(m_gastTore, &QSpinBox::valueChanged, this, &TFfrErg2::torWechsel);
 
@@ -167,10 +219,16 @@ void TFfrErg2::zeigeZu(bool zu) {
 }
 
 void TFfrErg2::zeigeSpiel(const QString& heim, const QString& gast, const QString& anstoss) {
-    m_heim->setText(heim);
-    m_gast->setText(gast);
+    // A name longer than the tile is cut at its end with "…"; the tooltip shows it whole.
+    for (auto [label, name] : {std::pair{m_heim, heim}, std::pair{m_gast, gast}}) {
+        const QString gekuerzt = label->fontMetrics().elidedText(name, Qt::ElideRight, label->width());
+        label->setText(gekuerzt.isEmpty() && !name.isEmpty() ? QStringLiteral("…") : gekuerzt);
+    }
     m_anstoss = anstoss;
     m_status->setText(anstoss);
+    QString tipp = heim + QStringLiteral(" - ") + gast;
+    if (!anstoss.isEmpty()) tipp += QLatin1Char('\n') + anstoss;
+    setToolTip(heim.isEmpty() && gast.isEmpty() ? anstoss : tipp);
 }
 
 void TFfrErg2::zeitFarbe(Spielzustand zustand) {

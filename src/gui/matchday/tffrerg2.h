@@ -17,7 +17,8 @@ class QToolButton;
 
 namespace remis {
 
-// A goal spin edit 0..12: arrows only, no typing, no wheel.
+// A goal spin edit 0..12: its arrows, the Up/Down keys and the mouse wheel change it one step
+// at a time (each step one change, one evaluation); nothing can be typed.
 class TTorEdit final : public QSpinBox {
     Q_OBJECT
 public:
@@ -26,6 +27,9 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
+
+private:
+    int m_rad = 0; // wheel movement not yet a whole notch
 };
 
 class TFfrErg2 final : public QFrame {

@@ -123,20 +123,22 @@ void TFGZEingabe::loeschen() {
     for (int a = 1; a <= kSpiele; ++a) aussehen(a);
 }
 
-void TFGZEingabe::showEvent(QShowEvent* e) {
-    if (!m_platziert) {
+void TFGZEingabe::setVisible(bool sichtbar) {
+    // Placed before the window system shows the window, so that the stored frame position
+    // is the one restored.
+    if (sichtbar && !m_platziert) {
         m_platziert = true;
         const QPoint p = fensterposition::lesen(m_kontext.zustand.einstellungen(), kPositionGZEingabe);
         if (p.x() == kFensterMitte2 || p.y() == kFensterMitte2) {
             // Beside the main window's left edge, at its top.
             const QWidget* haupt = m_kontext.fenster.fenster(fensternamen::kFMain);
-            const QPoint bezug = haupt ? haupt->pos() : QPoint(0, 0);
-            move(bezug.x() + width(), bezug.y());
+            const QPoint bezug = haupt ? fensterposition::position(haupt) : QPoint(0, 0);
+            fensterposition::setzen(this, {bezug.x() + width(), bezug.y()});
         } else {
-            move(p);
+            fensterposition::setzen(this, p);
         }
     }
-    QWidget::showEvent(e);
+    QWidget::setVisible(sichtbar);
 }
 
 void TFGZEingabe::closeEvent(QCloseEvent* e) {

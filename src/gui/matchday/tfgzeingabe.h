@@ -25,8 +25,9 @@ public:
     int zusatzzahl() const { return m_zusatzzahl; }
     bool gewaehlt(int a) const { return m_gewaehlt[static_cast<std::size_t>(a)]; }
 
+    void setVisible(bool sichtbar) override;
+
 protected:
-    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

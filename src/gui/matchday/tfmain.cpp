@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -78,11 +79,15 @@ TFMain::~TFMain() {
 
 QSize TFMain::standardGroesse() const {
     const int spielHoehe = Kachelbrett::groesse().height() + kAbfrageZeileHoehe + kSpielplanZeileHoehe;
-    return {1050, kMenuHoehe + spielHoehe + 72 + menuBar()->sizeHint().height()};
+    const QSize standard(1050, kMenuHoehe + spielHoehe + 72 + menuBar()->sizeHint().height());
+    // Wider where texts, fonts or the ticket side need it: no scroll bar on a screen with room.
+    const QSize inhalt = m_inhalt ? m_inhalt->minimumSizeHint() : QSize();
+    return standard.expandedTo({inhalt.width(), inhalt.height() + menuBar()->sizeHint().height()});
 }
 
 void TFMain::bauen() {
     auto* zentral = new QWidget(this);
+    m_inhalt = zentral;
     auto* spalte = new QVBoxLayout(zentral);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
@@ -116,7 +121,8 @@ void TFMain::bauen() {
     unten->addLayout(links);
     unten->addWidget(m_scheintabs, 1);
     spalte->addLayout(unten, 1);
-    setCentralWidget(zentral);
+    // On screens smaller than the default size the window shrinks and scrolls.
+    setCentralWidget(fensterposition::rollflaeche(zentral));
 }
 
 QWidget* TFMain::baueMenuZeile() {
@@ -355,7 +361,9 @@ void TFMain::ansichtWaehlen(Kachelansicht ansicht) {
 }
 
 void TFMain::fotoAufnehmen() {
-    TFAbbild::aufnehmen(m_kontext, m_brett, QString(), 0, 59, 270);
+    // The watermark goes into a strip below the tiles, at its right end, where it covers no
+    // score and no winning number.
+    TFAbbild::aufnehmen(m_kontext, m_brett, QString(), 0, 8, 130, 26);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -409,14 +417,16 @@ void TFMain::spielplanGesondertSpeichern() {
 
 void TFMain::positionAnwenden() {
     const IniDatei ini = m_kontext.zustand.einstellungen();
-    if (!ini.existiert()) return;
-    fensterposition::laden(this, ini, kPositionHaupt);
+    if (ini.existiert())
+        fensterposition::laden(this, ini, kPositionHaupt);
+    else
+        fensterposition::setzen(this,
+                                fensterposition::position(this)); // 0/0, kept out from under the menu bar
 }
 
 void TFMain::einstellungenLesen() {
     const IniDatei ini = m_kontext.zustand.einstellungen();
     if (!ini.existiert()) return;
-    positionAnwenden();
     m_abfrage->einstellungenLesen(ini);
     m_spielplanMerken->setChecked(ini.lesen(kSpielplanMerken));
     m_nichtSpeichern->setChecked(ini.lesen(kSpielstaendeNichtSpeichern));
@@ -425,14 +435,22 @@ void TFMain::einstellungenLesen() {
     if (ini.lesen(kAlleZu) && !m_tag.alles()) m_tag.setzeAlles(true);
 }
 
+void TFMain::setVisible(bool sichtbar) {
+    // Size and place the window before the window system shows it: a move afterwards would
+    // place the client area where the frame belongs.
+    if (sichtbar && !isVisible()) {
+        if (!m_gezeigt) fensterposition::startgroesse(this, standardGroesse());
+        positionAnwenden();
+    }
+    QMainWindow::setVisible(sichtbar);
+}
+
 void TFMain::showEvent(QShowEvent* e) {
     if (!m_gezeigt) {
         // The remembered fixture list and tickets are read on the first show only: showing the
         // window again must not add the same tickets a second time.
         einstellungenLesen();
         m_gezeigt = true;
-    } else {
-        positionAnwenden();
     }
     m_tag.setAuswertungAktiv(true);
     m_tag.Ergebnisauswertung();
@@ -446,7 +464,8 @@ void TFMain::einstellungenSchreiben() {
                  {IniDatei::eintrag(kSpielplanMerken, m_spielplanMerken->isChecked()),
                   IniDatei::eintrag(kSpielstaendeNichtSpeichern, m_nichtSpeichern->isChecked()),
                   IniDatei::eintrag(kAuto, m_abfrage->automatisch()),
-                  IniDatei::eintrag(kPositionHaupt.links, x()), IniDatei::eintrag(kPositionHaupt.oben, y()),
+                  IniDatei::eintrag(kPositionHaupt.links, fensterposition::position(this).x()),
+                  IniDatei::eintrag(kPositionHaupt.oben, fensterposition::position(this).y()),
                   IniDatei::eintrag(kAlleZu, m_tag.alles()), IniDatei::eintrag(kTon, m_abfrage->ton()),
                   IniDatei::eintrag(kAbfrageIntervall, m_abfrage->intervall())});
     m_kontext.dialoge.zeigen(this, ini.schreibenMehrere(werte));

@@ -47,6 +47,8 @@ public:
     // Renders the match day after an evaluation run.
     void Auswerten(const Spieltag& tag) override;
 
+    void setVisible(bool sichtbar) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -75,6 +77,7 @@ private:
     QLabel* m_uhrzeit = nullptr;
     QCheckBox* m_spielplanMerken = nullptr;
     QCheckBox* m_nichtSpeichern = nullptr;
+    QWidget* m_inhalt = nullptr; // everything below the menu, inside the scroll area
     bool m_gezeigt = false;
 };
 

@@ -25,6 +25,11 @@ inline QLabel* umbrechendesLabel(QWidget* eltern, const char* text) {
     return l;
 }
 
+// The tooltip of a control whose window this build does not contain yet.
+inline QString nochNichtEnthalten(const QString& hinweis) {
+    return hinweis + QStringLiteral(" (in dieser Version noch nicht enthalten)");
+}
+
 // The file-system path of a file name as a dialog returns it.
 inline std::filesystem::path pfadVon(const QString& s) {
     return std::filesystem::path(s.toStdString());

@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "dialoge.h"
 #include "settings/einstellungen.h"
+#include "shell/bausteine.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,9 +56,14 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_kontext(kontext) {
     setObjectName(fensternamen::kFAuswertung);
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
-    setFixedSize(840, 600);
+    // 840 x 600 where the screen has room; on a smaller screen the page scrolls.
+    setMaximumSize(840, 600);
+    auto* inhalt = new QWidget;
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    aussen->addWidget(fensterposition::rollflaeche(inhalt));
 
-    auto* spalte = new QVBoxLayout(this);
+    auto* spalte = new QVBoxLayout(inhalt);
     spalte->setContentsMargins(0, 0, 0, 8);
     m_menu = new TFfrMenu(kontext, this, fensternamen::kFAuswertung, 1010, {QStringLiteral("BClose")});
     spalte->addWidget(m_menu);
@@ -77,8 +84,9 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     spalte->addLayout(kopf);
 
     auto* gitter = new QGridLayout;
-    gitter->setContentsMargins(16, 8, 16, 8);
+    gitter->setContentsMargins(16, 4, 16, 4);
     gitter->setHorizontalSpacing(12);
+    gitter->setVerticalSpacing(2);
     gitter->setColumnStretch(1, 1);
     int z = 0;
     eintrag(gitter, z++, "BFSpTagVerw", QStringLiteral("Ohne Spielplan ist alles nichts."),
@@ -90,7 +98,8 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
         [this] { m_kontext.fenster.zeigen(fensternamen::kFEingabe); });
     profit->setWordWrap(true);
     profit->setEnabled(m_kontext.fenster.verfuegbar(fensternamen::kFEingabe));
-    gitter->addWidget(profit, z++, 1);
+    if (!profit->isEnabled()) profit->setToolTip(nochNichtEnthalten(QString()).trimmed());
+    gitter->addWidget(profit, z++, 1, 1, 3);
     eintrag(gitter, z++, "BFBaukasten", QStringLiteral("Hier geht es um den Tippzahlen-Pool"),
             fensternamen::kFBaukasten,
             QStringLiteral("Remis-Kandidaten können anhand der Tendenzen automatisch ausgeschlossen oder "
@@ -110,10 +119,9 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     auto* achtzig = new Verweis(QStringLiteral("sich bis zu 80 % der Reihen."), this,
                                 [this] { m_kontext.fenster.zeigen(fensternamen::kFFilter); });
     achtzig->setEnabled(m_kontext.fenster.verfuegbar(fensternamen::kFFilter));
-    gitter->addWidget(achtzig, z, 1);
-    gitter->addWidget(
-        new QLabel(QStringLiteral("Bringen Sie so beliebige Tippreihen- Pools auf Wunschgröße."), this), z++,
-        2, 1, 2);
+    if (!achtzig->isEnabled()) achtzig->setToolTip(nochNichtEnthalten(QString()).trimmed());
+    gitter->addWidget(achtzig, z++, 1, 1, 3);
+    textzeile(gitter, z++, QStringLiteral("Bringen Sie so beliebige Tippreihen- Pools auf Wunschgröße."));
     eintrag(gitter, z++, "bsSkinSpeedButton8", QStringLiteral("Zum manipulierbaren Zufallsgenerator"),
             fensternamen::kFZufall,
             QStringLiteral("Alternativ kann der Tipp über manipulierbaren Zufall erstellt werden."),
@@ -128,7 +136,7 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
             fensternamen::kFEingabeSys,
             QStringLiteral("Systeme lassen sich mit Spiel- scheinoptik einpflegen."), QStringLiteral("S"),
             0x1565C0);
-    gitter->addWidget(new QLabel(QStringLiteral("Oder werten Sie einfach Ihre Tipps aus."), this), ++z, 1);
+    textzeile(gitter, ++z, QStringLiteral("Oder werten Sie einfach Ihre Tipps aus."));
     ++z;
     eintrag(gitter, z++, "BFLive", QStringLiteral("Fußball live und Tippauswertung"), fensternamen::kFMain,
             QStringLiteral(
@@ -172,8 +180,18 @@ TFAuswertung::TFAuswertung(Kontext& kontext, QWidget* eltern)
     connect(m_timer, &QTimer::timeout, this,
             [this] { m_kontext.fenster.zeigen(fensternamen::kFMenuleiste); });
 
-    fensterposition::anwenden(this,
-                              fensterposition::lesen(m_kontext.zustand.einstellungen(), kPositionAuswertung));
+    resize(840, 600);
+}
+
+void TFAuswertung::setVisible(bool sichtbar) {
+    // Sized and placed when first shown: the menu bar exists by then and the page goes below it.
+    if (sichtbar && !m_platziert) {
+        m_platziert = true;
+        fensterposition::startgroesse(this, QSize(840, 600));
+        fensterposition::anwenden(
+            this, fensterposition::lesen(m_kontext.zustand.einstellungen(), kPositionAuswertung));
+    }
+    QWidget::setVisible(sichtbar);
 }
 
 void TFAuswertung::eintrag(QGridLayout* gitter, int zeile, const char* knopfName, const QString& hinweis,
@@ -181,18 +199,27 @@ void TFAuswertung::eintrag(QGridLayout* gitter, int zeile, const char* knopfName
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromLatin1(knopfName));
     b->setIcon(symbol(zeichen, QColor(farbe)));
-    b->setIconSize(QSize(34, 34));
-    b->setFixedSize(42, 42);
+    b->setIconSize(QSize(28, 28));
+    b->setFixedSize(34, 34);
     b->setAutoRaise(true);
     b->setToolTip(hinweis);
     b->setCursor(Qt::PointingHandCursor);
     const bool da = m_kontext.fenster.verfuegbar(ziel);
     b->setEnabled(da);
+    if (!da) b->setToolTip(nochNichtEnthalten(hinweis));
     connect(b, &QToolButton::clicked, this, [this, ziel] { m_kontext.fenster.zeigen(ziel); });
     auto* l = new QLabel(text, this);
     l->setWordWrap(true);
     l->setEnabled(da);
+    if (!da) l->setToolTip(b->toolTip());
     gitter->addWidget(b, zeile, 0);
+    gitter->addWidget(l, zeile, 1, 1, 3);
+}
+
+void TFAuswertung::textzeile(QGridLayout* gitter, int zeile, const QString& text) {
+    // A plain line of an entry: in the text column, like the entries' own texts.
+    auto* l = new QLabel(text, this);
+    l->setWordWrap(true);
     gitter->addWidget(l, zeile, 1, 1, 3);
 }
 

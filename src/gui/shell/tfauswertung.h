@@ -24,11 +24,15 @@ public:
     QTimer* menuleistenTimer() const { return m_timer; }
     void positionSpeichern();
 
+    void setVisible(bool sichtbar) override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    bool m_platziert = false;
+    void textzeile(QGridLayout* gitter, int zeile, const QString& text);
     void eintrag(QGridLayout* gitter, int zeile, const char* knopfName, const QString& hinweis,
                  const QString& ziel, const QString& text, const QString& zeichen, QRgb farbe);
     void newsUmschalten(bool auf);

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "dialoge.h"
+#include "shell/bausteine.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/hilfe.h"
@@ -66,7 +67,7 @@ TFfrMenu::TFfrMenu(Kontext& kontext, QWidget* halter, const QString& fensterName
         b->setCursor(Qt::PointingHandCursor);
         if (!ziel.isEmpty() && !m_kontext.fenster.verfuegbar(ziel)) {
             b->setEnabled(false);
-            b->setToolTip(b->toolTip() + QStringLiteral(" (in dieser Version noch nicht enthalten)"));
+            b->setToolTip(nochNichtEnthalten(b->toolTip()));
         }
         const bool eigenes = name == QStringLiteral("B") + fensterName;
         if (eigenes || auchVerbergen.contains(name)) b->setVisible(false);

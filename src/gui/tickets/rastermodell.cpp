@@ -1,10 +1,16 @@
 #include "tickets/rastermodell.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPalette>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace remis {
 
@@ -115,11 +121,38 @@ void ergebnisGitterEinrichten(QTableView* gitter) {
     for (int s = 1; s <= 6; ++s) gitter->setColumnWidth(s, 27);
     gitter->setColumnWidth(kSpalteKlasse, 55);
     gitter->setColumnHidden(kSpalteSchluessel, true);
-    gitter->setSelectionMode(QAbstractItemView::NoSelection);
-    gitter->setFocusPolicy(Qt::NoFocus);
+    gitter->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gitter->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    gitter->setFocusPolicy(Qt::StrongFocus);
     gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* kopieren = new QAction(gitter);
+    kopieren->setShortcut(QKeySequence::Copy);
+    kopieren->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(kopieren, &QAction::triggered, gitter, [gitter] { gitterKopieren(gitter); });
+    gitter->addAction(kopieren);
     gitter->setWordWrap(false);
     gitter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QString auswahlAlsText(const QTableView* gitter) {
+    const QAbstractItemModel* m = gitter->model();
+    if (m == nullptr || gitter->selectionModel() == nullptr) return {};
+    QModelIndexList zeilen = gitter->selectionModel()->selectedRows();
+    std::sort(zeilen.begin(), zeilen.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList text;
+    for (const QModelIndex& z : zeilen) {
+        QStringList zellen;
+        for (int s = 0; s < m->columnCount(); ++s)
+            if (!gitter->isColumnHidden(s)) zellen << m->index(z.row(), s).data().toString();
+        text << zellen.join(QLatin1Char('\t'));
+    }
+    return text.join(QLatin1Char('\n'));
+}
+
+void gitterKopieren(const QTableView* gitter) {
+    const QString text = auswahlAlsText(gitter);
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
 } // namespace remis

@@ -65,7 +65,15 @@ private:
 };
 
 // Column widths, fixed row height, hidden key column, no row header: the common look of
-// every result grid.
+// every result grid. The grid takes focus, rows are selected with mouse and keyboard, and
+// Ctrl+C copies them (gitterKopieren).
 void ergebnisGitterEinrichten(QTableView* gitter);
+
+// The selected rows of a grid as text: the shown columns separated by tabs, one line per row,
+// in grid order; empty when nothing is selected.
+QString auswahlAlsText(const QTableView* gitter);
+
+// Puts the selected rows on the clipboard as text.
+void gitterKopieren(const QTableView* gitter);
 
 } // namespace remis

@@ -22,6 +22,11 @@
 
 namespace remis {
 
+const char* const kVergessenFrage =
+    "Die Auswahl wurde abgebrochen, während \"Datei-Auswahl merken\" angehakt ist.\r\r"
+    "Sollen die gemerkten Spielschein-Dateien vergessen werden, so dass sie mit dem "
+    "Programmstart nicht mehr eingelesen werden?";
+
 Scheintabs::Scheintabs(Kontext& kontext, QWidget* eltern) : QWidget(eltern), m_kontext(kontext) {
     setObjectName(QStringLiteral("PRechts"));
     auto* spalte = new QVBoxLayout(this);
@@ -64,6 +69,11 @@ void Scheintabs::oeffnen() {
     m_filterIndex = wahl.filterIndex;
     IniDatei ini = m_kontext.zustand.einstellungen();
     if (dateien.isEmpty() && m_scheineMerken->isChecked()) {
+        // Cancelling (Esc) while "merken" is ticked forgets the remembered tickets; the player
+        // is asked first when there are any.
+        if (ini.lesen(kScheinDateienanzahl) > 0 &&
+            m_kontext.dialoge.frage(this, QString::fromUtf8(kVergessenFrage)) != Dialoge::Antwort::Ja)
+            return;
         m_kontext.dialoge.zeigen(this, ini.sektionLoeschen(std::string(kSektionSpielscheine)));
         return;
     }
@@ -112,7 +122,27 @@ bool Scheintabs::scheinLaden(const QString& pfad) {
     rahmen->setProperty("Tab", QStringLiteral("Tab%1").arg(m_tabZaehler));
     const QSignalBlocker sperre(m_tabs);
     m_tabs->addTab(rahmen, QString::fromStdString(schein.titel()));
+    tabTitelSetzen();
     return true;
+}
+
+void Scheintabs::tabTitelSetzen() {
+    // A tab is captioned with the file name without extension; files of the same name (a normal
+    // and a system ticket, say) show their extension. The tooltip always names the full path.
+    const auto scheinAn = [this](int i) -> const GeladenerSchein* {
+        const auto* rahmen = qobject_cast<const TFFrSchein*>(m_tabs->widget(i));
+        return rahmen ? &rahmen->schein() : nullptr;
+    };
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        const GeladenerSchein* schein = scheinAn(i);
+        if (schein == nullptr) continue;
+        bool gleicherName = false;
+        for (int j = 0; j < m_tabs->count() && !gleicherName; ++j)
+            gleicherName = j != i && scheinAn(j) && scheinAn(j)->titel() == schein->titel();
+        m_tabs->setTabText(
+            i, QString::fromStdString(gleicherName ? schein->pfad.filename().string() : schein->titel()));
+        m_tabs->setTabToolTip(i, QString::fromStdString(schein->pfad.string()));
+    }
 }
 
 void Scheintabs::tabGewechselt() {
@@ -159,6 +189,7 @@ void Scheintabs::tabSchliessen() {
         delete seite; // its views go before the grids they show
     }
     m_kontext.zustand.scheine().schliessen(static_cast<std::size_t>(i));
+    tabTitelSetzen();
     if (m_tabs->count() == 0)
         leeren();
     else

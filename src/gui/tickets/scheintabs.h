@@ -20,6 +20,9 @@ namespace remis {
 class Raster;
 class TFFrScheineN;
 
+// The question before a cancelled ticket dialog forgets the remembered tickets.
+extern const char* const kVergessenFrage;
+
 class Scheintabs final : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +50,7 @@ signals:
 
 private:
     void tabGewechselt();
+    void tabTitelSetzen();
     void sucheOeffnen(TFFrScheineN* rahmen);
     void leeren();
 

@@ -66,6 +66,7 @@ TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
     m_kombi = new QLineEdit(this);
     m_kombi->setObjectName(QStringLiteral("eKombi"));
     m_kombi->installEventFilter(this);
+    m_kombi->setValidator(new KombiFilter(m_kombi));
     zeile->addWidget(m_kombi, 1);
     spalte->addLayout(zeile);
     auto* eingabe = new QHBoxLayout;
@@ -165,6 +166,7 @@ void TFLook::suchen() {
 
 void TFLook::alleReihen() {
     m_modell->setZeilen(m_liste, m_ergebnis);
+    m_erg->setText(QString::fromStdString(reihenText(m_liste.size())));
 }
 
 void TFLook::fotoAufnehmen() {
@@ -184,6 +186,30 @@ void TFLook::fotoAufnehmen() {
     m_foto->show();
 }
 
+namespace {
+
+bool kombiZeichen(QChar c) {
+    return c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char(' ');
+}
+
+} // namespace
+
+QValidator::State KombiFilter::validate(QString& eingabe, int& pos) const {
+    // Pasted or dropped text keeps only the characters that can be typed.
+    QString rein;
+    rein.reserve(eingabe.size());
+    int neuePos = pos;
+    for (int i = 0; i < eingabe.size(); ++i) {
+        if (kombiZeichen(eingabe[i]))
+            rein += eingabe[i];
+        else if (i < pos)
+            --neuePos;
+    }
+    eingabe = rein;
+    pos = neuePos;
+    return Acceptable;
+}
+
 bool TFLook::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == m_kombi && ereignis->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
@@ -191,11 +217,13 @@ bool TFLook::eventFilter(QObject* objekt, QEvent* ereignis) {
             suchen();
             return true;
         }
-        if (taste->key() == Qt::Key_Backspace) return false;
+        // Typed characters other than digits, comma and blank are ignored; editing keys,
+        // Tab and the shortcuts (Ctrl+A, C, V, X) do what they do in every field.
         const QString t = taste->text();
-        const bool erlaubt =
-            t.size() == 1 && (t[0].isDigit() || t[0] == QLatin1Char(',') || t[0] == QLatin1Char(' '));
-        return !erlaubt;
+        const bool zeichen =
+            !t.isEmpty() && t[0].isPrint() &&
+            !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        return zeichen && !(t.size() == 1 && kombiZeichen(t[0]));
     }
     return QWidget::eventFilter(objekt, ereignis);
 }

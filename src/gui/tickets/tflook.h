@@ -5,6 +5,7 @@
 #include "shell/kontext.h"
 #include "tickets/rastermodell.h"
 
+#include <QValidator>
 #include <QWidget>
 
 class QLabel;
@@ -35,6 +36,15 @@ protected:
 private:
     std::vector<Eintrag> m_zeilen;
     bool m_ergebnis = false;
+};
+
+// The character filter of the combination field: digits, comma and blank. Pasted or dropped
+// text is filtered like typed text.
+class KombiFilter final : public QValidator {
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString& eingabe, int& pos) const override;
 };
 
 class TFLook final : public QWidget {

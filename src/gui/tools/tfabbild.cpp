@@ -97,16 +97,18 @@ TFAbbild::TFAbbild(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Wind
     spalte->addWidget(leiste);
 
     resize(480, 200);
-    move(fensterposition::lesen(m_kontext.zustand.einstellungen(), kPositionAbbild));
+    fensterposition::setzen(this, fensterposition::lesen(m_kontext.zustand.einstellungen(), kPositionAbbild));
     fensterposition::linksNichtNegativ(this);
 }
 
 TFAbbild* TFAbbild::aufnehmen(Kontext& kontext, QWidget* panel, const QString& titel, int hoeheWeniger,
-                              int unten, int rechts) {
+                              int unten, int rechts, int randUnten) {
     const QSize groesse(panel->width(), std::max(1, panel->height() - hoeheWeniger));
-    QImage bild = panel->grab(QRect(QPoint(0, 0), groesse)).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage bild(groesse.width(), groesse.height() + std::max(0, randUnten), QImage::Format_RGB32);
+    bild.fill(panel->palette().color(QPalette::Window));
     {
         QPainter p(&bild);
+        p.drawImage(QPoint(0, 0), panel->grab(QRect(QPoint(0, 0), groesse)).toImage());
         QFont f = p.font();
         f.setBold(true);
         f.setPointSize(10);
@@ -127,7 +129,9 @@ TFAbbild* TFAbbild::aufnehmen(Kontext& kontext, QWidget* panel, const QString& t
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setObjectName(QString(fensternamen::kFAbbild) + QString::number(nr));
     fenster->setBild(bild, titel);
-    fenster->resize(std::max(bild.width(), 420), bild.height() + kSteuerHoehe);
+    // A capture larger than the screen scrolls inside a window that fits.
+    fensterposition::startgroesse(fenster, QSize(std::max(bild.width(), 420), bild.height() + kSteuerHoehe));
+    fensterposition::setzen(fenster, fensterposition::position(fenster));
     fenster->show();
     fenster->raise();
     return fenster;

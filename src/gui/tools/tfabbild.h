@@ -18,11 +18,12 @@ class TFAbbild final : public QWidget {
 public:
     explicit TFAbbild(Kontext& kontext, QWidget* eltern = nullptr);
 
-    // Captures the client area of `panel` minus `hoeheWeniger` pixels at the bottom, writes
-    // the watermark at (width - rechts, height - unten) and opens a new screenshot window
-    // with the caption (empty: "Screenshot").
+    // Captures the client area of `panel` minus `hoeheWeniger` pixels at the bottom, adds a
+    // strip of `randUnten` pixels in the panel's background below it, writes the watermark at
+    // (width - rechts, height - unten) and opens a new screenshot window with the caption
+    // (empty: "Screenshot").
     static TFAbbild* aufnehmen(Kontext& kontext, QWidget* panel, const QString& titel, int hoeheWeniger,
-                               int unten, int rechts);
+                               int unten, int rechts, int randUnten = 0);
 
     const QImage& bild() const { return m_bild; }
     void setBild(const QImage& bild, const QString& titel);

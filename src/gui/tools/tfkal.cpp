@@ -1,6 +1,7 @@
 #include "tools/tfkal.h"
 
 #include "shell/fensternamen.h"
+#include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
 
 #include <QCalendarWidget>
@@ -17,7 +18,7 @@ void aufHauptfensterZentrieren(Kontext& kontext, QWidget* fenster) {
     const QRect bezug = haupt && haupt->isVisible()        ? haupt->frameGeometry()
                         : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
                                                            : QRect(0, 0, 1024, 768);
-    fenster->move(bezug.center() - fenster->rect().center());
+    fensterposition::setzen(fenster, bezug.center() - fenster->rect().center()); // kept in view
 }
 
 TFKal::TFKal(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window) {

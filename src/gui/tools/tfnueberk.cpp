@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "dialoge.h"
 #include "shell/fensternamen.h"
+#include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
 
 #include <QGridLayout>
@@ -80,7 +81,7 @@ TFNueberK::TFNueberK(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Wi
                             ? haupt->frameGeometry()
                             : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
                                                                 : QRect(0, 0, 1024, 768));
-    move(bezug.center() - rect().center());
+    fensterposition::setzen(this, bezug.center() - rect().center()); // kept in view, below the menu bar
 }
 
 bool TFNueberK::eventFilter(QObject* objekt, QEvent* ereignis) {
