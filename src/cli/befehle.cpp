@@ -19,6 +19,7 @@ const BefehlEintrag kBefehle[] = {
     {"spieltag", befehlSpieltag, "Spieltag auswerten"},
     {"auswerten", befehlAuswerten, "Spielscheine gegen einen Spieltag auswerten"},
     {"suche", befehlSuche, "Zahlenkombi-Suche in einem Normalschein"},
+    {"spielplan", befehlSpielplan, "Spielplan-Text auslesen, Spielplan-Datei zeigen"},
 };
 
 } // namespace
