@@ -10,7 +10,9 @@
 #include "systems/kopfreihen.h"
 #include "tickets/scheinregister.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 namespace remis {
 
@@ -42,6 +44,10 @@ public:
     // The shared row list written by full systems and read by the system tests and the filter.
     KopfReihen& kopfReihen() { return m_kopfReihen; }
 
+    // Per match the hint "kick-off : home team" of the fixture list read last from pasted text;
+    // the number pool kit and the system selection show them on their number fields.
+    std::array<std::string, kSpiele + 1>& spielHinweise() { return m_spielHinweise; }
+
 private:
     Datenordner m_ordner;
     std::unique_ptr<Uhr> m_uhr;
@@ -50,6 +56,7 @@ private:
     Spieltag m_spieltag;
     Scheinregister m_scheine;
     KopfReihen m_kopfReihen;
+    std::array<std::string, kSpiele + 1> m_spielHinweise;
 };
 
 } // namespace remis

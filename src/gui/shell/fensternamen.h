@@ -19,9 +19,9 @@ inline constexpr QLatin1StringView kFNueberK{"FNueberK"};
 inline constexpr QLatin1StringView kFKal{"FKal"};
 inline constexpr QLatin1StringView kFLook{"FLook"};
 inline constexpr QLatin1StringView kFHilfe{"FHilfe"};
+inline constexpr QLatin1StringView kFEingabe{"FEingabe"};
 
 // Windows still to come.
-inline constexpr QLatin1StringView kFEingabe{"FEingabe"};
 inline constexpr QLatin1StringView kFEingabeN{"FEingabeN"};
 inline constexpr QLatin1StringView kFEingabeSys{"FEingabeSys"};
 inline constexpr QLatin1StringView kFBaukasten{"FBaukasten"};
