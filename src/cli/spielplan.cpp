@@ -13,7 +13,6 @@
 #include "matchday/spielplan.h"
 
 #include <charconv>
-#include <iterator>
 
 namespace remis::cli {
 
@@ -206,12 +205,6 @@ int zeigen(const Argumente& args, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-struct Unterbefehl {
-    const char* name;
-    Befehl ausfuehren;
-    const char* beschreibung;
-};
-
 const Unterbefehl kUnterbefehle[] = {
     {"import", importieren, "eingefügten Spielplan-Text auslesen und als Spieltag speichern"},
     {"zeigen", zeigen, "Spielplan-Datei als Tabelle zeigen"},
@@ -220,18 +213,9 @@ const Unterbefehl kUnterbefehle[] = {
 } // namespace
 
 int befehlSpielplan(const Argumente& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty())
-        for (const auto& u : kUnterbefehle)
-            if (args[0] == u.name)
-                return u.ausfuehren(Argumente(std::next(args.begin()), args.end()), out, err);
-    Befehlszeile zeile("Spielpläne. Jeder Unterbefehl zeigt mit --help seine Optionen.",
-                       "Aufruf: remisfuchs-cli spielplan import|zeigen ... (siehe docs/cli.md)");
-    zeile.fehlertext(zeile.aufruf());
-    for (const auto& u : kUnterbefehle)
-        zeile.app().add_subcommand(u.name, u.beschreibung)->group("Unterbefehle");
-    if (args.empty() || args[0].empty() || args[0][0] != '-') return zeile.aufrufFehler(err);
-    if (const auto status = zeile.parsen(args, out, err)) return *status;
-    return zeile.aufrufFehler(err);
+    return unterbefehlAusfuehren(
+        kUnterbefehle, "Spielpläne. Jeder Unterbefehl zeigt mit --help seine Optionen.",
+        "Aufruf: remisfuchs-cli spielplan import|zeigen ... (siehe docs/cli.md)", args, out, err);
 }
 
 } // namespace remis::cli

@@ -32,6 +32,14 @@ const char* const kText = "Nr. Beginn Begegnung Tendenz\n"
 // Thursday 14.03.2024, noon.
 const double kJetzt = zuTageszahl(2024, 3, 14, 12, 0);
 
+// Stands in for the number pool kit: records the files it is asked to read.
+class Baukasten : public QWidget {
+    Q_OBJECT
+public:
+    QStringList gelesen;
+    Q_INVOKABLE void spielplanEinlesen(const QString& pfad) { gelesen << pfad; }
+};
+
 } // namespace
 
 class TestEingabe : public QObject {
@@ -68,6 +76,10 @@ private slots:
     }
 
     void auslesenUndSpeichernMitHauptfenster() {
+        Baukasten baukasten;
+        m_u->fenster.anmelden(
+            fensternamen::kFBaukasten, [&baukasten] { return &baukasten; }, false);
+        m_u->fenster.holen(fensternamen::kFBaukasten);
         auslesen(kText);
         QVERIFY(!m_f->findChild<QCheckBox*>("cbFreitag")->isHidden());
         QCOMPARE(m_f->findChild<QTabWidget*>()->currentIndex(), 0);
@@ -92,6 +104,7 @@ private slots:
         QCOMPARE(tag.plan().Heim[2], std::string("TSV Oberdorf"));
         QCOMPARE(tag.plan().Anpfiff[2], zuTageszahl(2024, 3, 15, 20, 30)); // Friday before the Saturday
         QCOMPARE(tag.plan().Anpfiff[3], 0.0);
+        QCOMPARE(baukasten.gelesen, QStringList{pfad});
     }
 
     void speichernOhneAuchLaesstDenSpieltag() {
