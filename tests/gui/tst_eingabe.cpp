@@ -9,6 +9,7 @@
 #include "settings/einstellungen.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
+#include "shell/tffrmenu.h"
 #include "testdialoge.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace remis;
 
@@ -73,6 +75,12 @@ private slots:
         QCOMPARE(gespeichert.pos(), QPoint(120, 44));
         QVERIFY(!m_f->findChild<QPushButton*>("BLaden")->isEnabled());
         QVERIFY(m_f->findChild<QCheckBox*>("cbFreitag")->isHidden());
+        // The strip hides this window's own button and those the window has never offered.
+        const auto* strip = m_f->findChild<TFfrMenu*>();
+        for (const char* knopf : {"BFEingabe", "BFStat2", "BFAuswertung", "BFEingabeN", "BFEingabeSys",
+                                  "BFFilter", "BFNoverk", "BCalc", "BFGZEingabe"})
+            QVERIFY2(strip->knopf(knopf)->isHidden(), knopf);
+        QVERIFY(!strip->knopf("BFMain")->isHidden());
     }
 
     void auslesenUndSpeichernMitHauptfenster() {
