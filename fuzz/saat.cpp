@@ -115,6 +115,14 @@ int main(int argc, char** argv) {
     pruefen(!spielplanSchreiben(sp / "ohne_namen.sp45", leer), "spielplan leer");
     roh(sp / "alt_45.sp45", altform(45));
     roh(sp / "alt_3.sp45", altform(3));
+    // Pasted fixture-list text: the lottery's table, and one in Windows-1252 with CR LF.
+    const fs::path st = ziel / "spielplantext";
+    roh(st / "muster.txt", "Spielplan\nNr. Beginn Begegnung Tendenz\n1\nSonntag 15:30\nFC Nordstadt\n:\n"
+                           "SV S\xC3\xBC"
+                           "dhafen\n4-4-2\n2\nFreitag 20:30\nTSV   Oberdorf\nSC Westend\n5-3-2\n"
+                           "3\nBSV Ost\n:\nHSV\n3-3-4\n4\nSamstag 9:30\nA\n:\nB\n1-2-3\n");
+    roh(st / "windows.txt", "1\r\nSamstag 15:30\r\nFC S\xFC"
+                            "dhafen\r\n:\r\nSV Nord\r\n1-2-3\r\n");
 
     // Tickets.
     std::vector<TNormalSchein> reihen{
@@ -218,6 +226,7 @@ int main(int argc, char** argv) {
         {"system_reihen", "system\nreihen\n3\n--wahl\n1,2,3,4,5,6,7,8\n--json"},
         {"system_tabelle", "system\ntabelle\n5\n--json"},
         {"hilfe", "--help"},
+        {"spielplan_zeigen", "spielplan\nzeigen\np.sp45\n--jetzt\n2026-05-09T16:00\n--json"},
     };
     for (const auto& [name, inhalt] : aufrufe) roh(ziel / "cli" / (std::string(name) + ".args"), inhalt);
 

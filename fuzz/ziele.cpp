@@ -5,6 +5,7 @@
 #include "common/datumzeit.h"
 #include "common/lesegrenzen.h"
 #include "common/text.h"
+#include "fixtures/spielplaneingabe.h"
 #include "live/seitentext.h"
 #include "live/tagesseite.h"
 #include "live/zuordnung.h"
@@ -105,6 +106,40 @@ std::string spielplan(std::string_view daten) {
     Spielplan basis;
     basis.Datum = zuTageszahl(2026, 5, 9);
     return pruefePlan(altSpielplanAusBytes(daten, basis, "fuzz.sp45"));
+}
+
+// Pasted fixture-list text: read as "Daten auslesen" reads it, then built into the record as the
+// save builds it, with and without the Friday box.
+std::string spielplantext(std::string_view daten) {
+    const auto a = spielplanTextAuslesen(textDekodieren(daten));
+    if (!a) return a.meldung().text.empty() ? "Ablehnung ohne Meldungstext" : "";
+    if (a->gelesen < 0 || a->gelesen > kSpiele) return "Anzahl gelesener Spiele außerhalb 0..45";
+    bool freitag = false;
+    for (int n = 1; n <= kSpiele; ++n) {
+        const Eingabezeile& z = a->tabelle.zeilen[static_cast<std::size_t>(n)];
+        if (n > a->gelesen && !(z == Eingabezeile{})) return "Zeile hinter den gelesenen Spielen gefüllt";
+        if (!z.ergebnis.empty()) return "Ergebnis aus dem Text gelesen";
+        if (z.anpfiff.find("Fr.") != std::string::npos) freitag = true;
+    }
+    if (freitag != a->freitag) return "Freitag-Kästchen passt nicht zu den Anpfiffzellen";
+    const double samstag = zuTageszahl(2024, 3, 16);
+    for (const bool davor : {false, true}) {
+        const auto p = spielplanAusTabelle(a->tabelle, samstag, davor, davor);
+        if (!p) {
+            if (p.meldung().text.empty()) return "Ablehnung ohne Meldungstext";
+            continue;
+        }
+        for (std::size_t n = 1; n <= kSpiele; ++n) {
+            const double t = p->Anpfiff[n];
+            if (t != kAnpfiffVerlegt && (t < samstag - 1 || t >= samstag + 7))
+                return "Anpfiff außerhalb der Woche";
+            if (utf8Laenge(p->Heim[n]) > 30 || utf8Laenge(p->Gast[n]) > 30 || utf8Laenge(p->Tendenz[n]) > 10)
+                return "Text länger als sein Feld";
+        }
+        const auto zurueck = spielplanAusBytes(spielplanBytes(*p), "fuzz.sp45");
+        if (!zurueck) return "gebildeter Spielplan nicht wieder lesbar";
+    }
+    return {};
 }
 
 // ---- tickets ----
@@ -414,6 +449,7 @@ std::string cli(std::string_view daten) {
 
 constexpr Ziel kZiele[] = {
     {"spielplan", spielplan},
+    {"spielplantext", spielplantext},
     {"normalschein", normalschein},
     {"systemschein", systemschein},
     {"reihentext", reihentext},

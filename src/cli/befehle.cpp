@@ -20,6 +20,7 @@ const BefehlEintrag kBefehle[] = {
     {"auswerten", befehlAuswerten, "Spielscheine gegen einen Spieltag auswerten"},
     {"suche", befehlSuche, "Zahlenkombi-Suche in einem Normalschein"},
     {"live", befehlLive, "Live-Ergebnisse von Tagesseiten abfragen"},
+    {"spielplan", befehlSpielplan, "Spielplan-Text auslesen, Spielplan-Datei zeigen"},
 };
 
 } // namespace

@@ -41,5 +41,6 @@ int befehlBereiche(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystemTabelle(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystemPruefen(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlLive(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlSpielplan(const Argumente& args, std::ostream& out, std::ostream& err); // spielplan <unterbefehl>
 
 } // namespace remis::cli

@@ -1,5 +1,6 @@
 #include "befehlszeile.h"
 
+#include <iterator>
 #include <memory>
 
 namespace remis::cli {
@@ -122,6 +123,22 @@ std::optional<int> Befehlszeile::parsen(const Argumente& args, std::ostream& out
         return fehler("Überzähliges Argument \"" + a + "\".", err);
     }
     return std::nullopt;
+}
+
+int unterbefehlAusfuehren(std::span<const Unterbefehl> unterbefehle, const std::string& beschreibung,
+                          const std::string& aufruf, const Argumente& args, std::ostream& out,
+                          std::ostream& err) {
+    if (!args.empty())
+        for (const auto& u : unterbefehle)
+            if (args[0] == u.name)
+                return u.ausfuehren(Argumente(std::next(args.begin()), args.end()), out, err);
+    Befehlszeile zeile(beschreibung, aufruf);
+    zeile.fehlertext(zeile.aufruf());
+    for (const auto& u : unterbefehle)
+        zeile.app().add_subcommand(u.name, u.beschreibung)->group("Unterbefehle");
+    if (args.empty() || args[0].empty() || args[0][0] != '-') return zeile.aufrufFehler(err);
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
+    return zeile.aufrufFehler(err);
 }
 
 } // namespace remis::cli

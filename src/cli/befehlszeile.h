@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -49,5 +50,16 @@ private:
     std::optional<std::string> m_fehlertext;
     bool m_aufrufNachFehler = false;
 };
+
+// A command with subcommands ("system", "spielplan"): runs the subcommand named by the first
+// argument; without one (or with --help) the command's own help or usage line.
+struct Unterbefehl {
+    const char* name;
+    Befehl ausfuehren;
+    const char* beschreibung;
+};
+int unterbefehlAusfuehren(std::span<const Unterbefehl> unterbefehle, const std::string& beschreibung,
+                          const std::string& aufruf, const Argumente& args, std::ostream& out,
+                          std::ostream& err);
 
 } // namespace remis::cli

@@ -21,17 +21,6 @@ bool spielnummer(std::string_view s, int& n) {
     return ganzzahl(s, n) && n >= 1 && n <= kSpiele;
 }
 
-// "JJJJ-MM-TTTHH:MM"
-std::optional<double> zeitpunkt(const std::string& s) {
-    int j = 0, mo = 0, t = 0, h = 0, mi = 0;
-    if (s.size() != 16 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':') return std::nullopt;
-    if (!ganzzahl(s.substr(0, 4), j) || !ganzzahl(s.substr(5, 2), mo) || !ganzzahl(s.substr(8, 2), t) ||
-        !ganzzahl(s.substr(11, 2), h) || !ganzzahl(s.substr(14, 2), mi))
-        return std::nullopt;
-    if (!gueltigesDatum(j, mo, t) || h > 23 || mi > 59) return std::nullopt;
-    return zuTageszahl(j, mo, t, h, mi);
-}
-
 // "Z1,Z2,...[+ZZ]"
 bool direkt(const std::string& s, SpieltagOption& o) {
     std::string zahlen = s;
@@ -51,6 +40,31 @@ bool direkt(const std::string& s, SpieltagOption& o) {
 }
 
 } // namespace
+
+std::optional<double> zeitpunktLesen(const std::string& s) {
+    int j = 0, mo = 0, t = 0, h = 0, mi = 0;
+    if (s.size() != 16 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':') return std::nullopt;
+    if (!ganzzahl(s.substr(0, 4), j) || !ganzzahl(s.substr(5, 2), mo) || !ganzzahl(s.substr(8, 2), t) ||
+        !ganzzahl(s.substr(11, 2), h) || !ganzzahl(s.substr(14, 2), mi))
+        return std::nullopt;
+    if (!gueltigesDatum(j, mo, t) || h > 23 || mi > 59) return std::nullopt;
+    return zuTageszahl(j, mo, t, h, mi);
+}
+
+void JetztAnmelden(Befehlszeile& zeile, std::optional<double>& jetzt) {
+    zeile.app()
+        .add_option_function<std::string>(
+            "--jetzt",
+            [&jetzt](const std::string& w) {
+                jetzt = zeitpunktLesen(w);
+                if (!jetzt)
+                    throw Eingabefehler("Ungültiger Wert \"" + w +
+                                        "\" für --jetzt. Erwartet: JJJJ-MM-TTTHH:MM.");
+            },
+            "\"jetzt\" für die Zeitzustände festlegen (Vorgabe: die Systemzeit)")
+        ->type_name("JJJJ-MM-TTTHH:MM")
+        ->trigger_on_parse();
+}
 
 void SpieltagOptionenAnmelden(Befehlszeile& zeile, SpieltagAufruf& a, const std::string& dateien,
                               const std::string& dateienHilfe) {
@@ -106,17 +120,7 @@ void SpieltagOptionenAnmelden(Befehlszeile& zeile, SpieltagAufruf& a, const std:
            },
            "alle Spiele schließen (\"Alles\")")
         ->trigger_on_parse();
-    app.add_option_function<std::string>(
-           "--jetzt",
-           [&a](const std::string& w) {
-               a.jetzt = zeitpunkt(w);
-               if (!a.jetzt)
-                   throw Eingabefehler("Ungültiger Wert \"" + w +
-                                       "\" für --jetzt. Erwartet: JJJJ-MM-TTTHH:MM.");
-           },
-           "\"jetzt\" für die Zeitzustände festlegen (Vorgabe: die Systemzeit)")
-        ->type_name("JJJJ-MM-TTTHH:MM")
-        ->trigger_on_parse();
+    JetztAnmelden(zeile, a.jetzt);
     app.add_flag("--json", a.json, "als JSON ausgeben");
 }
 

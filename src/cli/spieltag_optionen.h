@@ -28,6 +28,11 @@ struct SpieltagAufruf {
     bool json = false;
 };
 
+// "JJJJ-MM-TTTHH:MM" as a day count; nullopt for anything else.
+std::optional<double> zeitpunktLesen(const std::string& s);
+// The option --jetzt ("now" for every rule that looks at the clock), checked as it is read.
+void JetztAnmelden(Befehlszeile& zeile, std::optional<double>& jetzt);
+
 // Registers the files (positional arguments named `dateien`) and the options on `zeile`. Each
 // option is checked as it is read (a bad value: Eingabefehler with the German message) and
 // lands in `aufruf.optionen` in command-line order.

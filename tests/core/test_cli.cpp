@@ -70,6 +70,8 @@ TEST(Cli, HilfeJedesBefehls) {
         {{"spieltag", "--help"}, "Aufruf: remisfuchs-cli spieltag DATEI.sp45", "--alle-zu"},
         {{"auswerten", "--help"}, "Aufruf: remisfuchs-cli auswerten SPIELPLAN.sp45", "--direkt"},
         {{"suche", "--help"}, "Aufruf: remisfuchs-cli suche SCHEIN.n45", "ZAHLEN"},
+        {{"spielplan", "import", "--help"}, "Aufruf: remisfuchs-cli spielplan import TEXTDATEI", "--zelle"},
+        {{"spielplan", "zeigen", "--help"}, "Aufruf: remisfuchs-cli spielplan zeigen DATEI.sp45", "--jetzt"},
     };
     for (const auto& f : faelle) {
         const Lauf l = starte(f.args);

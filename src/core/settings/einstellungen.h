@@ -30,6 +30,8 @@ inline constexpr Fensterposition kPositionAuswertung{{"Fenster", "FAuswertung-Le
                                                      {"Fenster", "FAuswertung-Top", 70}};
 inline constexpr Fensterposition kPositionGZEingabe{{"Fenster", "GZEingabe-Left", kFensterMitte2},
                                                     {"Fenster", "GZEingabe-Top", kFensterMitte2}};
+inline constexpr Fensterposition kPositionEingabe{{"Fenster", "Eingabe-Left", kFensterMitte},
+                                                  {"Fenster", "Eingabe-Top", kFensterMitte}};
 inline constexpr Fensterposition kPositionLook{{"Fenster", "Look-Left", kFensterMitte2},
                                                {"Fenster", "Look-Top", kFensterMitte2}};
 inline constexpr Fensterposition kPositionFilter{{"Fenster", "Filter-Left", kFensterMitte},
@@ -58,6 +60,8 @@ inline constexpr Einstellung<bool> kSpielstaendeNichtSpeichern{"Spieltag", "Merk
 inline constexpr Einstellung<std::string_view> kSpielplanDatei{"Spieltag", "Datei", ""};
 // The "Alles" toggle: every match closed.
 inline constexpr Einstellung<bool> kAlleZu{"Spieltag", "Ende", false};
+// The fixture-list window's source address ("Quelle speichern"); empty: the preview page.
+inline constexpr Einstellung<std::string_view> kVorschauUrl{"Spieltag", "VorschauUrl", ""};
 
 // ---- [Spielscheine]: the ticket tabs ----
 // The whole section is replaced when the remembered tickets change.

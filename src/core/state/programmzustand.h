@@ -12,7 +12,9 @@
 #include "systems/kopfreihen.h"
 #include "tickets/scheinregister.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 namespace remis {
 
@@ -66,6 +68,10 @@ public:
     const Zahlenbereiche& zahlenbereiche() const { return m_bereiche; }
     void setzeZahlenbereiche(const Zahlenbereiche& b) { m_bereiche = b; }
 
+    // Per match the hint "kick-off : home team" of the fixture list read last from pasted text;
+    // the number pool kit and the system selection show them on their number fields.
+    std::array<std::string, kSpiele + 1>& spielHinweise() { return m_spielHinweise; }
+
 private:
     Datenordner m_ordner;
     std::unique_ptr<Uhr> m_uhr;
@@ -77,6 +83,7 @@ private:
     KopfReihen m_kopfReihen;
     bool m_kopfReihenAktiv = false;
     Zahlenbereiche m_bereiche = Zahlenbereiche::standard();
+    std::array<std::string, kSpiele + 1> m_spielHinweise;
 };
 
 } // namespace remis

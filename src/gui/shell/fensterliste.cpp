@@ -1,6 +1,7 @@
 // Every window of the program, registered with its factory. Start-up windows are created in
 // this order; the others when first requested. A window that is not listed here does not
 // exist in this build, and the buttons that would open it are disabled.
+#include "fixtures/tfeingabe.h"
 #include "matchday/tfgzeingabe.h"
 #include "matchday/tfmain.h"
 #include "pools/tffilter.h"
@@ -26,6 +27,8 @@ void fensterAnmelden(Kontext& k) {
         fensternamen::kFMain, [&k] { return new TFMain(k); }, true);
     f.anmelden(
         fensternamen::kFMenuleiste, [&k] { return new TFMenuleiste(k); }, true);
+    f.anmelden(
+        fensternamen::kFEingabe, [&k] { return new TFEingabe(k); }, true);
     f.anmelden(
         fensternamen::kFAbbild, [&k] { return new TFAbbild(k); }, true);
     f.anmelden(

@@ -22,9 +22,9 @@ inline constexpr QLatin1StringView kFHilfe{"FHilfe"};
 inline constexpr QLatin1StringView kFStat1{"FStat1"};
 inline constexpr QLatin1StringView kFOptionen{"FOptionen"};
 inline constexpr QLatin1StringView kFFilter{"FFilter"};
+inline constexpr QLatin1StringView kFEingabe{"FEingabe"};
 
 // Windows still to come.
-inline constexpr QLatin1StringView kFEingabe{"FEingabe"};
 inline constexpr QLatin1StringView kFEingabeN{"FEingabeN"};
 inline constexpr QLatin1StringView kFEingabeSys{"FEingabeSys"};
 inline constexpr QLatin1StringView kFBaukasten{"FBaukasten"};
