@@ -206,15 +206,18 @@ private slots:
 
     void quelleAufrufen() {
         auto* url = m_f->findChild<QLineEdit*>("EUrl");
-        QCOMPARE(url->text(), QStringLiteral("https://vorschau.invalid/"));
+        QCOMPARE(url->text(), QStringLiteral("https://lotto.remisfuchs.invalid/vorschau"));
         const QString datei = QString::fromStdString(m_u->zustand->ordner().einstellungen().string());
         // The placeholder opens nothing and says which key to set.
         m_f->quelleAufrufen();
         QCOMPARE(
             m_u->dialoge.nimmMeldungen(),
-            QStringList{"Die Adresse der Internetquelle ist noch nicht eingerichtet. Tragen Sie sie in der "
-                        "Einstellungsdatei \"" +
-                        datei + "\" im Abschnitt [Adressen] unter \"VorschauSeite\" ein.\r\rIch breche ab."});
+            QStringList{
+                "Die Internetadresse \"VorschauSeite\" ist noch nicht eingestellt "
+                "(\"https://lotto.remisfuchs.invalid/vorschau\"). Tragen Sie sie in der Einstellungsdatei " +
+                datei +
+                " im Abschnitt [Adressen] ein, zum Beispiel als VorschauSeite=https://...\r\r"
+                "Ich breche ab."});
         // Two characters: the lottery's fixture-list page.
         IniDatei ini = m_u->zustand->einstellungen();
         QVERIFY(!ini.schreiben(Einstellung<std::string_view>{"Adressen", "SpielplanSeite", ""},

@@ -30,7 +30,6 @@ public:
     QQueue<QStringList> oeffnenAntworten;
     QQueue<int> filterAntworten; // the filter the user picks in the next open dialog
     QQueue<QString> speichernAntworten;
-    QQueue<int> filterAntworten;   // the filter entry the user picks in the next file dialog
     QList<DateiWahl> dateiDialoge; // what each file dialog was opened with
     QStringList unerwartet;
     int piepse = 0;
