@@ -19,6 +19,8 @@ const BefehlEintrag kBefehle[] = {
     {"spieltag", befehlSpieltag, "Spieltag auswerten"},
     {"auswerten", befehlAuswerten, "Spielscheine gegen einen Spieltag auswerten"},
     {"suche", befehlSuche, "Zahlenkombi-Suche in einem Normalschein"},
+    {"format", befehlFormat, "Schein-Format zeigen, umwandeln oder erstellen"},
+    {"drucken", befehlDrucken, "Tippscheine bedrucken (JSON, PDF)"},
 };
 
 } // namespace

@@ -40,5 +40,7 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlBereiche(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystemTabelle(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystemPruefen(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlFormat(const Argumente& args, std::ostream& out, std::ostream& err); // format [erstellen]
+int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli
