@@ -8,6 +8,7 @@ pakete=(
   libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev
   libcli11-dev nlohmann-json3-dev
   xvfb xauth
+  poppler-utils fonts-dejavu-core
 )
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -39,18 +39,23 @@ std::filesystem::path datenwurzel() {
     return std::filesystem::path(heim != nullptr ? heim : ".") / ".local" / "share" / "Remisfuchs";
 }
 
-std::string alsText(std::int32_t wert) { return wert == -1 ? std::string() : std::to_string(wert); }
+std::string alsText(std::int32_t wert) {
+    return wert == -1 ? std::string() : std::to_string(wert);
+}
 
-double mm(int zehntel) { return zehntel / 10.0; }
+double mm(int zehntel) {
+    return zehntel / 10.0;
+}
 
 } // namespace
 
 int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err) {
-    Befehlszeile zeile("Der Tippschein-Druck des Druckfensters: die Reihen eines Spielscheins auf Tippscheine, "
-                       "als JSON und als PDF (eine A4-Seite je gedrucktem Schein).",
-                       "Aufruf: remisfuchs-cli drucken SCHEIN.(n45|s45) [--layout DATEI.rmfdr] [--von N] [--bis N] "
-                       "[--nr START]\n"
-                       "        [--ja G,...] [--antworten ja|nein|abbrechen,...] [-o AUSGABE.pdf] [--json]");
+    Befehlszeile zeile(
+        "Der Tippschein-Druck des Druckfensters: die Reihen eines Spielscheins auf Tippscheine, "
+        "als JSON und als PDF (eine A4-Seite je gedrucktem Schein).",
+        "Aufruf: remisfuchs-cli drucken SCHEIN.(n45|s45) [--layout DATEI.rmfdr] [--von N] [--bis N] "
+        "[--nr START]\n"
+        "        [--ja G,...] [--antworten ja|nein|abbrechen,...] [-o AUSGABE.pdf] [--json]");
     zeile.aufrufNachFehler();
     std::string schein, layout, von, bis, nr, ja, antworten, ausgabe;
     bool json = false;
@@ -58,15 +63,28 @@ int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err) {
     app.add_option("schein", schein, "der Spielschein (.n45 oder .s45)")->required();
     const CLI::Option* mitLayout =
         app.add_option("--layout", layout, "das Schein-Format (Vorgabe: die Formatdatei der Einstellungen)")
-            ->type_name("DATEI.rmfdr");
-    app.add_option("--von", von, "Ausdruck ab Tippreihe (Vorgabe 1)")->type_name("N");
-    app.add_option("--bis", bis, "bis Tippreihe (Vorgabe: die letzte)")->type_name("N");
-    const CLI::Option* mitNr = app.add_option("--nr", nr, "Tippschein-Nummern ab START drucken")->type_name("START");
-    app.add_option("--ja", ja, "Zusatzspiele (1..4), die \"ja\" angekreuzt bekommen")->type_name("G,...");
+            ->type_name("DATEI.rmfdr")
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--von", von, "Ausdruck ab Tippreihe (Vorgabe 1)")
+        ->type_name("N")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--bis", bis, "bis Tippreihe (Vorgabe: die letzte)")
+        ->type_name("N")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    const CLI::Option* mitNr = app.add_option("--nr", nr, "Tippschein-Nummern ab START drucken")
+                                   ->type_name("START")
+                                   ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--ja", ja, "Zusatzspiele (1..4), die \"ja\" angekreuzt bekommen")
+        ->type_name("G,...")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     const CLI::Option* mitAntworten =
-        app.add_option("--antworten", antworten, "Antworten auf \"War der Ausdruck in Ordnung?\" (Vorgabe ja)")
-            ->type_name("ja|nein|abbrechen,...");
-    app.add_option("-o", ausgabe, "die gedruckten Scheine als PDF")->type_name("AUSGABE.pdf");
+        app.add_option("--antworten", antworten,
+                       "Antworten auf \"War der Ausdruck in Ordnung?\" (Vorgabe ja)")
+            ->type_name("ja|nein|abbrechen,...")
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("-o", ausgabe, "die gedruckten Scheine als PDF")
+        ->type_name("AUSGABE.pdf")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_flag("--json", json, "als JSON ausgeben");
     if (const auto status = zeile.parsen(args, out, err)) return *status;
 
@@ -78,16 +96,21 @@ int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err) {
     if (!ja.empty())
         for (const std::string& g : teilen(ja, ',')) {
             const auto n = zahlAusEingabe(g);
-            if (!n || *n < 1 || *n > 4) return fehler(err, "Das Zusatzspiel \"" + g + "\" ist nicht 1, 2, 3 oder 4.");
+            if (!n || *n < 1 || *n > 4)
+                return fehler(err, "Das Zusatzspiel \"" + g + "\" ist nicht 1, 2, 3 oder 4.");
             werte.zusatzJa[static_cast<std::size_t>(*n - 1)] = true;
         }
     std::vector<Antwort> antwortliste;
     if (mitAntworten->count() > 0)
         for (const std::string& a : teilen(antworten, ',')) {
-            if (a == "ja") antwortliste.push_back(Antwort::Ja);
-            else if (a == "nein") antwortliste.push_back(Antwort::Nein);
-            else if (a == "abbrechen") antwortliste.push_back(Antwort::Abbrechen);
-            else return fehler(err, "Die Antwort \"" + a + "\" ist nicht ja, nein oder abbrechen.");
+            if (a == "ja")
+                antwortliste.push_back(Antwort::Ja);
+            else if (a == "nein")
+                antwortliste.push_back(Antwort::Nein);
+            else if (a == "abbrechen")
+                antwortliste.push_back(Antwort::Abbrechen);
+            else
+                return fehler(err, "Die Antwort \"" + a + "\" ist nicht ja, nein oder abbrechen.");
         }
     if (!ausgabe.empty() && endungKlein(ausgabe) != ".pdf")
         return fehler(err, "Die Ausgabe muss eine .pdf-Datei sein.");
@@ -96,8 +119,9 @@ int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err) {
         const IniDatei ini(Datenordner{datenwurzel()}.einstellungen());
         layout = ini.lesen(kDruckFormatdatei);
         if (layout.empty())
-            return fehler(err, "Es ist kein Schein-Format angegeben (--layout) und in den Einstellungen keine "
-                               "Formatdatei eingetragen.");
+            return fehler(err,
+                          "Es ist kein Schein-Format angegeben (--layout) und in den Einstellungen keine "
+                          "Formatdatei eingetragen.");
     }
     const auto format = formatLesen(layout, Scheinformat{});
     if (!format) return fehler(err, format.meldung().text);
@@ -105,9 +129,12 @@ int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err) {
     Reihentabelle reihen;
     const std::string art = endungKlein(schein);
     Meldung m;
-    if (art == ".n45") m = spielscheinLesen(reihen, schein).meldung();
-    else if (art == ".s45") m = systemscheinInTabelleLesen(reihen, schein).meldung();
-    else m = Meldung::fehler("Der Spielschein muss eine .n45- oder .s45-Datei sein.");
+    if (art == ".n45")
+        m = spielscheinLesen(reihen, schein).meldung();
+    else if (art == ".s45")
+        m = systemscheinInTabelleLesen(reihen, schein).meldung();
+    else
+        m = Meldung::fehler("Der Spielschein muss eine .n45- oder .s45-Datei sein.");
     if (m) return fehler(err, m.text);
 
     const Scheinformat& f = format->format;
@@ -129,7 +156,8 @@ int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err) {
         seiten.push_back(s);
         lauf.gedruckt();
         if (lauf.wartetAufAntwort())
-            lauf.antworten(naechsteAntwort < antwortliste.size() ? antwortliste[naechsteAntwort++] : Antwort::Ja);
+            lauf.antworten(naechsteAntwort < antwortliste.size() ? antwortliste[naechsteAntwort++]
+                                                                 : Antwort::Ja);
     }
 
     if (!ausgabe.empty())
@@ -142,7 +170,10 @@ int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err) {
             Json kreuze = Json::array(), zusatz = Json::array(), nummerPos = nullptr;
             for (const Marke& k : s.marken) {
                 if (k.art == Marke::Art::Kreuz)
-                    kreuze.push_back(Json{{"feld", k.feld}, {"reihe", k.reihe}, {"zahl", k.zahl}, {"x", mm(k.x)},
+                    kreuze.push_back(Json{{"feld", k.feld},
+                                          {"reihe", k.reihe},
+                                          {"zahl", k.zahl},
+                                          {"x", mm(k.x)},
                                           {"y", mm(k.y)}});
                 else if (k.art == Marke::Art::Zusatz)
                     zusatz.push_back(Json{{"spiel", k.spiel}, {"ja", k.ja}, {"x", mm(k.x)}, {"y", mm(k.y)}});

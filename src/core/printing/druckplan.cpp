@@ -11,7 +11,9 @@ int alsZahl(const std::string& s) {
     return z ? *z : 0;
 }
 
-std::string umbruch() { return mitAbbruch("Bitte prüfen Sie Start und Ende des Tippreihen-Ausdrucks.", Abbruch::Endgueltig); }
+std::string umbruch() {
+    return mitAbbruch("Bitte prüfen Sie Start und Ende des Tippreihen-Ausdrucks.", Abbruch::Endgueltig);
+}
 
 } // namespace
 
@@ -35,9 +37,10 @@ Ergebnis<Druckauftrag> druckPlanen(const Reihentabelle& reihen, std::string& sta
                                    const Scheinformat* format, const Druckwerte& werte) {
     if (!reihen.zahl(1, 1)) return Meldung::information("Es gibt nichts zu drucken, ich breche ab.");
     if (format == nullptr)
-        return Meldung::information(mitAbbruch("Es ist noch kein Schein-Format geladen. Bitte öffnen oder speichern "
-                                               "Sie zuerst ein Schein-Format.",
-                                               Abbruch::Endgueltig));
+        return Meldung::information(
+            mitAbbruch("Es ist noch kein Schein-Format geladen. Bitte öffnen oder speichern "
+                       "Sie zuerst ein Schein-Format.",
+                       Abbruch::Endgueltig));
     // Every value is read before anything changes.
     const auto wert = [](const std::string& text, int leer, const std::string& name) -> Ergebnis<int> {
         if (text.empty()) return leer;
@@ -99,7 +102,8 @@ Ergebnis<Druckauftrag> druckPlanen(const Reihentabelle& reihen, std::string& sta
             for (int spalte = 1; spalte <= 6; ++spalte) {
                 const auto k = reihen.zahl(spalte, zeile);
                 if (!k || *k < 1 || *k > kKaestchen) continue;
-                const Position& p = format->positionen[static_cast<std::size_t>(feld)][static_cast<std::size_t>(*k - 1)];
+                const Position& p =
+                    format->positionen[static_cast<std::size_t>(feld)][static_cast<std::size_t>(*k - 1)];
                 Marke m;
                 m.text = "x";
                 m.x = p.x + *hx;

@@ -33,8 +33,8 @@ struct Druckwerte {
 struct Marke {
     enum class Art { Kreuz, Zusatz, Nummer };
     Art art = Art::Kreuz;
-    std::string text; // "x" or the slip number
-    int x = 0, y = 0; // anchor, tenths of a millimetre from the top-left corner of the paper
+    std::string text;                  // "x" or the slip number
+    int x = 0, y = 0;                  // anchor, tenths of a millimetre from the top-left corner of the paper
     int feld = 0, reihe = 0, zahl = 0; // a cross: field (from 1), ticket row, number
     int spiel = 0;                     // an additional game (1..4)
     bool ja = false;                   // ... its "ja" box

@@ -8,13 +8,21 @@ namespace remis {
 
 namespace {
 
-std::string nummer(int r) { return std::to_string(r); }
+std::string nummer(int r) {
+    return std::to_string(r);
+}
 
-Schritt meldung(std::string text) { return {Meldung::information(std::move(text)), {}}; }
-Schritt fehler(std::string text) { return {Meldung::fehler(std::move(text)), {}}; }
+Schritt meldung(std::string text) {
+    return {Meldung::information(std::move(text)), {}};
+}
+Schritt fehler(std::string text) {
+    return {Meldung::fehler(std::move(text)), {}};
+}
 
 // A value written as -1 when empty.
-std::string alsText(std::int32_t wert) { return wert == -1 ? std::string() : std::to_string(wert); }
+std::string alsText(std::int32_t wert) {
+    return wert == -1 ? std::string() : std::to_string(wert);
+}
 
 } // namespace
 
@@ -74,16 +82,18 @@ Schritt Formateingabe::automatischAusfuellen(bool sicher) {
     const Anordnung& a = kaestchen();
     const std::string letzte = nummer(a.ersteDerLetztenReihe());
     if (c.empty())
-        return meldung(mitAbbruch("Bitte geben Sie als C-Wert den vertikalen Abstand zwischen den Kästchen für "
-                                  "die Zahl 1 und die Zahl " +
-                                  letzte + " an."));
+        return meldung(
+            mitAbbruch("Bitte geben Sie als C-Wert den vertikalen Abstand zwischen den Kästchen für "
+                       "die Zahl 1 und die Zahl " +
+                       letzte + " an."));
     const auto cWert = zahlAusEingabe(c);
     if (!cWert) return fehler("Der C-Wert \"" + c + "\" ist keine Zahl.");
     if (*cWert < a.reihen * 25 && !sicher)
-        return {{},
-                "Der C-Wert, den Sie für den vertikalen Abstand zwischen den Kästchen für Zahl 1 und die Zahl " +
-                    letzte + " angegeben haben, ist zu 99 % falsch." + kAbsatz + "Sind Sie sicher, dass " + c +
-                    " der korrekte Wert ist?."};
+        return {
+            {},
+            "Der C-Wert, den Sie für den vertikalen Abstand zwischen den Kästchen für Zahl 1 und die Zahl " +
+                letzte + " angegeben haben, ist zu 99 % falsch." + kAbsatz + "Sind Sie sicher, dass " + c +
+                " der korrekte Wert ist?."};
     const auto schritt = static_cast<int>(rundenHalbGerade(static_cast<double>(*cWert) / (a.reihen - 1)));
 
     // Start Y of every row of fields: box row 1 of its first field.
@@ -93,13 +103,15 @@ Schritt Formateingabe::automatischAusfuellen(bool sicher) {
         const int feld = t * proReihe + 1;
         const std::string& y = tabellen[static_cast<std::size_t>(feld - 1)].y(1);
         if (y.empty())
-            return meldung(mitAbbruch(t == 0 ? std::string("Für das automatische Ausfüllen benötige ich im ersten "
-                                                           "Tippfeld für die Zahl 1 die y-Koordinate.")
-                                             : "Für das automatische Ausfüllen benötige ich im Tippfeld " +
-                                                   nummer(feld) + " für die Zahl 1 die y-Koordinate.",
-                                      Abbruch::Endgueltig));
+            return meldung(
+                mitAbbruch(t == 0 ? std::string("Für das automatische Ausfüllen benötige ich im ersten "
+                                                "Tippfeld für die Zahl 1 die y-Koordinate.")
+                                  : "Für das automatische Ausfüllen benötige ich im Tippfeld " +
+                                        nummer(feld) + " für die Zahl 1 die y-Koordinate.",
+                           Abbruch::Endgueltig));
         const auto wert = zahlAusEingabe(y);
-        if (!wert) return fehler("Im Feld " + nummer(feld) + " ist der Y-Wert der Kästchenreihe 1 keine Zahl.");
+        if (!wert)
+            return fehler("Im Feld " + nummer(feld) + " ist der Y-Wert der Kästchenreihe 1 keine Zahl.");
         y0[static_cast<std::size_t>(t)] = *wert;
     }
 
@@ -126,7 +138,8 @@ Schritt Formateingabe::automatischAusfuellen(bool sicher) {
         for (int m = 1; m <= proReihe; ++m) {
             Feldtabelle& ziel = tabellen[static_cast<std::size_t>(t * proReihe + m - 1)];
             for (int r = 1; r <= a.reihen; ++r)
-                if (ziel.y(r).empty()) ziel.y(r) = nummer(y0[static_cast<std::size_t>(t)] + (r - 1) * schritt);
+                if (ziel.y(r).empty())
+                    ziel.y(r) = nummer(y0[static_cast<std::size_t>(t)] + (r - 1) * schritt);
         }
     m_extrahierenAn = true;
     return {};
@@ -136,16 +149,18 @@ Schritt Formateingabe::positionenBerechnen(bool sicher) {
     const Anordnung& a = kaestchen();
     const std::string letzte = nummer(a.letzteDerErstenReihe());
     if (b.empty())
-        return meldung(mitAbbruch("Bitte geben Sie als B-Wert den horizontalen Abstand zwischen den Kästchen für "
-                                  "Zahl1 1 und die Zahl " +
-                                  letzte + " an."));
+        return meldung(
+            mitAbbruch("Bitte geben Sie als B-Wert den horizontalen Abstand zwischen den Kästchen für "
+                       "Zahl1 1 und die Zahl " +
+                       letzte + " an."));
     const auto bWert = zahlAusEingabe(b);
     if (!bWert) return fehler("Der B-Wert \"" + b + "\" ist keine Zahl.");
     if (*bWert < a.proReihe * 25 && !sicher)
         return {{},
-                "Der B-Wert, den Sie für den horizontalen Abstand zwischen den Kästchen für Zahl1 1 und die Zahl " +
-                    letzte + " angegeben haben, ist zu 99 % falsch." + kAbsatz + "Sind Sie sicher, dass " + b +
-                    " der korrekte Wert ist?."};
+                "Der B-Wert, den Sie für den horizontalen Abstand zwischen den Kästchen für Zahl1 1 und die "
+                "Zahl " +
+                    letzte + " angegeben haben, ist zu 99 % falsch." + kAbsatz + "Sind Sie sicher, dass " +
+                    b + " der korrekte Wert ist?."};
     const auto schritt = static_cast<int>(rundenHalbGerade(static_cast<double>(*bWert) / (a.proReihe - 1)));
 
     Detailtabelle neu = detail;
@@ -155,8 +170,9 @@ Schritt Formateingabe::positionenBerechnen(bool sicher) {
             const auto x0 = zahlAusEingabe(t.x(r));
             const auto y = zahlAusEingabe(t.y(r));
             if (!x0 || !y)
-                return fehler("Im Feld " + nummer(f) + " ist der " + (x0 ? "Y" : "X") + "-Wert der Kästchenreihe " +
-                              nummer(r) + (((x0 ? t.y(r) : t.x(r)).empty()) ? " leer." : " keine Zahl."));
+                return fehler("Im Feld " + nummer(f) + " ist der " + (x0 ? "Y" : "X") +
+                              "-Wert der Kästchenreihe " + nummer(r) +
+                              (((x0 ? t.y(r) : t.x(r)).empty()) ? " leer." : " keine Zahl."));
             for (int i = 0; i < a.proReihe; ++i) {
                 const int n = (r - 1) * a.proReihe + i + 1;
                 if (n > kKaestchen) break;
@@ -206,7 +222,8 @@ Formateingabe::Speichern Formateingabe::zumSpeichern(const Scheinformat& vorher,
         if (!s.fertig()) return {std::move(s), std::nullopt};
     }
     if (!m_gueltig)
-        return {fehler("Es gibt noch keine Kästchen-Positionen: bitte zuerst \"A-Werte extrahieren\"."), std::nullopt};
+        return {fehler("Es gibt noch keine Kästchen-Positionen: bitte zuerst \"A-Werte extrahieren\"."),
+                std::nullopt};
 
     Scheinformat f = vorher;
     f.anordnung = m_anordnung;
@@ -233,18 +250,21 @@ Formateingabe::Speichern Formateingabe::zumSpeichern(const Scheinformat& vorher,
     static constexpr std::array<const char*, 4> kZelle{"ja x", "ja y", "nein x", "nein y"};
     for (std::size_t g = 0; g < 4; ++g)
         for (std::size_t i = 0; i < 4; ++i) {
-            auto z = wert(zusatz[g][i], -1, std::string("Die Position ") + kZelle[i] + " von " + kZusatzspiele[g]);
+            auto z =
+                wert(zusatz[g][i], -1, std::string("Die Position ") + kZelle[i] + " von " + kZusatzspiele[g]);
             if (!z) return {{z.meldung(), {}}, std::nullopt};
             f.zusatz[g][i] = *z;
         }
     for (int feld = 1; feld <= felder(); ++feld)
         for (int n = 1; n <= kKaestchen; ++n)
             for (std::size_t k = 0; k < 2; ++k) {
-                const std::string& text = detail[static_cast<std::size_t>(feld - 1)][static_cast<std::size_t>(n - 1)][k];
+                const std::string& text =
+                    detail[static_cast<std::size_t>(feld - 1)][static_cast<std::size_t>(n - 1)][k];
                 const auto z = zahlAusEingabe(text);
                 if (!z)
-                    return {fehler("In den A-Werten ist die " + std::string(k == 0 ? "x" : "y") + "-Koordinate der Zahl " +
-                                   nummer(n) + " im Feld " + nummer(feld) + (text.empty() ? " leer." : " keine Zahl.")),
+                    return {fehler("In den A-Werten ist die " + std::string(k == 0 ? "x" : "y") +
+                                   "-Koordinate der Zahl " + nummer(n) + " im Feld " + nummer(feld) +
+                                   (text.empty() ? " leer." : " keine Zahl.")),
                             std::nullopt};
                 auto& p = f.positionen[static_cast<std::size_t>(feld - 1)][static_cast<std::size_t>(n - 1)];
                 (k == 0 ? p.x : p.y) = *z;

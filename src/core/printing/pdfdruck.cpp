@@ -9,7 +9,9 @@ namespace {
 constexpr double kA4Breite = 595.2756; // 210 mm in points
 constexpr double kA4Hoehe = 841.8898;  // 297 mm in points
 
-double punkte(int zehntelMm) { return zehntelMm * 72.0 / 254.0; }
+double punkte(int zehntelMm) {
+    return zehntelMm * 72.0 / 254.0;
+}
 
 std::string zahl(double wert) {
     char puffer[32];
@@ -38,8 +40,10 @@ std::string pdfDokument(const std::vector<const Scheinseite*>& seiten) {
     const int erstesSeitenobjekt = 4;
     for (std::size_t i = 0; i < seiten.size(); ++i)
         kinder += std::to_string(erstesSeitenobjekt + 2 * static_cast<int>(i)) + " 0 R ";
-    objekte.push_back("<< /Type /Pages /Kids [" + kinder + "] /Count " + std::to_string(seiten.size()) + " >>");
-    objekte.emplace_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
+    objekte.push_back("<< /Type /Pages /Kids [" + kinder + "] /Count " + std::to_string(seiten.size()) +
+                      " >>");
+    objekte.emplace_back(
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
     for (std::size_t i = 0; i < seiten.size(); ++i) {
         std::string inhalt = "0 0 0.50196 rg\n";
         for (const Marke& m : seiten[i]->marken) {
@@ -48,10 +52,11 @@ std::string pdfDokument(const std::vector<const Scheinseite*>& seiten) {
             inhalt += "BT /F1 " + zahl(groesse) + " Tf " + zahl(x) + " " + zahl(grundlinie) + " Td (" +
                       pdfText(m.text) + ") Tj ET\n";
         }
-        objekte.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + zahl(kA4Breite) + " " + zahl(kA4Hoehe) +
-                          "] /Resources << /Font << /F1 3 0 R >> >> /Contents " +
+        objekte.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + zahl(kA4Breite) + " " +
+                          zahl(kA4Hoehe) + "] /Resources << /Font << /F1 3 0 R >> >> /Contents " +
                           std::to_string(erstesSeitenobjekt + 2 * static_cast<int>(i) + 1) + " 0 R >>");
-        objekte.push_back("<< /Length " + std::to_string(inhalt.size()) + " >>\nstream\n" + inhalt + "endstream");
+        objekte.push_back("<< /Length " + std::to_string(inhalt.size()) + " >>\nstream\n" + inhalt +
+                          "endstream");
     }
 
     std::string pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";

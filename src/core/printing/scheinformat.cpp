@@ -8,13 +8,15 @@ namespace {
 
 void schreibe(std::string& s, std::size_t offset, std::int32_t wert) {
     const auto u = static_cast<std::uint32_t>(wert);
-    for (int i = 0; i < 4; ++i) s[offset + static_cast<std::size_t>(i)] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        s[offset + static_cast<std::size_t>(i)] = static_cast<char>((u >> (8 * i)) & 0xFF);
 }
 
 std::int32_t lies(std::string_view s, std::size_t offset) {
     std::uint32_t u = 0;
     for (int i = 0; i < 4; ++i)
-        u |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[offset + static_cast<std::size_t>(i)])) << (8 * i);
+        u |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[offset + static_cast<std::size_t>(i)]))
+             << (8 * i);
     return static_cast<std::int32_t>(u);
 }
 
@@ -22,8 +24,10 @@ std::int32_t lies(std::string_view s, std::size_t offset) {
 void positionenLesen(std::string_view s, std::size_t offset, int felder, Scheinformat& f) {
     for (int feld = 0; feld < felder; ++feld)
         for (int n = 0; n < kKaestchen; ++n) {
-            const std::size_t o = offset + static_cast<std::size_t>(feld) * 360 + static_cast<std::size_t>(n) * 8;
-            f.positionen[static_cast<std::size_t>(feld)][static_cast<std::size_t>(n)] = {lies(s, o), lies(s, o + 4)};
+            const std::size_t o =
+                offset + static_cast<std::size_t>(feld) * 360 + static_cast<std::size_t>(n) * 8;
+            f.positionen[static_cast<std::size_t>(feld)][static_cast<std::size_t>(n)] = {lies(s, o),
+                                                                                         lies(s, o + 4)};
         }
 }
 
@@ -40,8 +44,8 @@ std::string dateiname(const std::string& name) {
 
 std::string formatBytes(const Scheinformat& f) {
     std::string s(kFormatGroesse, '\0');
-    const std::array<std::int32_t, 10> kopf{f.anordnung, f.feldreihen, f.proreihe, f.reserviert, f.b,
-                                            f.c,         f.korrekturH, f.korrekturV, f.nrX,     f.nrY};
+    const std::array<std::int32_t, 10> kopf{f.anordnung, f.feldreihen, f.proreihe,   f.reserviert, f.b,
+                                            f.c,         f.korrekturH, f.korrekturV, f.nrX,        f.nrY};
     for (std::size_t i = 0; i < kopf.size(); ++i) schreibe(s, i * 4, kopf[i]);
     for (std::size_t feld = 0; feld < kFelderHoechstens; ++feld)
         for (std::size_t n = 0; n < kKaestchen; ++n) {
@@ -54,7 +58,8 @@ std::string formatBytes(const Scheinformat& f) {
     return s;
 }
 
-Ergebnis<GelesenesFormat> formatAusBytes(std::string_view s, const Scheinformat& vorher, const std::string& name) {
+Ergebnis<GelesenesFormat> formatAusBytes(std::string_view s, const Scheinformat& vorher,
+                                         const std::string& name) {
     GelesenesFormat g{vorher, false};
     Scheinformat& f = g.format;
     if (s.size() < kAltformatGrenze) {
@@ -93,7 +98,8 @@ Ergebnis<GelesenesFormat> formatAusBytes(std::string_view s, const Scheinformat&
         return Meldung::fehler(dateiname(name) + " nennt eine unbekannte Kästchen-Anordnung (" +
                                std::to_string(f.anordnung) + ").");
     if (f.feldreihen < 0 || f.feldreihen > 2)
-        return Meldung::fehler(dateiname(name) + " nennt eine unbekannte Anzahl der Reihen mit Tippfeldern (" +
+        return Meldung::fehler(dateiname(name) +
+                               " nennt eine unbekannte Anzahl der Reihen mit Tippfeldern (" +
                                std::to_string(f.feldreihen) + ").");
     if (f.proreihe < 0 || f.proreihe > 6)
         return Meldung::fehler(dateiname(name) + " nennt eine unbekannte Anzahl der Tippfelder pro Reihe (" +

@@ -64,8 +64,8 @@ struct Scheinformat {
     // positionen[f - 1][n - 1]: box n of field f.
     std::array<std::array<Position, kKaestchen>, kFelderHoechstens> positionen{};
     // zusatz[g - 1]: ja x, ja y, nein x, nein y; -1 = empty.
-    std::array<std::array<std::int32_t, 4>, 4> zusatz{{{-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1},
-                                                       {-1, -1, -1, -1}}};
+    std::array<std::array<std::int32_t, 4>, 4> zusatz{
+        {{-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}}};
 
     const Anordnung& kaestchen() const { return kAnordnungen[static_cast<std::size_t>(anordnung)]; }
     int felderProReihe() const { return kFelderProReihe[static_cast<std::size_t>(proreihe)]; }
