@@ -13,8 +13,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -163,6 +165,39 @@ private slots:
         klicken("BAusdruck");
         QCOMPARE(m_umgebung->dialoge.fragen.front(), QStringLiteral("Soll der Ausdruck gestoppt werden?."));
         QCOMPARE(m_drucker->gedruckt.size(), std::size_t{1});
+    }
+
+    // The Qt printer's PDF places a mark's cell where the core says, 3.5 mm high.
+    void qtPdfAnDerStelle() {
+        Scheinseite schein;
+        schein.marken.push_back({Marke::Art::Kreuz, "x", 1234, 567});
+        schein.marken.push_back({Marke::Art::Nummer, "42", 700, 2800});
+        const QString pdf = QString::fromStdString((m_umgebung->wurzel() / "q.pdf").string());
+        std::filesystem::create_directories(m_umgebung->wurzel());
+        QtDrucker drucker;
+        QVERIFY(drucker.alsPdf(pdf, {schein}));
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(20000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const QRegularExpression wort(QStringLiteral(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+        QMap<QString, QList<double>> gefunden;
+        for (auto it = wort.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            gefunden[m.captured(4)] = {m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                       m.captured(3).toDouble()};
+        }
+        const double mm = 25.4 / 72.0;
+        QCOMPARE(gefunden.size(), 2);
+        for (const auto& [t, x, y] : {std::tuple{"x", 123.4, 56.7}, std::tuple{"42", 70.0, 280.0}}) {
+            const auto w = gefunden.value(QLatin1String(t));
+            QVERIFY2(w.size() == 3, t);
+            QVERIFY2(std::abs(w[0] * mm - x) <= 0.1, qPrintable(QString::number(w[0] * mm)));
+            QVERIFY2(std::abs(w[1] * mm - y) <= 0.1, qPrintable(QString::number(w[1] * mm)));
+            QVERIFY2(std::abs((w[2] - w[1]) * mm - 3.5) <= 0.1,
+                     qPrintable(QString::number((w[2] - w[1]) * mm)));
+        }
     }
 
     void nichtsZuDrucken() {
