@@ -121,8 +121,8 @@ private slots:
         QVERIFY(strip->knopf("BClose")->isHidden());
         QVERIFY(strip->knopf("BFNoverk")->isEnabled());
         // A window that this build does not contain: the button is there but disabled.
-        QVERIFY(!m_umgebung->fenster.verfuegbar("FDruck"));
-        QVERIFY(!strip->knopf("BFDruck")->isEnabled());
+        QVERIFY(!m_umgebung->fenster.verfuegbar("FZufall"));
+        QVERIFY(!strip->knopf("BFZufall")->isEnabled());
 
         QWidget* menuleiste = m_umgebung->fenster.fenster("FMenuleiste");
         auto* leistenStrip = menuleiste->findChild<TFfrMenu*>();

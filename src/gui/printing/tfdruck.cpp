@@ -8,8 +8,8 @@
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
+#include "shell/hilfe.h"
 #include "shell/kontext.h"
-#include "shell/tffrmenu.h"
 #include "state/programmzustand.h"
 
 #include <QApplication>
@@ -87,7 +87,6 @@ TFDruck::TFDruck(Kontext& kontext, Drucker* drucker, QWidget* eltern)
     f.setPointSize(8);
     setFont(f);
     auto* haupt = new QVBoxLayout(this);
-    haupt->addWidget(new TFfrMenu(kontext, this, fensternamen::kFDruck, 1150));
     auto* seiten = new QHBoxLayout;
     seiten->addWidget(formatSeite(), 3);
     seiten->addWidget(druckSeite(), 1);
@@ -241,6 +240,12 @@ QWidget* TFDruck::formatSeite() {
     auto* oeffnen = knopf("BFormatOeffnen", QStringLiteral("Scheinformat öffnen..."), seite);
     for (QPushButton* b : {ausfuellen, m_extrahieren, del, m_undo, detail, speichern, oeffnen})
         knoepfe->addWidget(b);
+    // Help on the layout (1150) and on measuring the positions (1160).
+    for (const auto& [name, kontext] : {std::pair{"BHilfe1", 1150}, std::pair{"BHilfe2", 1160}}) {
+        auto* h = knopf(name, QStringLiteral("Hilfe"), seite);
+        connect(h, &QPushButton::clicked, this, [this, k = kontext] { hilfeZeigen(m_kontext, k); });
+        knoepfe->addWidget(h);
+    }
     m_datei = new QLabel(seite);
     m_datei->setObjectName(QStringLiteral("LDatei"));
     knoepfe->addWidget(m_datei, 1);
@@ -296,7 +301,9 @@ QWidget* TFDruck::druckSeite() {
     m_stop->setEnabled(false);
     auto* vorschau = knopf("BVorschau", QStringLiteral("Vorschau..."), seite);
     auto* pdf = knopf("BPdf", QStringLiteral("Als PDF speichern..."), seite);
-    for (QPushButton* b : {m_ausdruck, m_stop, vorschau, pdf}) l->addWidget(b);
+    auto* hilfe = knopf("BHilfe3", QStringLiteral("Hilfe"), seite);
+    connect(hilfe, &QPushButton::clicked, this, [this] { hilfeZeigen(m_kontext, 1180); });
+    for (QPushButton* b : {m_ausdruck, m_stop, vorschau, pdf, hilfe}) l->addWidget(b);
     connect(oeffnen, &QPushButton::clicked, this, &TFDruck::reihenOeffnen);
     connect(m_start, &QLineEdit::textChanged, this, &TFDruck::scheineAnzeigen);
     connect(m_ende, &QLineEdit::textChanged, this, &TFDruck::scheineAnzeigen);
@@ -606,7 +613,6 @@ TFDetail::TFDetail(Kontext& kontext, TFDruck& druck, QWidget* eltern)
     setObjectName(fensternamen::kFDetail);
     setWindowTitle(QStringLiteral("Alle A-Werte"));
     auto* l = new QVBoxLayout(this);
-    l->addWidget(new TFfrMenu(kontext, this, fensternamen::kFDetail, 1160));
     m_tabelle = new QTableWidget(kKaestchen, 1 + 2 * kFelderHoechstens, this);
     m_tabelle->setObjectName(QStringLiteral("GDetail"));
     QStringList kopf{QStringLiteral("Zahl")};
@@ -623,7 +629,13 @@ TFDetail::TFDetail(Kontext& kontext, TFDruck& druck, QWidget* eltern)
         }
     l->addWidget(m_tabelle, 1);
     auto* alle = knopf("BDel", QStringLiteral("Alle A-Werte"), this);
-    l->addWidget(alle);
+    auto* hilfe = knopf("BHilfe", QStringLiteral("Hilfe"), this);
+    connect(hilfe, &QPushButton::clicked, this, [this] { hilfeZeigen(m_kontext, 1160); });
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(alle);
+    knoepfe->addWidget(hilfe);
+    knoepfe->addStretch();
+    l->addLayout(knoepfe);
     connect(alle, &QPushButton::clicked, this, &TFDetail::alleLoeschen);
     connect(m_tabelle, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (m_fuellt || item->column() == 0) return;
