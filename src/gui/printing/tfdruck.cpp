@@ -19,12 +19,14 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTableWidget>
@@ -86,13 +88,25 @@ TFDruck::TFDruck(Kontext& kontext, Drucker* drucker, QWidget* eltern)
     QFont f = font();
     f.setPointSize(8);
     setFont(f);
-    auto* haupt = new QVBoxLayout(this);
-    auto* seiten = new QHBoxLayout;
+    // Both halves in one scroll area: on a small screen or at a large scale factor the window
+    // fits the screen and scrolls instead of cutting controls.
+    auto* rahmen = new QVBoxLayout(this);
+    rahmen->setContentsMargins(0, 0, 0, 0);
+    auto* rollen = new QScrollArea(this);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    auto* inhalt = new QWidget(rollen);
+    auto* seiten = new QHBoxLayout(inhalt);
     seiten->addWidget(formatSeite(), 3);
     seiten->addWidget(druckSeite(), 1);
-    haupt->addLayout(seiten, 1);
+    rollen->setWidget(inhalt);
+    rahmen->addWidget(rollen);
     insFenster();
-    resize(1400, 900);
+    // The field tables scroll: on a small screen (or a large scale factor) the window fits it.
+    QSize groesse(1400, 900);
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(20, 90));
+    resize(groesse);
 }
 
 TFDruck::~TFDruck() = default;
@@ -241,8 +255,9 @@ QWidget* TFDruck::formatSeite() {
     for (QPushButton* b : {ausfuellen, m_extrahieren, del, m_undo, detail, speichern, oeffnen})
         knoepfe->addWidget(b);
     // Help on the layout (1150) and on measuring the positions (1160).
-    for (const auto& [name, kontext] : {std::pair{"BHilfe1", 1150}, std::pair{"BHilfe2", 1160}}) {
-        auto* h = knopf(name, QStringLiteral("Hilfe"), seite);
+    for (const auto& [name, kontext, titel] :
+         {std::tuple{"BHilfe1", 1150, "Hilfe Format"}, std::tuple{"BHilfe2", 1160, "Hilfe A-Werte"}}) {
+        auto* h = knopf(name, QString::fromUtf8(titel), seite);
         connect(h, &QPushButton::clicked, this, [this, k = kontext] { hilfeZeigen(m_kontext, k); });
         knoepfe->addWidget(h);
     }
@@ -301,7 +316,7 @@ QWidget* TFDruck::druckSeite() {
     m_stop->setEnabled(false);
     auto* vorschau = knopf("BVorschau", QStringLiteral("Vorschau..."), seite);
     auto* pdf = knopf("BPdf", QStringLiteral("Als PDF speichern..."), seite);
-    auto* hilfe = knopf("BHilfe3", QStringLiteral("Hilfe"), seite);
+    auto* hilfe = knopf("BHilfe3", QStringLiteral("Hilfe Druck"), seite);
     connect(hilfe, &QPushButton::clicked, this, [this] { hilfeZeigen(m_kontext, 1180); });
     for (QPushButton* b : {m_ausdruck, m_stop, vorschau, pdf, hilfe}) l->addWidget(b);
     connect(oeffnen, &QPushButton::clicked, this, &TFDruck::reihenOeffnen);
