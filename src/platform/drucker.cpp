@@ -77,6 +77,14 @@ void QtDrucker::drucken(const Scheinseite& schein) {
     scheinMalen(maler, *m_drucker, schein);
 }
 
+bool QtDrucker::inDatei() const {
+    return m_drucker->outputFormat() == QPrinter::PdfFormat;
+}
+
+void QtDrucker::alleDrucken(const std::vector<Scheinseite>& scheine) {
+    alleMalen(*m_drucker, scheine);
+}
+
 void QtDrucker::vorschau(QWidget* eltern, const std::vector<Scheinseite>& scheine) {
     QPrinter drucker(QPrinter::HighResolution);
     einrichtenVollseite(drucker);

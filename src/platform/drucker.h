@@ -24,6 +24,10 @@ public:
     virtual bool einrichten(QWidget* eltern) = 0;
     // Prints one slip as its own document on the printer chosen last.
     virtual void drucken(const Scheinseite& schein) = 0;
+    // Whether the printer chosen last is a file (a PDF picked in the set-up dialog): then the
+    // whole range goes into that one file, a page per slip, without questions.
+    virtual bool inDatei() const = 0;
+    virtual void alleDrucken(const std::vector<Scheinseite>& scheine) = 0;
     // The preview of the slips, a page each.
     virtual void vorschau(QWidget* eltern, const std::vector<Scheinseite>& scheine) = 0;
     // The slips as a PDF file (A4 portrait), a page each; false when it cannot be written.
@@ -39,6 +43,8 @@ public:
     ~QtDrucker() override;
     bool einrichten(QWidget* eltern) override;
     void drucken(const Scheinseite& schein) override;
+    bool inDatei() const override;
+    void alleDrucken(const std::vector<Scheinseite>& scheine) override;
     void vorschau(QWidget* eltern, const std::vector<Scheinseite>& scheine) override;
     bool alsPdf(const QString& pfad, const std::vector<Scheinseite>& scheine) override;
 

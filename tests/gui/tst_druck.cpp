@@ -110,6 +110,14 @@ private slots:
         // A key that is no digit beeps.
         QTest::keyClick(m_fenster->findChild<QLineEdit*>(QStringLiteral("eAbstandh")), Qt::Key_A);
         QCOMPARE(m_umgebung->dialoge.piepse, 1);
+        // ... also in a cell editor of a field table.
+        gxy(1)->editItem(gxy(1)->item(0, 1));
+        auto* editor = gxy(1)->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_B);
+        QTest::keyClick(editor, Qt::Key_7);
+        QCOMPARE(m_umgebung->dialoge.piepse, 2);
+        QCOMPARE(editor->text(), QStringLiteral("7"));
         // Six rows of fields: two per row, the other items disabled.
         klicken("RG12");
         QVERIFY(m_fenster->findChild<QRadioButton*>(QStringLiteral("RG30"))->isChecked());
@@ -152,6 +160,18 @@ private slots:
         QCOMPARE(m_drucker->gedruckt.size(), std::size_t{3});
         klicken("BVorschau");
         QCOMPARE(m_drucker->vorschauen.back().size(), std::size_t{3});
+    }
+
+    // A PDF file picked in the print dialog takes the whole range, asking nothing.
+    void pdfImDruckdialog() {
+        formatLaden();
+        if (QTest::currentTestFailed()) return;
+        m_drucker->datei = true;
+        klicken("BAusdruck");
+        QCOMPARE(m_drucker->inDateiGedruckt.size(), std::size_t{1});
+        QCOMPARE(m_drucker->inDateiGedruckt.front().size(), std::size_t{3});
+        QVERIFY(m_drucker->gedruckt.empty());
+        QVERIFY(m_umgebung->dialoge.fragen.isEmpty());
     }
 
     void stoppenBeimNaechstenSchein() {

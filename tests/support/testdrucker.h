@@ -11,6 +11,8 @@ namespace remis {
 class TestDrucker final : public Drucker {
 public:
     bool einrichtenGelingt = true;
+    bool datei = false; // a PDF file was picked in the set-up dialog
+    std::vector<std::vector<Scheinseite>> inDateiGedruckt;
     int einrichtungen = 0;
     std::vector<Scheinseite> gedruckt; // one document per slip
     std::vector<std::vector<Scheinseite>> vorschauen;
@@ -25,6 +27,8 @@ public:
         gedruckt.push_back(schein);
         if (beimDrucken) beimDrucken();
     }
+    bool inDatei() const override { return datei; }
+    void alleDrucken(const std::vector<Scheinseite>& scheine) override { inDateiGedruckt.push_back(scheine); }
     void vorschau(QWidget*, const std::vector<Scheinseite>& scheine) override {
         vorschauen.push_back(scheine);
     }

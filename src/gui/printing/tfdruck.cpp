@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -74,6 +75,24 @@ QButtonGroup* gruppe(const char* name, const QString& titel, const QStringList& 
     ziel->addWidget(rahmen, zeile, 0, 1, 2);
     return g;
 }
+
+// Cell editors of the position tables take digits only, like the tables themselves.
+class ZiffernDelegat : public QStyledItemDelegate {
+public:
+    ZiffernDelegat(QObject* tasten, QObject* eltern) : QStyledItemDelegate(eltern), m_tasten(tasten) {}
+    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& o,
+                          const QModelIndex& i) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(eltern, o, i);
+        if (auto* zeile = qobject_cast<QLineEdit*>(editor)) {
+            zeile->setMaxLength(5);
+            zeile->installEventFilter(m_tasten);
+        }
+        return editor;
+    }
+
+private:
+    QObject* m_tasten;
+};
 
 } // namespace
 
@@ -156,6 +175,7 @@ QWidget* TFDruck::formatSeite() {
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
         t->installEventFilter(tasten);
+        t->setItemDelegate(new ZiffernDelegat(tasten, t));
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 3; ++c) {
                 auto* item = new QTableWidgetItem;
@@ -535,6 +555,10 @@ void TFDruck::druckenStarten() {
     if (!m_drucker->einrichten(this)) return;
     auto auftrag = planen();
     if (!auftrag) return;
+    if (m_drucker->inDatei()) {
+        m_drucker->alleDrucken(auftrag->scheine);
+        return;
+    }
     m_abbruch = false;
     m_stop->setEnabled(true);
     m_ausdruck->setEnabled(false);
@@ -635,7 +659,9 @@ TFDetail::TFDetail(Kontext& kontext, TFDruck& druck, QWidget* eltern)
         kopf << QStringLiteral("Feld %1\nx").arg(f) << QStringLiteral("Feld %1\ny").arg(f);
     m_tabelle->setHorizontalHeaderLabels(kopf);
     m_tabelle->verticalHeader()->hide();
-    m_tabelle->installEventFilter(new Tastenfilter(kontext.dialoge, {}, this));
+    auto* tasten = new Tastenfilter(kontext.dialoge, {}, this);
+    m_tabelle->installEventFilter(tasten);
+    m_tabelle->setItemDelegate(new ZiffernDelegat(tasten, m_tabelle));
     for (int n = 0; n < kKaestchen; ++n)
         for (int c = 0; c < m_tabelle->columnCount(); ++c) {
             auto* item = new QTableWidgetItem(c == 0 ? QString::number(n + 1) : QString());
