@@ -1,5 +1,6 @@
 // The slip-printing window and its detail window with the recording printer.
 #include "printing/scheinformat.h"
+#include "printing/tfdetail.h"
 #include "printing/tfdruck.h"
 #include "settings/einstellungen.h"
 #include "shell/fensternamen.h"

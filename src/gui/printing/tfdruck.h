@@ -97,19 +97,4 @@ private:
     QCheckBox* m_fragen;
 };
 
-// The detail window: the 45 box positions of every field ("Alle A-Werte anzeigen").
-class TFDetail : public QWidget {
-    Q_OBJECT
-public:
-    TFDetail(Kontext& kontext, TFDruck& druck, QWidget* eltern = nullptr);
-    void anzeigen();
-
-private:
-    void alleLoeschen();
-    Kontext& m_kontext;
-    TFDruck& m_druck;
-    QTableWidget* m_tabelle;
-    bool m_fuellt = false;
-};
-
 } // namespace remis

@@ -5,6 +5,7 @@
 #include "matchday/tfmain.h"
 #include "pools/tffilter.h"
 #include "pools/tfoptionen.h"
+#include "printing/tfdetail.h"
 #include "printing/tfdruck.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
