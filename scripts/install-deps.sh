@@ -9,6 +9,7 @@ pakete=(
   libcli11-dev nlohmann-json3-dev
   libxml2-dev libcurl4-openssl-dev libcpp-httplib-dev
   xvfb xauth
+  poppler-utils fonts-dejavu-core
 )
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -21,6 +21,8 @@ const BefehlEintrag kBefehle[] = {
     {"suche", befehlSuche, "Zahlenkombi-Suche in einem Normalschein"},
     {"live", befehlLive, "Live-Ergebnisse von Tagesseiten abfragen"},
     {"spielplan", befehlSpielplan, "Spielplan-Text auslesen, Spielplan-Datei zeigen"},
+    {"format", befehlFormat, "Schein-Format zeigen, umwandeln oder erstellen"},
+    {"drucken", befehlDrucken, "Tippscheine bedrucken (JSON, PDF)"},
 };
 
 } // namespace

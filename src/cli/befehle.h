@@ -42,5 +42,7 @@ int befehlSystemTabelle(const Argumente& args, std::ostream& out, std::ostream& 
 int befehlSystemPruefen(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlLive(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSpielplan(const Argumente& args, std::ostream& out, std::ostream& err); // spielplan <unterbefehl>
+int befehlFormat(const Argumente& args, std::ostream& out, std::ostream& err);    // format [erstellen]
+int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli

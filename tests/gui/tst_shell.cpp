@@ -121,14 +121,14 @@ private slots:
         QVERIFY(strip->knopf("BClose")->isHidden());
         QVERIFY(strip->knopf("BFNoverk")->isEnabled());
         // A window that this build does not contain: the button is there but disabled.
-        QVERIFY(!m_umgebung->fenster.verfuegbar("FDruck"));
-        QVERIFY(!strip->knopf("BFDruck")->isEnabled());
+        QVERIFY(!m_umgebung->fenster.verfuegbar("FZufall"));
+        QVERIFY(!strip->knopf("BFZufall")->isEnabled());
         // The launcher's entry for it says so the same way.
         const QString fehlt = QStringLiteral(" (in dieser Version noch nicht enthalten)");
-        QVERIFY(strip->knopf("BFDruck")->toolTip().endsWith(fehlt));
-        auto* druck = launcher->findChild<QToolButton*>("BDruck2");
-        QVERIFY(!druck->isEnabled());
-        QCOMPARE(druck->toolTip(), QStringLiteral("Druck in Spielscheine") + fehlt);
+        QVERIFY(strip->knopf("BFZufall")->toolTip().endsWith(fehlt));
+        auto* zufall = launcher->findChild<QToolButton*>("bsSkinSpeedButton8");
+        QVERIFY(!zufall->isEnabled());
+        QCOMPARE(zufall->toolTip(), QStringLiteral("Zum manipulierbaren Zufallsgenerator") + fehlt);
 
         // The plain text lines stand in the text column, each on its own line.
         launcher->show();

@@ -38,6 +38,7 @@ inline constexpr Fensterposition kPositionFilter{{"Fenster", "Filter-Left", kFen
                                                  {"Fenster", "Filter-Top", kFensterMitte}};
 inline constexpr Fensterposition kPositionOptionen{{"Fenster", "Optionen-Left", kFensterMitte},
                                                    {"Fenster", "Optionen-Top", kFensterMitte}};
+inline constexpr Fensterposition kPositionDruck{{"Fenster", "Druck-Left", 0}, {"Fenster", "Druck-Top", 70}};
 
 // ---- [Position]: the screenshot window keeps its own section and lower-case suffixes ----
 inline constexpr Fensterposition kPositionAbbild{{"Position", "FAbbild-left", 0},
@@ -115,5 +116,16 @@ inline constexpr Einstellung<std::string_view> kVorschauSeite{"Adressen", "Vorsc
 // The program's own web page (system test and about windows).
 inline constexpr Einstellung<std::string_view> kProjektseite{"Adressen", "Projektseite",
                                                              "https://www.remisfuchs.invalid/"};
+
+// ---- [Druck]: the slip-printing window ----
+// The slip format loaded when the window is first shown (full path; set by opening a format,
+// and by the first save while it is empty).
+inline constexpr Einstellung<std::string_view> kDruckFormatdatei{"Druck", "Formatdatei", ""};
+// Index of "Anzahl der Reihen mit Tippfeldern"; overrides the loaded format's value.
+inline constexpr Einstellung<int> kDruckReihen{"Druck", "Reihen", 0};
+// "Zusatz1".."Zusatz4": the "ja" boxes of the additional games.
+inline constexpr Einstellungsreihe<bool> kDruckZusatz{"Druck", "Zusatz", false};
+inline constexpr Einstellung<bool> kDruckScheinNr{"Druck", "ScheinNr", false};
+inline constexpr Einstellung<bool> kDruckFragen{"Druck", "Fragen", true};
 
 } // namespace remis

@@ -6,6 +6,8 @@
 #include "matchday/tfmain.h"
 #include "pools/tffilter.h"
 #include "pools/tfoptionen.h"
+#include "printing/tfdetail.h"
+#include "printing/tfdruck.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/programmstart.h"
@@ -46,6 +48,16 @@ void fensterAnmelden(Kontext& k) {
     // The row search stays once created: closing only hides it.
     f.anmelden(
         fensternamen::kFLook, [&k] { return new TFLook(k); }, false);
+    // Slip printing and its detail window stay once created: closing only hides them.
+    f.anmelden(
+        fensternamen::kFDruck, [&k] { return new TFDruck(k); }, false);
+    f.anmelden(
+        fensternamen::kFDetail,
+        [&k]() -> QWidget* {
+            auto* druck = qobject_cast<TFDruck*>(k.fenster.holen(fensternamen::kFDruck));
+            return new TFDetail(k, *druck);
+        },
+        false);
 }
 
 } // namespace remis

@@ -23,6 +23,8 @@ inline constexpr QLatin1StringView kFStat1{"FStat1"};
 inline constexpr QLatin1StringView kFOptionen{"FOptionen"};
 inline constexpr QLatin1StringView kFFilter{"FFilter"};
 inline constexpr QLatin1StringView kFEingabe{"FEingabe"};
+inline constexpr QLatin1StringView kFDruck{"FDruck"};
+inline constexpr QLatin1StringView kFDetail{"FDetail"};
 
 // Windows still to come.
 inline constexpr QLatin1StringView kFEingabeN{"FEingabeN"};
@@ -32,7 +34,6 @@ inline constexpr QLatin1StringView kFZauber{"FZauber"};
 inline constexpr QLatin1StringView kFZufall{"FZufall"};
 inline constexpr QLatin1StringView kFStat2{"FStat2"};
 inline constexpr QLatin1StringView kFPoolkombis{"FPoolkombis"};
-inline constexpr QLatin1StringView kFDruck{"FDruck"};
 inline constexpr QLatin1StringView kFInfo{"FInfo"};
 inline constexpr QLatin1StringView kFNeu{"FNeu"};
 
