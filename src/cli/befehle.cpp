@@ -19,6 +19,7 @@ const BefehlEintrag kBefehle[] = {
     {"spieltag", befehlSpieltag, "Spieltag auswerten"},
     {"auswerten", befehlAuswerten, "Spielscheine gegen einen Spieltag auswerten"},
     {"suche", befehlSuche, "Zahlenkombi-Suche in einem Normalschein"},
+    {"eingabe", befehlEingabe, "Normal- und Systemscheine eingeben"},
 };
 
 } // namespace

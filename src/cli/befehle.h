@@ -40,5 +40,6 @@ int befehlFilter(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlBereiche(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystemTabelle(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystemPruefen(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlEingabe(const Argumente& args, std::ostream& out, std::ostream& err); // eingabe normal|system
 
 } // namespace remis::cli
