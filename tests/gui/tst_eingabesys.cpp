@@ -10,6 +10,7 @@
 #include "testdialoge.h"
 
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -106,6 +107,11 @@ private slots:
         QCOMPARE(m_umgebung->dialoge.piepse, 1);
         QTest::keyClick(feld, Qt::Key_Escape);
         QTest::keyClicks(feld, QStringLiteral("007,"));
+        // The field's colour stays when the focus moves on.
+        QFocusEvent hinein(QEvent::FocusIn), hinaus(QEvent::FocusOut);
+        QCoreApplication::sendEvent(feld, &hinein);
+        QCoreApplication::sendEvent(feld, &hinaus);
+        QCOMPARE(feld->findChild<QLabel*>("PAnz")->palette().color(QPalette::Window), QColor(255, 128, 128));
         const Systemfeld& f = m_f->eingabe().feld(3);
         QCOMPARE(f.system(), 1); // 9/12 replaced by 007
         QCOMPARE(f.anzahl(), 3);

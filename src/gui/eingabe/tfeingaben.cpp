@@ -17,9 +17,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -193,6 +195,8 @@ TFEingabeN::TFEingabeN(Kontext& kontext, QWidget* eltern)
         for (QWidget* w : sperren) w->setEnabled(true);
     });
     resize(810, 533 + pMenu->sizeHint().height());
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        move(bildschirm->availableGeometry().center() - rect().center());
 }
 
 QWidget* TFEingabeN::zahlenSeite() {

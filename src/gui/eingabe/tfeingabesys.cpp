@@ -11,8 +11,10 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace remis {
@@ -75,6 +77,8 @@ TFEingabeSys::TFEingabeSys(Kontext& kontext, QWidget* eltern)
     connect(speichern, &QPushButton::clicked, this, &TFEingabeSys::speichern);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     adjustSize();
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        move(bildschirm->availableGeometry().center() - rect().center());
 }
 
 void TFEingabeSys::ausfuehren(int feld, const Feldziel& ziel) {

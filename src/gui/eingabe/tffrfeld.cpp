@@ -130,13 +130,13 @@ TFfrFeld::TFfrFeld(int feld, QWidget* eltern) : QWidget(eltern), m_feld(feld) {
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(2);
-    auto* nr = new QLabel(QString::number(feld), this);
-    nr->setObjectName(QStringLiteral("LNr"));
-    nr->setAlignment(Qt::AlignCenter);
-    QFont fett = nr->font();
+    m_nr = new QLabel(QString::number(feld), this);
+    m_nr->setObjectName(QStringLiteral("LNr"));
+    m_nr->setAlignment(Qt::AlignCenter);
+    QFont fett = m_nr->font();
     fett.setBold(true);
-    nr->setFont(fett);
-    spalte->addWidget(nr);
+    m_nr->setFont(fett);
+    spalte->addWidget(m_nr);
     m_bild = new Feldbild(this);
     m_bild->installEventFilter(this);
     m_panel = new QWidget(m_bild);
@@ -198,7 +198,13 @@ void TFfrFeld::anzeigen(const Systemfeld& f) {
 }
 
 void TFfrFeld::kreuzePlatzieren() {
-    for (TKreuz* k : m_panel->findChildren<TKreuz*>(Qt::FindDirectChildrenOnly)) delete k;
+    // A cross may be the sender of the click that got here: it leaves the panel at once and is
+    // deleted once its event is over.
+    for (TKreuz* k : m_panel->findChildren<TKreuz*>(Qt::FindDirectChildrenOnly)) {
+        k->hide();
+        k->setParent(nullptr);
+        k->deleteLater();
+    }
     const double s = massstab();
     const QPoint o = ursprung();
     QFont schrift(QStringLiteral("Arial"));
@@ -274,16 +280,20 @@ void TFfrFeld::eintragZeigen() {
     m_eingabe->setText(m_eintrag);
 }
 
+// The focused field shows its number highlighted (a palette, not a style sheet: a style sheet
+// on the frame would override the count panel's colour).
 void TFfrFeld::focusInEvent(QFocusEvent* e) {
-    setStyleSheet(
-        QStringLiteral(
-            "#%1 > QLabel#LNr { background: palette(highlight); color: palette(highlighted-text); }")
-            .arg(objectName()));
+    QPalette pal = m_nr->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
+    pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
+    m_nr->setPalette(pal);
+    m_nr->setAutoFillBackground(true);
     QWidget::focusInEvent(e);
 }
 
 void TFfrFeld::focusOutEvent(QFocusEvent* e) {
-    setStyleSheet({});
+    m_nr->setPalette(palette());
+    m_nr->setAutoFillBackground(false);
     QWidget::focusOutEvent(e);
 }
 

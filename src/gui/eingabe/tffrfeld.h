@@ -71,6 +71,7 @@ private:
     int m_feld;
     QWidget* m_bild;
     QWidget* m_panel;
+    QLabel* m_nr;
     QLabel* m_anz;
     QLabel* m_eingabe;
     QString m_eintrag;
