@@ -15,18 +15,20 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace remis {
 
@@ -194,9 +196,18 @@ TFEingabeN::TFEingabeN(Kontext& kontext, QWidget* eltern)
     connect(m_lauf, &Hintergrundlauf::beendet, this, [sperren] {
         for (QWidget* w : sperren) w->setEnabled(true);
     });
-    resize(810, 533 + pMenu->sizeHint().height());
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+    // 810 x 533 below the strip, or what the layouts need at larger fonts and scales; never
+    // larger than the screen, centred on it.
+    layout()->activate();
+    QSize groesse(std::max(810, minimumSizeHint().width()),
+                  std::max(533 + pMenu->sizeHint().height(), minimumSizeHint().height()));
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size());
+        resize(groesse);
         move(bildschirm->availableGeometry().center() - rect().center());
+    } else {
+        resize(groesse);
+    }
 }
 
 QWidget* TFEingabeN::zahlenSeite() {

@@ -10,12 +10,16 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace remis {
 
@@ -57,7 +61,17 @@ TFEingabeSys::TFEingabeSys(Kontext& kontext, QWidget* eltern)
         connect(feld, &TFfrFeld::unbekannt, this, [this] { m_kontext.dialoge.piep(); });
         feld->anzeigen(m_eingabe.feld(f));
     }
-    aussen->addWidget(client, 1);
+    // Where six fields do not fit the screen (large scales), they scroll.
+    auto* rollen = new QScrollArea(this);
+    rollen->setObjectName(QStringLiteral("SBClient"));
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidget(client);
+    // Scrolling is only ever sideways: the fields keep their full height.
+    rollen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rollen->setMinimumHeight(client->minimumSizeHint().height() +
+                             rollen->horizontalScrollBar()->sizeHint().height());
+    aussen->addWidget(rollen, 1);
 
     auto* unten = new QHBoxLayout;
     auto* del = knopf(this, "BDel", "Alle Angaben löschen");
@@ -76,9 +90,17 @@ TFEingabeSys::TFEingabeSys(Kontext& kontext, QWidget* eltern)
     connect(oeffnen, &QPushButton::clicked, this, &TFEingabeSys::oeffnen);
     connect(speichern, &QPushButton::clicked, this, &TFEingabeSys::speichern);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
-    adjustSize();
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+    layout()->activate();
+    const QSize innen = client->minimumSizeHint();
+    QSize groesse(std::max(sizeHint().width(), innen.width() + 10),
+                  sizeHint().height() + std::max(0, innen.height() - rollen->sizeHint().height()));
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size());
+        resize(groesse);
         move(bildschirm->availableGeometry().center() - rect().center());
+    } else {
+        resize(groesse);
+    }
 }
 
 void TFEingabeSys::ausfuehren(int feld, const Feldziel& ziel) {
