@@ -5,6 +5,7 @@
 #include "eingabe/normaleingabe.h"
 #include "eingabe/systemfeld.h"
 #include "tickets/scheindatei.h"
+#include "tickets/scheinregister.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,9 @@ TEST(Systemfeld, SpeichernUndLaden) {
     ASSERT_TRUE(p.frage);
     EXPECT_EQ(*p.frage, "Es werden die Felder 1, 2 und 4 gespeichert.\n\nIst das korrekt?");
     ASSERT_FALSE(systemscheinSchreiben(ordner / "s.s45", e.saetze()));
+    // The main window opens what the entry saved.
+    Scheinregister reg;
+    EXPECT_EQ(reg.laden(ordner / "s.s45").text, "");
 
     Systemeingabe neu;
     fuellen(neu, 6, 2);
