@@ -49,7 +49,8 @@ int befehlEingabeNormal(const Argumente& args, std::ostream& out, std::ostream& 
     if (const auto status = zeile.parsen(args, out, err)) return *status;
     if (textOption->count() == 0) return zeile.aufrufFehler(err);
     if (!leerzeichen.empty() && leerzeichen != "ja" && leerzeichen != "nein")
-        return abbrechen(err, "Ungültiger Wert \"" + leerzeichen + "\" für --leerzeichen. Erwartet: ja oder nein.");
+        return abbrechen(err, "Ungültiger Wert \"" + leerzeichen +
+                                  "\" für --leerzeichen. Erwartet: ja oder nein.");
     if (text == "-") text.assign(std::istreambuf_iterator<char>(std::cin), {});
     (void)tabsZuKommas(text);
 
