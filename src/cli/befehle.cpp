@@ -23,6 +23,7 @@ const BefehlEintrag kBefehle[] = {
     {"spielplan", befehlSpielplan, "Spielplan-Text auslesen, Spielplan-Datei zeigen"},
     {"format", befehlFormat, "Schein-Format zeigen, umwandeln oder erstellen"},
     {"drucken", befehlDrucken, "Tippscheine bedrucken (JSON, PDF)"},
+    {"eingabe", befehlEingabe, "Normal- und Systemscheine eingeben"},
 };
 
 } // namespace

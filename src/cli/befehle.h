@@ -44,5 +44,6 @@ int befehlLive(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSpielplan(const Argumente& args, std::ostream& out, std::ostream& err); // spielplan <unterbefehl>
 int befehlFormat(const Argumente& args, std::ostream& out, std::ostream& err);    // format [erstellen]
 int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlEingabe(const Argumente& args, std::ostream& out, std::ostream& err); // eingabe normal|system
 
 } // namespace remis::cli

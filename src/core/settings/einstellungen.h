@@ -74,6 +74,10 @@ inline constexpr Einstellung<int> kScheinDateienanzahl{kSektionSpielscheine, "Da
 // "Datei1" .. "Datei<Dateienanzahl>": the remembered ticket files (full paths).
 inline constexpr Einstellungsreihe<std::string_view> kScheinDatei{kSektionSpielscheine, "Datei", ""};
 
+// ---- [EingabeN]: the normal-ticket entry's transfer option (overwrite / append) ----
+inline constexpr Einstellung<bool> kEingabeNUeberschreiben{"EingabeN", "overwrite1", false};
+inline constexpr Einstellung<bool> kEingabeNAnhaengen{"EingabeN", "overwrite2", true};
+
 // ---- [Filter]: the number ranges ----
 // "Spanne1" .. "Spanne10": "von" and "bis" of ranges 1..5 (at most two characters are used).
 inline constexpr Einstellungsreihe<std::string_view> kSpanne{"Filter", "Spanne", ""};

@@ -276,8 +276,8 @@ void TFMain::baueMenue() {
     };
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     eintrag(datei, "Tippschein(e) öffnen...", [this] { m_scheintabs->oeffnen(); });
-    ohneWirkung(datei, "Neuen Normalschein eingeben...");
-    ohneWirkung(datei, "Neuen Systemschein eingeben...");
+    fensterEintrag(datei, "Neuen Normalschein eingeben...", fensternamen::kFEingabeN);
+    fensterEintrag(datei, "Neuen Systemschein eingeben...", fensternamen::kFEingabeSys);
     fensterEintrag(datei, "Tippschein bedrucken...", fensternamen::kFDruck);
     datei->addSeparator();
     ohneWirkung(datei, "Gesondert gespeicherte Spielstände öffnen...");

@@ -161,7 +161,7 @@ void Reihenansicht::lesen(const QString& pfad, std::function<Meldung(Reihentabel
 
 void Reihenansicht::scheinOeffnen() {
     Dialoge::DateiWahl wahl = dateiWahlIn(
-        m_kontext.zustand.ordner().spielscheine(), QStringLiteral("Spielschein öffnen"),
+        m_kontext.zustand.ordner().spielscheine(), m_titel.scheinOeffnen,
         QStringLiteral("Normal-Schein|*.n45|System-Schein|*.s45|Spielschein-Dateien|*.n45; *.s45"),
         QStringLiteral("n45"));
     wahl.filterIndex = 3;
@@ -178,7 +178,7 @@ void Reihenansicht::scheinOeffnen() {
 
 void Reihenansicht::textOeffnen() {
     Dialoge::DateiWahl wahl =
-        dateiWahlIn(m_kontext.zustand.ordner().spielscheine(), QStringLiteral("Text-Datei öffnen"),
+        dateiWahlIn(m_kontext.zustand.ordner().spielscheine(), m_titel.textOeffnen,
                     QStringLiteral("CSV-Datei|*.csv|Text-Datei|*.txt"), QStringLiteral("csv"));
     const QStringList gewaehlt = m_kontext.dialoge.dateienOeffnen(window(), wahl, false);
     if (gewaehlt.isEmpty()) return;
@@ -192,9 +192,8 @@ void Reihenansicht::textOeffnen() {
 }
 
 void Reihenansicht::excelOeffnen() {
-    Dialoge::DateiWahl wahl =
-        dateiWahlIn(m_kontext.zustand.ordner().spielscheine(), QStringLiteral("Excel-Datei öffnen"),
-                    QStringLiteral("Excel-Datei|*.xl*;*.ods"), QStringLiteral("xlsx"));
+    Dialoge::DateiWahl wahl = dateiWahlIn(m_kontext.zustand.ordner().spielscheine(), m_titel.excelOeffnen,
+                                          QStringLiteral("Excel-Datei|*.xl*;*.ods"), QStringLiteral("xlsx"));
     const QStringList gewaehlt = m_kontext.dialoge.dateienOeffnen(window(), wahl, false);
     if (gewaehlt.isEmpty()) return;
     const fs::path p = pfadVon(gewaehlt.front());
@@ -211,9 +210,8 @@ void Reihenansicht::alsScheinSpeichern() {
                                   leereTabelleText("Es gibt nichts zu speichern."));
         return;
     }
-    Dialoge::DateiWahl wahl =
-        dateiWahlIn(m_kontext.zustand.ordner().spielscheine(), QStringLiteral("Als Spielschein speichern"),
-                    QStringLiteral("Normalschein|*.n45"), QStringLiteral("n45"));
+    Dialoge::DateiWahl wahl = dateiWahlIn(m_kontext.zustand.ordner().spielscheine(), m_titel.scheinSpeichern,
+                                          QStringLiteral("Normalschein|*.n45"), QStringLiteral("n45"));
     QString pfad = m_kontext.dialoge.dateiSpeichern(window(), wahl);
     if (pfad.isEmpty()) return;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".n45");
@@ -226,7 +224,7 @@ void Reihenansicht::alsScheinSpeichern() {
 
 void Reihenansicht::textSpeichern() {
     Dialoge::DateiWahl wahl =
-        dateiWahlIn(m_kontext.zustand.ordner().spielscheine(), QStringLiteral("Tippreihen speichern"),
+        dateiWahlIn(m_kontext.zustand.ordner().spielscheine(), m_titel.textSpeichern,
                     QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"), QStringLiteral("csv"));
     wahl.filterIndex = 2;
     QString pfad = m_kontext.dialoge.dateiSpeichern(window(), wahl);

@@ -75,6 +75,16 @@ public:
     // Width of the row-number column (callers pass 45) and of the number columns.
     void setzeBreiten(int nummer, int zahl);
 
+    // The titles of the view's file dialogs; a window may give its own.
+    struct Dialogtitel {
+        QString scheinOeffnen = QStringLiteral("Spielschein öffnen");
+        QString textOeffnen = QStringLiteral("Text-Datei öffnen");
+        QString excelOeffnen = QStringLiteral("Excel-Datei öffnen");
+        QString scheinSpeichern = QStringLiteral("Als Spielschein speichern");
+        QString textSpeichern = QStringLiteral("Tippreihen speichern");
+    };
+    void setzeDialogtitel(Dialogtitel titel) { m_titel = std::move(titel); }
+
     void scheinOeffnen();
     void textOeffnen();
     void excelOeffnen();
@@ -104,6 +114,7 @@ private:
     Reihenmodell* m_modell;
     QLabel* m_datei = nullptr;
     QLabel* m_reihen = nullptr;
+    Dialogtitel m_titel;
 };
 
 // The error message of an operation on an empty table ("... Es gibt nichts zu <was>.").

@@ -1,6 +1,8 @@
 // Every window of the program, registered with its factory. Start-up windows are created in
 // this order; the others when first requested. A window that is not listed here does not
 // exist in this build, and the buttons that would open it are disabled.
+#include "eingabe/tfeingaben.h"
+#include "eingabe/tfeingabesys.h"
 #include "fixtures/tfeingabe.h"
 #include "matchday/tfgzeingabe.h"
 #include "matchday/tfmain.h"
@@ -34,6 +36,8 @@ void fensterAnmelden(Kontext& k) {
     f.anmelden(
         fensternamen::kFAbbild, [&k] { return new TFAbbild(k); }, true);
     f.anmelden(
+        fensternamen::kFEingabeSys, [&k] { return new TFEingabeSys(k); }, true);
+    f.anmelden(
         fensternamen::kFFilter, [&k] { return new TFFilter(k); }, true);
     f.anmelden(
         fensternamen::kFOptionen, [&k] { return new TFOptionen(k); }, true);
@@ -45,6 +49,9 @@ void fensterAnmelden(Kontext& k) {
         fensternamen::kFNueberK, [&k] { return new TFNueberK(k); }, false);
     f.anmelden(
         fensternamen::kFKal, [&k] { return new TFKal(k); }, false);
+    // The normal-ticket entry keeps its text and tables once created: closing only hides it.
+    f.anmelden(
+        fensternamen::kFEingabeN, [&k] { return new TFEingabeN(k); }, false);
     // The row search stays once created: closing only hides it.
     f.anmelden(
         fensternamen::kFLook, [&k] { return new TFLook(k); }, false);
