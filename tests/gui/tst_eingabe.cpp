@@ -206,7 +206,7 @@ private slots:
 
     void quelleAufrufen() {
         auto* url = m_f->findChild<QLineEdit*>("EUrl");
-        QCOMPARE(url->text(), QStringLiteral("https://vorschau.invalid/"));
+        QCOMPARE(url->text(), QStringLiteral("https://lotto.remisfuchs.invalid/vorschau"));
         const QString datei = QString::fromStdString(m_u->zustand->ordner().einstellungen().string());
         // The placeholder opens nothing and says which key to set.
         m_f->quelleAufrufen();

@@ -23,7 +23,6 @@ QStringList TestDialoge::dateienOeffnen(QWidget*, DateiWahl& wahl, bool) {
         unerwartet.append(QStringLiteral("Öffnen-Dialog ohne Antwort: ") + wahl.titel);
         return {};
     }
-    if (!filterAntworten.isEmpty()) wahl.filterIndex = filterAntworten.dequeue();
     return oeffnenAntworten.dequeue();
 }
 
