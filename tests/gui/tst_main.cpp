@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -581,6 +582,48 @@ private slots:
         QCOMPARE(nummer(5), QColor(0x00FF00));
         QCOMPARE(nummer(4), QColor(0xFFFF00));
         QTRY_COMPARE(nummer(3), QColor(0xFFFF00)); // second phase
+    }
+
+    // Automatic queries: Timer2 runs exactly while "Automatisch" is ticked, at the interval of
+    // upInt; without a connection the message comes once and "Automatisch" is unticked.
+    void automatikTimerUndKeineVerbindung() {
+        Spielplan plan;
+        plan.Heim[1] = "A";
+        plan.Gast[1] = "B";
+        const auto pfad = m_u->zustand->ordner().spielplaene() / "live.sp45";
+        QCOMPARE(QString::fromStdString(spielplanSchreiben(pfad, plan).text), QString());
+        IniDatei ini = m_u->zustand->einstellungen();
+        QCOMPARE(QString::fromStdString(ini.schreiben(kLiveSeite, std::string("http://127.0.0.1:9/")).text),
+                 QString());
+        m_main->show();
+        m_main->findChild<QCheckBox*>("cbMerkenSp2")->setChecked(false);
+        m_u->dialoge.oeffnenAntworten.enqueue({QString::fromStdString(pfad.string())});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen1"), Qt::LeftButton);
+
+        auto* timer = m_main->findChild<QTimer*>("Timer2");
+        auto* automatisch = m_main->findChild<QCheckBox*>("cbAuto");
+        QVERIFY(timer && automatisch);
+        QVERIFY(m_main->findChild<QPushButton*>("BAbfrage")->isEnabled());
+        QVERIFY(!timer->isActive());
+        QCOMPARE(timer->interval(), 180000);
+        m_main->findChild<QSpinBox*>("upInt")->setValue(4);
+        QCOMPARE(timer->interval(), 600000);
+        QCOMPARE(m_main->findChild<QLabel*>("Lakt")->text(), QStringLiteral("10"));
+
+        m_u->desktop.verbunden = false;
+        automatisch->setChecked(true);
+        QCOMPARE(m_u->dialoge.nimmMeldungen(),
+                 QStringList{QStringLiteral("Für den Abruf von Ergebnissen muss eine Verbindung zum Internet "
+                                            "bestehen.\r\rIch breche ab.")});
+        QVERIFY(!automatisch->isChecked());
+        QVERIFY(!timer->isActive());
+
+        m_u->desktop.verbunden = true;
+        automatisch->setChecked(true);
+        QVERIFY(timer->isActive());
+        automatisch->setChecked(false);
+        QVERIFY(!timer->isActive());
+        m_main->close();
     }
 
 private:
