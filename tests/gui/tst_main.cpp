@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QToolButton>
 
@@ -623,6 +625,52 @@ private slots:
         QVERIFY(timer->isActive());
         automatisch->setChecked(false);
         QVERIFY(!timer->isActive());
+        m_main->close();
+    }
+
+    // A query against a local server: the button is disabled while it runs, a second request
+    // is dropped (one request for the page), and the page's score reaches the match day.
+    void abfrageGegenLokalenServer() {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        int anfragen = 0;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket* s = server.nextPendingConnection();
+            connect(s, &QTcpSocket::readyRead, s, [s, &anfragen] {
+                if (!s->readAll().contains("\r\n\r\n")) return;
+                ++anfragen;
+                const QByteArray seite = "<html><body><p>Kopf</p><p>Zeile 1</p><p>Zeile 2</p>"
+                                         "<p>67'FC Heimstadt - SV Gastdorf 2:1</p></body></html>";
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
+                         "Content-Length: " +
+                         QByteArray::number(seite.size()) + "\r\n\r\n" + seite);
+                s->disconnectFromHost();
+            });
+        });
+        Spielplan plan;
+        plan.Datum = m_u->zustand->uhr().jetzt();
+        plan.Heim[1] = "FC Heimstadt";
+        plan.Gast[1] = "SV Gastdorf";
+        plan.Anpfiff[1] = m_u->zustand->uhr().jetzt() - 1.0 / 24;
+        const auto pfad = m_u->zustand->ordner().spielplaene() / "live.sp45";
+        QCOMPARE(QString::fromStdString(spielplanSchreiben(pfad, plan).text), QString());
+        IniDatei ini = m_u->zustand->einstellungen();
+        const std::string adresse = "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/live";
+        QCOMPARE(QString::fromStdString(ini.schreiben(kLiveSeite, adresse).text), QString());
+        m_main->show();
+        m_main->findChild<QCheckBox*>("cbMerkenSp2")->setChecked(false);
+        m_u->dialoge.oeffnenAntworten.enqueue({QString::fromStdString(pfad.string())});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen1"), Qt::LeftButton);
+
+        auto* knopf = m_main->findChild<QPushButton*>("BAbfrage");
+        knopf->click();
+        QVERIFY(!knopf->isEnabled());
+        m_main->findChild<QCheckBox*>("cbAuto")->setChecked(true); // dropped: a query runs
+        QTRY_VERIFY_WITH_TIMEOUT(knopf->isEnabled(), 10000);
+        QCOMPARE(anfragen, 1);
+        QCOMPARE(int{m_u->zustand->spieltag().plan().Tore[1].heim}, 2);
+        QCOMPARE(int{m_u->zustand->spieltag().plan().Tore[1].gast}, 1);
+        m_main->findChild<QCheckBox*>("cbAuto")->setChecked(false);
         m_main->close();
     }
 
