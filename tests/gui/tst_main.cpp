@@ -15,9 +15,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QToolButton>
 
@@ -581,6 +584,94 @@ private slots:
         QCOMPARE(nummer(5), QColor(0x00FF00));
         QCOMPARE(nummer(4), QColor(0xFFFF00));
         QTRY_COMPARE(nummer(3), QColor(0xFFFF00)); // second phase
+    }
+
+    // Automatic queries: Timer2 runs exactly while "Automatisch" is ticked, at the interval of
+    // upInt; without a connection the message comes once and "Automatisch" is unticked.
+    void automatikTimerUndKeineVerbindung() {
+        Spielplan plan;
+        plan.Heim[1] = "A";
+        plan.Gast[1] = "B";
+        const auto pfad = m_u->zustand->ordner().spielplaene() / "live.sp45";
+        QCOMPARE(QString::fromStdString(spielplanSchreiben(pfad, plan).text), QString());
+        IniDatei ini = m_u->zustand->einstellungen();
+        QCOMPARE(QString::fromStdString(ini.schreiben(kLiveSeite, std::string("http://127.0.0.1:9/")).text),
+                 QString());
+        m_main->show();
+        m_main->findChild<QCheckBox*>("cbMerkenSp2")->setChecked(false);
+        m_u->dialoge.oeffnenAntworten.enqueue({QString::fromStdString(pfad.string())});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen1"), Qt::LeftButton);
+
+        auto* timer = m_main->findChild<QTimer*>("Timer2");
+        auto* automatisch = m_main->findChild<QCheckBox*>("cbAuto");
+        QVERIFY(timer && automatisch);
+        QVERIFY(m_main->findChild<QPushButton*>("BAbfrage")->isEnabled());
+        QVERIFY(!timer->isActive());
+        QCOMPARE(timer->interval(), 180000);
+        m_main->findChild<QSpinBox*>("upInt")->setValue(4);
+        QCOMPARE(timer->interval(), 600000);
+        QCOMPARE(m_main->findChild<QLabel*>("Lakt")->text(), QStringLiteral("10"));
+
+        m_u->desktop.verbunden = false;
+        automatisch->setChecked(true);
+        QCOMPARE(m_u->dialoge.nimmMeldungen(),
+                 QStringList{QStringLiteral("Für den Abruf von Ergebnissen muss eine Verbindung zum Internet "
+                                            "bestehen.\r\rIch breche ab.")});
+        QVERIFY(!automatisch->isChecked());
+        QVERIFY(!timer->isActive());
+
+        m_u->desktop.verbunden = true;
+        automatisch->setChecked(true);
+        QVERIFY(timer->isActive());
+        automatisch->setChecked(false);
+        QVERIFY(!timer->isActive());
+        m_main->close();
+    }
+
+    // A query against a local server: the button is disabled while it runs, a second request
+    // is dropped (one request for the page), and the page's score reaches the match day.
+    void abfrageGegenLokalenServer() {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        int anfragen = 0;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket* s = server.nextPendingConnection();
+            connect(s, &QTcpSocket::readyRead, s, [s, &anfragen] {
+                if (!s->readAll().contains("\r\n\r\n")) return;
+                ++anfragen;
+                const QByteArray seite = "<html><body><p>Kopf</p><p>Zeile 1</p><p>Zeile 2</p>"
+                                         "<p>67'FC Heimstadt - SV Gastdorf 2:1</p></body></html>";
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
+                         "Content-Length: " +
+                         QByteArray::number(seite.size()) + "\r\n\r\n" + seite);
+                s->disconnectFromHost();
+            });
+        });
+        Spielplan plan;
+        plan.Datum = m_u->zustand->uhr().jetzt();
+        plan.Heim[1] = "FC Heimstadt";
+        plan.Gast[1] = "SV Gastdorf";
+        plan.Anpfiff[1] = m_u->zustand->uhr().jetzt() - 1.0 / 24;
+        const auto pfad = m_u->zustand->ordner().spielplaene() / "live.sp45";
+        QCOMPARE(QString::fromStdString(spielplanSchreiben(pfad, plan).text), QString());
+        IniDatei ini = m_u->zustand->einstellungen();
+        const std::string adresse = "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/live";
+        QCOMPARE(QString::fromStdString(ini.schreiben(kLiveSeite, adresse).text), QString());
+        m_main->show();
+        m_main->findChild<QCheckBox*>("cbMerkenSp2")->setChecked(false);
+        m_u->dialoge.oeffnenAntworten.enqueue({QString::fromStdString(pfad.string())});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen1"), Qt::LeftButton);
+
+        auto* knopf = m_main->findChild<QPushButton*>("BAbfrage");
+        knopf->click();
+        QVERIFY(!knopf->isEnabled());
+        m_main->findChild<QCheckBox*>("cbAuto")->setChecked(true); // dropped: a query runs
+        QTRY_VERIFY_WITH_TIMEOUT(knopf->isEnabled(), 10000);
+        QCOMPARE(anfragen, 1);
+        QCOMPARE(int{m_u->zustand->spieltag().plan().Tore[1].heim}, 2);
+        QCOMPARE(int{m_u->zustand->spieltag().plan().Tore[1].gast}, 1);
+        m_main->findChild<QCheckBox*>("cbAuto")->setChecked(false);
+        m_main->close();
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -16,8 +17,8 @@ namespace {
 
 constexpr int kMinuten[5] = {1, 3, 5, 10, 15};
 
-QString nichtEnthalten() {
-    return QStringLiteral(" (in dieser Version noch nicht enthalten)");
+int minuten(int position) {
+    return kMinuten[std::clamp(position, 1, 5) - 1];
 }
 
 } // namespace
@@ -26,15 +27,13 @@ Abfrageleiste::Abfrageleiste(QWidget* eltern) : QWidget(eltern) {
     auto* zeile = new QHBoxLayout(this);
     zeile->setContentsMargins(0, 0, 0, 0);
     zeile->setSpacing(1); // as tight as the rest of its row
-    auto* abfrage = new QPushButton(QStringLiteral("Ergebnisse abfragen"), this);
-    abfrage->setObjectName(QStringLiteral("BAbfrage"));
-    abfrage->setEnabled(false);
-    abfrage->setToolTip(QStringLiteral("Ergebnisabfrage") + nichtEnthalten());
-    zeile->addWidget(abfrage);
+    m_knopf = new QPushButton(QStringLiteral("Ergebnisse abfragen"), this);
+    m_knopf->setObjectName(QStringLiteral("BAbfrage"));
+    m_knopf->setToolTip(QStringLiteral("Ergebnisabfrage"));
+    zeile->addWidget(m_knopf);
     m_automatisch = new QCheckBox(QStringLiteral("Automatisch"), this);
     m_automatisch->setObjectName(QStringLiteral("cbAuto"));
-    m_automatisch->setEnabled(false);
-    m_automatisch->setToolTip(QStringLiteral("Automatische Ergebnisabfrage") + nichtEnthalten());
+    m_automatisch->setToolTip(QStringLiteral("Automatische Ergebnisabfrage"));
     zeile->addWidget(m_automatisch);
     m_ton = new QCheckBox(QStringLiteral("Ton"), this);
     m_ton->setObjectName(QStringLiteral("cbTon"));
@@ -52,14 +51,41 @@ Abfrageleiste::Abfrageleiste(QWidget* eltern) : QWidget(eltern) {
     m_minuten->setMinimumWidth(18);
     m_minuten->setStyleSheet(QStringLiteral("font-weight: bold;"));
     zeile->addWidget(m_minuten);
-    connect(m_intervall, &QSpinBox::valueChanged, this,
-            [this](int pos) { m_minuten->setText(QString::number(kMinuten[std::clamp(pos, 1, 5) - 1])); });
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer2"));
+    m_timer->setInterval(minuten(2) * 60000);
+
+    connect(m_knopf, &QPushButton::clicked, this, &Abfrageleiste::abfrageGewuenscht);
+    connect(m_timer, &QTimer::timeout, this, &Abfrageleiste::abfrageGewuenscht);
+    connect(m_intervall, &QSpinBox::valueChanged, this, [this](int pos) {
+        m_minuten->setText(QString::number(minuten(pos)));
+        m_timer->setInterval(minuten(pos) * 60000); // restarts a running timer
+    });
+    connect(m_automatisch, &QCheckBox::toggled, this, [this](bool an) {
+        timerStellen();
+        if (an)
+            emit abfrageGewuenscht();
+        else
+            emit automatikBeendet();
+    });
+}
+
+void Abfrageleiste::timerStellen() {
+    if (m_automatisch->isChecked())
+        m_timer->start();
+    else
+        m_timer->stop();
 }
 
 void Abfrageleiste::einstellungenLesen(const IniDatei& ini) {
     m_ton->setChecked(ini.lesen(kTon));
-    m_intervall->setValue(std::clamp(ini.lesen(kAbfrageIntervall), 1, 5));
-    m_automatisch->setChecked(ini.lesen(kAuto));
+    const int position = ini.lesen(kAbfrageIntervall);
+    if (position >= 1 && position <= 5) m_intervall->setValue(position);
+}
+
+void Abfrageleiste::setzeAutomatisch(bool an) {
+    m_automatisch->setChecked(an);
 }
 
 bool Abfrageleiste::automatisch() const {
@@ -72,6 +98,10 @@ bool Abfrageleiste::ton() const {
 
 int Abfrageleiste::intervall() const {
     return m_intervall->value();
+}
+
+void Abfrageleiste::setzeAbfrageLaeuft(bool laeuft) {
+    m_knopf->setEnabled(!laeuft);
 }
 
 } // namespace remis

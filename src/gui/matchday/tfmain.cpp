@@ -3,10 +3,13 @@
 #include "common/datumzeit.h"
 #include "desktop.h"
 #include "dialoge.h"
+#include "live/abfrage.h"
 #include "matchday/abfrageleiste.h"
 #include "matchday/gewinnleiste.h"
 #include "matchday/kachelbrett.h"
 #include "matchday/tffrerg2.h"
+#include "netzzugang.h"
+#include "settings/adressen.h"
 #include "settings/einstellungen.h"
 #include "shell/bausteine.h"
 #include "shell/fensternamen.h"
@@ -55,6 +58,8 @@ TFMain::TFMain(Kontext& kontext, QWidget* eltern)
     m_tag.setAuswertungAktiv(false);
     m_tag.beobachten(this);
     move(0, 0);
+    m_http = new NetzZugang(this);
+    m_ergebnisabfrage = std::make_unique<Ergebnisabfrage>(m_tag, m_kontext.zustand.uhr());
     bauen();
     // Sized before the menus are added: the menu bar's height counts as the empty bar's, as the
     // window has always opened.
@@ -71,6 +76,7 @@ TFMain::TFMain(Kontext& kontext, QWidget* eltern)
 }
 
 TFMain::~TFMain() {
+    abfrageAbbrechen();
     m_tag.nichtMehrBeobachten(this);
 }
 
@@ -217,6 +223,7 @@ QWidget* TFMain::baueAbfrageZeile() {
     zeile1->addStretch(1);
 
     m_abfrage = new Abfrageleiste(p);
+    connect(m_abfrage, &Abfrageleiste::abfrageGewuenscht, this, &TFMain::abfrageStarten);
     zeile2->addWidget(m_abfrage);
     zeile2->addStretch(1);
 
@@ -344,9 +351,79 @@ void TFMain::zuUmschalten(int n) {
 }
 
 void TFMain::zeitkorrekturAendern(int stunden) {
+    // Dropped while a query runs: the query colours the tiles by the correction it began with.
+    if (m_ergebnisabfrage->laeuft()) return;
     m_tag.setzeZeitkorrektur(m_tag.Zeitkorrektur() + stunden);
     m_brett->zeitFarben();
     uhrZeigen();
+    if (m_abfrage->automatisch()) abfrageStarten();
+}
+
+// ---------------------------------------------------------------------------------------
+// Live query
+
+void TFMain::abfrageStarten() {
+    const IniDatei ini = m_kontext.zustand.einstellungen();
+    const Meldung adressfehler = adressePruefen(kLiveSeite, ini.lesen(kLiveSeite), ini.pfad());
+    // The connection state is asked only when the query could go to the network.
+    const bool verbunden =
+        adressfehler || m_ergebnisabfrage->laeuft() || m_kontext.desktop.internetVerbindung();
+    abfrageSchritt(m_ergebnisabfrage->starten(verbunden, adressfehler));
+}
+
+void TFMain::abfrageSchritt(const Abfrageschritt& schritt) {
+    using Art = Abfrageschritt::Art;
+    switch (schritt.art) {
+    case Art::Nichts:
+    case Art::Verworfen:
+        return;
+    case Art::Meldung:
+        m_abfrage->setzeAbfrageLaeuft(false);
+        m_kontext.dialoge.zeigen(this, schritt.meldung);
+        if (schritt.automatikAus) m_abfrage->setzeAutomatisch(false);
+        return;
+    case Art::SeiteLaden: {
+        m_abfrage->setzeAbfrageLaeuft(true);
+        const IniDatei ini = m_kontext.zustand.einstellungen();
+        HttpAnfrage anfrage;
+        anfrage.adresse = tagesseitenAdresse(ini.lesen(kLiveSeite), schritt.tag);
+        m_http->holen(anfrage, [this](HttpAntwort antwort) {
+            abfrageSchritt(m_ergebnisabfrage->seiteGeladen(antwort));
+        });
+        return;
+    }
+    case Art::Warten:
+        liveZeigen();
+        QTimer::singleShot(schritt.wartenMs, this, [this] {
+            if (m_ergebnisabfrage->laeuft()) abfrageSchritt(m_ergebnisabfrage->pauseVorbei());
+        });
+        return;
+    case Art::Fertig:
+        m_abfrage->setzeAbfrageLaeuft(false);
+        liveZeigen();
+        if (!schritt.blinken.leer()) m_brett->blinken(schritt.blinken);
+        return;
+    case Art::Abgebrochen:
+        m_abfrage->setzeAbfrageLaeuft(false);
+        return;
+    }
+}
+
+void TFMain::abfrageAbbrechen() {
+    m_ergebnisabfrage->abbrechen();
+    m_http->abbrechen();
+    if (m_abfrage) m_abfrage->setzeAbfrageLaeuft(false);
+}
+
+void TFMain::liveZeigen() {
+    if (!m_tag.SpielplanGeladen()) return;
+    for (int n = 1; n <= kSpiele; ++n) {
+        TFfrErg2* k = m_brett->kachel(n);
+        if (const auto farbe = m_tag.statusfarbe(n)) k->zeitFarbe(*farbe);
+        k->setStatustext(QString::fromStdString(m_tag.statustext(n)));
+    }
+    m_brett->spielstaendeZeigen();
+    anzeigen();
 }
 
 void TFMain::nullsetzen() {
@@ -391,6 +468,7 @@ void TFMain::spielplanLaden(const QString& pfad, bool oeffnen) {
         m_kontext.dialoge.zeigen(this, gelesen.meldung());
         return;
     }
+    abfrageAbbrechen(); // a running query belongs to the fixture list it began with
     m_brett->spielplanZeigen(*gelesen);
     m_dateiname->setText(QString::fromStdString(p.filename().string()));
     m_tag.uebernehmen(*gelesen, p);
@@ -431,6 +509,8 @@ void TFMain::einstellungenLesen() {
     m_spielplanMerken->setChecked(ini.lesen(kSpielplanMerken));
     m_nichtSpeichern->setChecked(ini.lesen(kSpielstaendeNichtSpeichern));
     spielplanLaden(QString::fromStdString(ini.lesen(kSpielplanDatei)), false);
+    // Automatic queries start once the remembered fixture list is read.
+    m_abfrage->setzeAutomatisch(ini.lesen(kAuto));
     m_scheintabs->einstellungenLesen(ini);
     if (ini.lesen(kAlleZu) && !m_tag.alles()) m_tag.setzeAlles(true);
 }
@@ -472,6 +552,7 @@ void TFMain::einstellungenSchreiben() {
 }
 
 void TFMain::closeEvent(QCloseEvent* e) {
+    abfrageAbbrechen();
     // A window that was never shown has nothing of its own to store: its control states would
     // only overwrite the stored settings with the initial ones.
     if (m_gezeigt) {

@@ -11,12 +11,17 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 
 namespace remis {
 
 class Abfrageleiste;
+struct Abfrageschritt;
+class Ergebnisabfrage;
+class NetzZugang;
 class Gewinnleiste;
 class Kachelbrett;
 class Scheintabs;
@@ -62,6 +67,11 @@ private:
     void anzeigen();
     void zuUmschalten(int n);
     void zeitkorrekturAendern(int stunden);
+    // The live query: one request at a time; a request while one runs is dropped.
+    void abfrageStarten();
+    void abfrageSchritt(const Abfrageschritt& schritt);
+    void abfrageAbbrechen();
+    void liveZeigen();
     void einstellungenLesen();
     void einstellungenSchreiben();
     void positionAnwenden();
@@ -79,6 +89,8 @@ private:
     QCheckBox* m_nichtSpeichern = nullptr;
     QWidget* m_inhalt = nullptr; // everything below the menu, inside the scroll area
     bool m_gezeigt = false;
+    NetzZugang* m_http = nullptr;
+    std::unique_ptr<Ergebnisabfrage> m_ergebnisabfrage;
 };
 
 } // namespace remis

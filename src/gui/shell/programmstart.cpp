@@ -1,5 +1,6 @@
 #include "shell/programmstart.h"
 
+#include "dialoge.h"
 #include "settings/einstellungen.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
@@ -23,6 +24,8 @@ void Programmstart::starten() {
         m_splash->move(s->geometry().center() - m_splash->rect().center());
 
     m_kontext.zustand.ordner().anlegen();
+    // The team-name mapping is read before any fixture list, so the search names follow it.
+    m_kontext.dialoge.zeigen(nullptr, m_kontext.zustand.teamzuordnungLaden());
     m_splash->systemeEinlesen(m_kontext.zustand.katalog().systemeZaehlen());
     const IniDatei ini = m_kontext.zustand.einstellungen();
     m_nichtZeigen = ini.existiert() && ini.lesen(kNichtZeigen);
