@@ -28,6 +28,7 @@ public:
     QStringList fragenTitel; // the title of each question (empty: the program's name)
     QQueue<Antwort> antworten;
     QQueue<QStringList> oeffnenAntworten;
+    QQueue<int> filterAntworten; // the filter entry the user picks in the next file dialog
     QQueue<QString> speichernAntworten;
     QList<DateiWahl> dateiDialoge; // what each file dialog was opened with
     QStringList unerwartet;
