@@ -1,4 +1,6 @@
 // The commands format, format erstellen and drucken; the PDF read back with pdftotext.
+// GCC 12 warns falsely inside std::regex when sanitizers and -O2 are on.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "spieltag_bytes.h"
 
 #include "cli_lauf.h"
