@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
@@ -193,13 +194,18 @@ std::string reihentext(std::string_view daten) {
 
 // ---- spreadsheets ----
 
-std::string mappeLesen(std::string_view daten, const char* name) {
+// The workbook import into a filled table: a refusal has a text and leaves the table as it was.
+std::string mappePruefen(const fs::path& p) {
     Reihentabelle t = vorbelegt();
     const std::string vorher = tabellenText(t);
-    const Meldung m = excelImport(t, alsDatei(name, daten));
+    const Meldung m = excelImport(t, p);
     if (m && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
     if (m && m.text.empty()) return "Meldung ohne Text";
     return {};
+}
+
+std::string mappeLesen(std::string_view daten, const char* name) {
+    return mappePruefen(alsDatei(name, daten));
 }
 
 std::string xlsx(std::string_view daten) {
@@ -243,13 +249,24 @@ std::pair<std::string_view, std::string_view> xmlTeile(std::string_view daten) {
 
 namespace {
 
+// Writes a stored (uncompressed) zip container of the given parts; aborts when it cannot.
+void zipSchreiben(const fs::path& p, std::span<const std::pair<const char*, std::string_view>> teile) {
+    int fehler = 0;
+    zip_t* z = zip_open(p.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &fehler);
+    if (!z) std::abort();
+    for (const auto& [name, inhalt] : teile) {
+        zip_source_t* q = zip_source_buffer(z, inhalt.data(), inhalt.size(), 0);
+        const zip_int64_t i = q ? zip_file_add(z, name, q, ZIP_FL_OVERWRITE) : -1;
+        if (i < 0) std::abort();
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+    }
+    if (zip_close(z) != 0) std::abort();
+}
+
 // A valid .xlsx container around fuzzed sheet and shared-string parts.
 std::string xlsxXml(std::string_view daten) {
     const auto [blatt, texte] = xmlTeile(daten);
     const fs::path p = arbeitsordner() / "xml.xlsx";
-    int fehler = 0;
-    zip_t* z = zip_open(p.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &fehler);
-    if (!z) std::abort();
     const std::array<std::pair<const char*, std::string_view>, 6> teile{{
         {"[Content_Types].xml", kInhaltstypen},
         {"_rels/.rels", kWurzelBeziehungen},
@@ -258,41 +275,18 @@ std::string xlsxXml(std::string_view daten) {
         {"xl/worksheets/sheet1.xml", blatt},
         {"xl/sharedStrings.xml", texte},
     }};
-    for (const auto& [name, inhalt] : teile) {
-        zip_source_t* q = zip_source_buffer(z, inhalt.data(), inhalt.size(), 0);
-        const zip_int64_t i = q ? zip_file_add(z, name, q, ZIP_FL_OVERWRITE) : -1;
-        if (i < 0) std::abort();
-        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
-    }
-    if (zip_close(z) != 0) std::abort();
-    Reihentabelle t = vorbelegt();
-    const std::string vorher = tabellenText(t);
-    const Meldung m = excelImport(t, p);
-    if (m && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
-    return {};
+    zipSchreiben(p, teile);
+    return mappePruefen(p);
 }
 
 // content.xml of an OpenDocument spreadsheet, fuzzed inside a valid container.
 std::string odsXml(std::string_view daten) {
     const fs::path p = arbeitsordner() / "xml.ods";
-    int fehler = 0;
-    zip_t* z = zip_open(p.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &fehler);
-    if (!z) std::abort();
     constexpr std::string_view kMime = "application/vnd.oasis.opendocument.spreadsheet";
     const std::array<std::pair<const char*, std::string_view>, 2> teile{
         {{"mimetype", kMime}, {"content.xml", daten}}};
-    for (const auto& [name, inhalt] : teile) {
-        zip_source_t* q = zip_source_buffer(z, inhalt.data(), inhalt.size(), 0);
-        const zip_int64_t i = q ? zip_file_add(z, name, q, ZIP_FL_OVERWRITE) : -1;
-        if (i < 0) std::abort();
-        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
-    }
-    if (zip_close(z) != 0) std::abort();
-    Reihentabelle t = vorbelegt();
-    const std::string vorher = tabellenText(t);
-    const Meldung m = excelImport(t, p);
-    if (m && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
-    return {};
+    zipSchreiben(p, teile);
+    return mappePruefen(p);
 }
 
 // The output of the .xls helper program as the program reads it (the helper runs libfreexl in
