@@ -70,11 +70,7 @@ TFEingabeN::TFEingabeN(Kontext& kontext, QWidget* eltern)
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
     auto* aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(4, 0, 4, 4);
-    auto* pMenu = new QWidget(this);
-    pMenu->setObjectName(QStringLiteral("PMenu"));
-    auto* menuZeile = new QHBoxLayout(pMenu);
-    menuZeile->setContentsMargins(0, 0, 0, 0);
-    menuZeile->addWidget(new TFfrMenu(kontext, this, fensternamen::kFEingabeN, kHilfeKontext));
+    QWidget* pMenu = menuPanel(kontext, this, fensternamen::kFEingabeN, kHilfeKontext);
     aussen->addWidget(pMenu);
 
     m_g1 = new Reihenansicht(kontext, *m_lauf, this);

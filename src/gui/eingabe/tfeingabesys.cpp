@@ -33,11 +33,7 @@ TFEingabeSys::TFEingabeSys(Kontext& kontext, QWidget* eltern)
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
     auto* aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(5, 0, 5, 5);
-    auto* pMenu = new QWidget(this);
-    pMenu->setObjectName(QStringLiteral("PMenu"));
-    auto* menuZeile = new QHBoxLayout(pMenu);
-    menuZeile->setContentsMargins(0, 0, 0, 0);
-    menuZeile->addWidget(new TFfrMenu(kontext, this, fensternamen::kFEingabeSys, kHilfeKontext));
+    QWidget* pMenu = menuPanel(kontext, this, fensternamen::kFEingabeSys, kHilfeKontext);
     aussen->addWidget(pMenu);
     auto* hinweis =
         new QLabel(QStringLiteral("Erst das Spielsystem, dann die entsprechenden Zahlen wählen."), this);

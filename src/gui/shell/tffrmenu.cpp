@@ -112,4 +112,13 @@ void TFfrMenu::geklickt(const QString& knopfName, const QString& fensterName) {
     }
 }
 
+QWidget* menuPanel(Kontext& kontext, QWidget* halter, const QString& fensterName, int hilfeKontext) {
+    auto* panel = new QWidget(halter);
+    panel->setObjectName(QStringLiteral("PMenu"));
+    auto* zeile = new QHBoxLayout(panel);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->addWidget(new TFfrMenu(kontext, halter, fensterName, hilfeKontext));
+    return panel;
+}
+
 } // namespace remis

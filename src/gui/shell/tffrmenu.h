@@ -30,4 +30,8 @@ private:
     int m_hilfeKontext;
 };
 
+// The strip in its own panel "PMenu", as the top row of a window `halter` (the panel is a child
+// of the holder; the caller adds it to its layout).
+QWidget* menuPanel(Kontext& kontext, QWidget* halter, const QString& fensterName, int hilfeKontext);
+
 } // namespace remis
