@@ -12,6 +12,7 @@
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
 #include "pools/xlsleser.h"
+#include "printing/scheinformat.h"
 #include "settings/inidatei.h"
 #include "tickets/scheindatei.h"
 
@@ -176,6 +177,9 @@ int main(int argc, char** argv) {
                                                                   {1, 1, 0, -1, 2, "sieben"},
                                                                   {1, 2, 1, -1, 3},
                                                                   {1, 3, 7, -1, 4}}));
+    const std::string format = formatBytes(Scheinformat{});
+    roh(ziel / "scheinformat" / "leer.rmfdr", format);
+    roh(ziel / "scheinformat" / "alt.rmfdr", format.substr(0, 4416));
     roh(ziel / "xls_ausgabe" / "zellen.txt",
         xlsAusgabe({{1, 1, "Z1"}, {2, 1, "4"}, {2, 2, "2,5"}, {2, 3, "a\tb\\c\r\n"}, {4, 6, "45"}}));
 

@@ -16,6 +16,7 @@
 #include "pools/tabellenkalkulation.h"
 #include "pools/xlsformeln.h"
 #include "pools/xlsleser.h"
+#include "printing/scheinformat.h"
 #include "settings/inidatei.h"
 #include "tickets/scheindatei.h"
 
@@ -289,6 +290,16 @@ std::string odsXml(std::string_view daten) {
     return mappePruefen(p);
 }
 
+// Slip-format files (.rmfdr, both record sizes): a record read is written back and reads the same.
+std::string scheinformat(std::string_view daten) {
+    const auto f = formatAusBytes(daten, Scheinformat{}, "fuzz.rmfdr");
+    if (!f) return f.meldung().text.empty() ? "Meldung ohne Text" : "";
+    const std::string bytes = formatBytes(f->format);
+    const auto wieder = formatAusBytes(bytes, Scheinformat{}, "fuzz.rmfdr");
+    if (!wieder || formatBytes(wieder->format) != bytes) return "Format nicht verlustfrei";
+    return {};
+}
+
 // The output of the .xls helper program as the program reads it (the helper runs libfreexl in
 // its own process; this parser runs in the program).
 std::string xlsAusgabeZiel(std::string_view daten) {
@@ -457,6 +468,7 @@ constexpr Ziel kZiele[] = {
     {"einstellungen", einstellungen},
     {"seitentext", seitentext},
     {"zuordnung", zuordnung},
+    {"scheinformat", scheinformat},
     {"cli", cli},
 };
 
