@@ -9,6 +9,7 @@
 #include "state/programmzustand.h"
 #include "testdialoge.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QImage>
@@ -217,6 +218,32 @@ private slots:
         QCOMPARE(u.fenster.fenster(QStringLiteral("FEingabeN")), n);
         QVERIFY(u.fenster.verfuegbar(QStringLiteral("FEingabeSys")));
         delete n;
+    }
+
+    // The main window's "Datei" menu opens both entry windows.
+    void hauptmenue() {
+        TestUmgebung u;
+        u.zustand->ordner().anlegen();
+        fensterAnmelden(*u.kontext);
+        QWidget* haupt = u.fenster.holen(QStringLiteral("FMain"));
+        QVERIFY(haupt);
+        const struct {
+            const char* eintrag;
+            const char* fenster;
+        } faelle[] = {{"Neuen Normalschein eingeben...", "FEingabeN"},
+                      {"Neuen Systemschein eingeben...", "FEingabeSys"}};
+        for (const auto& f : faelle) {
+            QAction* a = nullptr;
+            for (QAction* x : haupt->findChildren<QAction*>())
+                if (x->text() == QString::fromUtf8(f.eintrag)) a = x;
+            QVERIFY2(a && a->isEnabled(), f.eintrag);
+            a->trigger();
+            QWidget* w = u.fenster.fenster(QString::fromLatin1(f.fenster));
+            QVERIFY2(w && w->isVisible(), f.fenster);
+            w->hide();
+        }
+        for (const char* name : {"FEingabeN", "FEingabeSys", "FMain"})
+            delete u.fenster.fenster(QString::fromLatin1(name));
     }
 
 private:
