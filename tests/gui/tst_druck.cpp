@@ -251,7 +251,7 @@ private:
         d.close();
         m_umgebung->dialoge.oeffnenAntworten.enqueue({schein});
         klicken("BOpen2");
-        QCOMPARE(text("EEnde"), QStringLiteral("23"));
+        QTRY_COMPARE(text("EEnde"), QStringLiteral("23"));
         QCOMPARE(label("LDatei2"), QStringLiteral("r.n45"));
     }
     QPushButton* knopf(const char* name) { return m_fenster->findChild<QPushButton*>(QLatin1String(name)); }

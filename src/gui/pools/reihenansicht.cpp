@@ -160,15 +160,24 @@ void Reihenansicht::lesen(const QString& pfad, std::function<Meldung(Reihentabel
 }
 
 void Reihenansicht::scheinOeffnen() {
+    scheinLesen(true);
+}
+
+void Reihenansicht::normalscheinOeffnen() {
+    scheinLesen(false);
+}
+
+void Reihenansicht::scheinLesen(bool beide) {
     Dialoge::DateiWahl wahl = dateiWahlIn(
         m_kontext.zustand.ordner().spielscheine(), m_titel.scheinOeffnen,
-        QStringLiteral("Normal-Schein|*.n45|System-Schein|*.s45|Spielschein-Dateien|*.n45; *.s45"),
+        beide ? QStringLiteral("Normal-Schein|*.n45|System-Schein|*.s45|Spielschein-Dateien|*.n45; *.s45")
+              : QStringLiteral("Normalschein|*.n45"),
         QStringLiteral("n45"));
-    wahl.filterIndex = 3;
+    wahl.filterIndex = beide ? 3 : 1;
     const QStringList gewaehlt = m_kontext.dialoge.dateienOeffnen(window(), wahl, false);
     if (gewaehlt.isEmpty()) return;
     const fs::path p = pfadVon(gewaehlt.front());
-    const bool system = gewaehlt.front().endsWith(QStringLiteral(".s45"), Qt::CaseInsensitive);
+    const bool system = beide && gewaehlt.front().endsWith(QStringLiteral(".s45"), Qt::CaseInsensitive);
     lesen(gewaehlt.front(), [p, system](Reihentabelle& t, int& n) {
         auto e = system ? systemscheinInTabelleLesen(t, p) : spielscheinLesen(t, p);
         if (e.ok()) n = *e;

@@ -86,6 +86,8 @@ public:
     void setzeDialogtitel(Dialogtitel titel) { m_titel = std::move(titel); }
 
     void scheinOeffnen();
+    // The dialog offers normal tickets only (the print run).
+    void normalscheinOeffnen();
     void textOeffnen();
     void excelOeffnen();
     void alsScheinSpeichern();
@@ -108,6 +110,7 @@ signals:
 private:
     void lesen(const QString& pfad, std::function<Meldung(Reihentabelle&, int&)> leser);
     void reihenZeigen(qint64 n);
+    void scheinLesen(bool auchSystemscheine);
 
     Kontext& m_kontext;
     Hintergrundlauf& m_lauf;

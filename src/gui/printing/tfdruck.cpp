@@ -1,11 +1,10 @@
 #include "printing/tfdruck.h"
 
+#include "printing/druckseite.h"
 #include "printing/zifferndelegat.h"
 
 #include "dialoge.h"
 #include "drucker.h"
-#include "pools/reihenansicht.h"
-#include "pools/reihendateien.h"
 #include "pools/tastenfilter.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
@@ -14,7 +13,6 @@
 #include "shell/kontext.h"
 #include "state/programmzustand.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,7 +29,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
-#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -50,15 +47,6 @@ QPushButton* knopf(const char* name, const QString& text, QWidget* eltern) {
     auto* b = new QPushButton(text, eltern);
     b->setObjectName(QLatin1String(name));
     return b;
-}
-
-QLineEdit* feld(const QString& name, int stellen, QObject* tasten, QWidget* eltern) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(name);
-    e->setMaxLength(stellen);
-    e->installEventFilter(tasten);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(stellen + 2, QLatin1Char('0'))));
-    return e;
 }
 
 QButtonGroup* gruppe(const char* name, const QString& titel, const QStringList& punkte, QGridLayout* ziel,
@@ -101,7 +89,11 @@ TFDruck::TFDruck(Kontext& kontext, Drucker* drucker, QWidget* eltern)
     auto* inhalt = new QWidget(rollen);
     auto* seiten = new QHBoxLayout(inhalt);
     seiten->addWidget(formatSeite(), 3);
-    seiten->addWidget(druckSeite(), 1);
+    m_druck = new Druckseite(kontext, *m_drucker,
+                             {[this]() -> const Scheinformat* { return m_format ? &*m_format : nullptr; },
+                              [this] { return m_eingabe.felder(); }, [this] { return druckwerte(); }},
+                             inhalt);
+    seiten->addWidget(m_druck, 1);
     rollen->setWidget(inhalt);
     rahmen->addWidget(rollen);
     insFenster();
@@ -181,8 +173,8 @@ QWidget* TFDruck::formatSeite() {
 
     // Distances, slip number, correction.
     auto* werte = new QGridLayout;
-    m_b = feld(QStringLiteral("eAbstandh"), 3, tasten, seite);
-    m_c = feld(QStringLiteral("eAbstandv"), 3, tasten, seite);
+    m_b = ziffernfeld(QStringLiteral("eAbstandh"), 3, tasten, seite);
+    m_c = ziffernfeld(QStringLiteral("eAbstandv"), 3, tasten, seite);
     werte->addWidget(new QLabel(QStringLiteral("B (horizontal):"), seite), 0, 0);
     werte->addWidget(m_b, 0, 1);
     werte->addWidget(new QLabel(QStringLiteral("C (vertikal):"), seite), 1, 0);
@@ -192,9 +184,9 @@ QWidget* TFDruck::formatSeite() {
     m_cbNr = new QCheckBox(QStringLiteral("Nr. drucken"), nummer);
     m_cbNr->setObjectName(QStringLiteral("cbNr"));
     m_cbNr->setChecked(true);
-    m_nrX = feld(QStringLiteral("ENrx"), 5, tasten, nummer);
-    m_nrY = feld(QStringLiteral("ENry"), 5, tasten, nummer);
-    m_nr = feld(QStringLiteral("ENr"), 5, tasten, nummer);
+    m_nrX = ziffernfeld(QStringLiteral("ENrx"), 5, tasten, nummer);
+    m_nrY = ziffernfeld(QStringLiteral("ENry"), 5, tasten, nummer);
+    m_nr = ziffernfeld(QStringLiteral("ENr"), 5, tasten, nummer);
     m_nr->setText(QStringLiteral("1"));
     nl->addWidget(m_cbNr, 0, 0, 1, 2);
     nl->addWidget(new QLabel(QStringLiteral("x:"), nummer), 1, 0);
@@ -205,8 +197,8 @@ QWidget* TFDruck::formatSeite() {
     nl->addWidget(m_nr, 3, 1);
     auto* korrektur = new QGroupBox(QStringLiteral("Ausdruck-Korrektur in 0,1 mm"), seite);
     auto* kl = new QGridLayout(korrektur);
-    m_hori = feld(QStringLiteral("Ehori"), 5, minus, korrektur);
-    m_vert = feld(QStringLiteral("Evert"), 5, minus, korrektur);
+    m_hori = ziffernfeld(QStringLiteral("Ehori"), 5, minus, korrektur);
+    m_vert = ziffernfeld(QStringLiteral("Evert"), 5, minus, korrektur);
     kl->addWidget(new QLabel(QStringLiteral("horizontal:"), korrektur), 0, 0);
     kl->addWidget(m_hori, 0, 1);
     kl->addWidget(new QLabel(QStringLiteral("vertikal:"), korrektur), 1, 0);
@@ -226,7 +218,8 @@ QWidget* TFDruck::formatSeite() {
             new QLabel(QString::fromLatin1(kZusatzspiele[static_cast<std::size_t>(g1 - 1)]), zusatz), g1, 0);
         const std::array<const char*, 4> endung{"11", "12", "21", "22"};
         for (std::size_t i = 0; i < 4; ++i) {
-            auto* e = feld(QStringLiteral("EZus%1").arg(g1) + QLatin1String(endung[i]), 4, tasten, zusatz);
+            auto* e =
+                ziffernfeld(QStringLiteral("EZus%1").arg(g1) + QLatin1String(endung[i]), 4, tasten, zusatz);
             m_zusatz[static_cast<std::size_t>(g1 - 1)][i] = e;
             zl->addWidget(e, g1, static_cast<int>(i) + 1);
         }
@@ -282,57 +275,6 @@ QWidget* TFDruck::formatSeite() {
     return seite;
 }
 
-QWidget* TFDruck::druckSeite() {
-    auto* seite = new QWidget(this);
-    auto* l = new QVBoxLayout(seite);
-    auto* tasten = new Tastenfilter(m_kontext.dialoge, {}, this);
-    m_reihen = new Reihenmodell(this);
-    m_gReihen = new QTableView(seite);
-    m_gReihen->setObjectName(QStringLiteral("GReihen"));
-    m_gReihen->setModel(m_reihen);
-    m_gReihen->verticalHeader()->hide();
-    m_gReihen->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    l->addWidget(m_gReihen, 1);
-    auto* oeffnen = knopf("BOpen2", QStringLiteral("Spielschein ö&ffnen..."), seite);
-    m_datei2 = new QLabel(seite);
-    m_datei2->setObjectName(QStringLiteral("LDatei2"));
-    l->addWidget(oeffnen);
-    l->addWidget(m_datei2);
-    auto* bereich = new QGridLayout;
-    m_start = feld(QStringLiteral("EStart"), 4, tasten, seite);
-    m_start->setText(QStringLiteral("1"));
-    m_ende = feld(QStringLiteral("EEnde"), 4, tasten, seite);
-    m_anzahl = new QLabel(seite);
-    m_anzahl->setObjectName(QStringLiteral("LAnzTs"));
-    bereich->addWidget(new QLabel(QStringLiteral("Ausdruck ab Tippreihe:"), seite), 0, 0);
-    bereich->addWidget(m_start, 0, 1);
-    bereich->addWidget(new QLabel(QStringLiteral("bis Tippreihe:"), seite), 1, 0);
-    bereich->addWidget(m_ende, 1, 1);
-    bereich->addWidget(new QLabel(QStringLiteral("Benötigte Tippscheine:"), seite), 2, 0);
-    bereich->addWidget(m_anzahl, 2, 1);
-    l->addLayout(bereich);
-    m_fragen = new QCheckBox(QStringLiteral("Fragen, ob Ausdruck korrekt"), seite);
-    m_fragen->setObjectName(QStringLiteral("cbFragen"));
-    m_fragen->setChecked(true);
-    l->addWidget(m_fragen);
-    m_ausdruck = knopf("BAusdruck", QStringLiteral("Drucken starten"), seite);
-    m_stop = knopf("BStop", QStringLiteral("Drucken stoppen"), seite);
-    m_stop->setEnabled(false);
-    auto* vorschau = knopf("BVorschau", QStringLiteral("Vorschau..."), seite);
-    auto* pdf = knopf("BPdf", QStringLiteral("Als PDF speichern..."), seite);
-    auto* hilfe = knopf("BHilfe3", QStringLiteral("Hilfe Druck"), seite);
-    connect(hilfe, &QPushButton::clicked, this, [this] { hilfeZeigen(m_kontext, 1180); });
-    for (QPushButton* b : {m_ausdruck, m_stop, vorschau, pdf, hilfe}) l->addWidget(b);
-    connect(oeffnen, &QPushButton::clicked, this, &TFDruck::reihenOeffnen);
-    connect(m_start, &QLineEdit::textChanged, this, &TFDruck::scheineAnzeigen);
-    connect(m_ende, &QLineEdit::textChanged, this, &TFDruck::scheineAnzeigen);
-    connect(m_ausdruck, &QPushButton::clicked, this, &TFDruck::druckenStarten);
-    connect(m_stop, &QPushButton::clicked, this, &TFDruck::druckenStoppen);
-    connect(vorschau, &QPushButton::clicked, this, &TFDruck::vorschau);
-    connect(pdf, &QPushButton::clicked, this, &TFDruck::alsPdf);
-    return seite;
-}
-
 void TFDruck::ausFenster() {
     for (std::size_t f = 0; f < kFelderHoechstens; ++f)
         for (int r = 1; r <= 9; ++r) {
@@ -383,7 +325,7 @@ void TFDruck::insFenster() {
 void TFDruck::sichtbarkeit() {
     for (int f = 0; f < kFelderHoechstens; ++f)
         m_rahmen[static_cast<std::size_t>(f)]->setVisible(f < m_eingabe.felder());
-    scheineAnzeigen();
+    m_druck->scheineAnzeigen();
 }
 
 // Runs an editor operation; a question is asked and, on "Ja", the operation runs again sure.
@@ -479,30 +421,6 @@ void TFDruck::formatOeffnen() {
     }
 }
 
-void TFDruck::reihenOeffnen() {
-    Dialoge::DateiWahl wahl =
-        dateiWahlIn(m_kontext.zustand.ordner().spielscheine(), QStringLiteral("Spielschein-Datei einlesen"),
-                    QStringLiteral("Normalschein|*.n45"), QStringLiteral("n45"));
-    const QStringList pfade = m_kontext.dialoge.dateienOeffnen(this, wahl, false);
-    if (pfade.isEmpty()) return;
-    Reihentabelle t;
-    const auto n = spielscheinLesen(t, pfade.front().toStdString());
-    if (!n) {
-        m_kontext.dialoge.zeigen(this, n.meldung());
-        return;
-    }
-    m_reihen->ersetzen(std::move(t));
-    m_ende->setText(QString::number(*n));
-    m_datei2->setText(QFileInfo(pfade.front()).fileName());
-    scheineAnzeigen();
-}
-
-void TFDruck::scheineAnzeigen() {
-    const int felder = m_format ? m_format->felder() : m_eingabe.felder();
-    const auto n = benoetigteScheine(s(m_start->text()), s(m_ende->text()), felder);
-    m_anzahl->setText(n ? QString::number(*n) : QString());
-}
-
 Druckwerte TFDruck::druckwerte() const {
     Druckwerte w;
     w.korrekturH = s(m_hori->text());
@@ -518,75 +436,6 @@ Druckwerte TFDruck::druckwerte() const {
     return w;
 }
 
-std::optional<Druckauftrag> TFDruck::planen() {
-    std::string start = s(m_start->text()), ende = s(m_ende->text());
-    auto a = druckPlanen(m_reihen->tabelle(), start, ende, m_format ? &*m_format : nullptr, druckwerte());
-    if (!a) {
-        m_kontext.dialoge.zeigen(this, a.meldung());
-        return std::nullopt;
-    }
-    m_start->setText(q(start));
-    m_ende->setText(q(ende));
-    return std::move(*a);
-}
-
-void TFDruck::druckenStarten() {
-    if (!m_reihen->tabelle().zahl(1, 1)) {
-        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Information,
-                                  QStringLiteral("Es gibt nichts zu drucken, ich breche ab."));
-        return;
-    }
-    if (!m_drucker->einrichten(this)) return;
-    auto auftrag = planen();
-    if (!auftrag) return;
-    if (m_drucker->inDatei()) {
-        m_drucker->alleDrucken(auftrag->scheine);
-        return;
-    }
-    m_abbruch = false;
-    m_stop->setEnabled(true);
-    m_ausdruck->setEnabled(false);
-    Druckablauf lauf(std::move(*auftrag), m_fragen->isChecked());
-    while (const Scheinseite* schein = lauf.naechsterSchein()) {
-        m_drucker->drucken(*schein);
-        lauf.gedruckt();
-        QApplication::processEvents();
-        if (lauf.wartetAufAntwort()) {
-            const auto a = m_kontext.dialoge.frage(this, q(druckFrage()), true);
-            lauf.antworten(a == Dialoge::Antwort::Ja     ? Antwort::Ja
-                           : a == Dialoge::Antwort::Nein ? Antwort::Nein
-                                                         : Antwort::Abbrechen);
-            QApplication::processEvents();
-        }
-        if (m_abbruch) lauf.stoppen();
-    }
-    m_stop->setEnabled(false);
-    m_ausdruck->setEnabled(true);
-}
-
-void TFDruck::druckenStoppen() {
-    if (m_kontext.dialoge.frage(this, QString::fromUtf8(kStoppFrage), true) != Dialoge::Antwort::Ja) return;
-    m_abbruch = true;
-    m_stop->setEnabled(false);
-}
-
-void TFDruck::vorschau() {
-    if (auto a = planen()) m_drucker->vorschau(this, a->scheine);
-}
-
-void TFDruck::alsPdf() {
-    auto a = planen();
-    if (!a) return;
-    Dialoge::DateiWahl wahl =
-        dateiWahlIn(m_kontext.zustand.ordner().spielscheine(), QStringLiteral("Als PDF speichern"),
-                    QStringLiteral("PDF|*.pdf"), QStringLiteral("pdf"));
-    const QString pfad = m_kontext.dialoge.dateiSpeichern(this, wahl);
-    if (pfad.isEmpty()) return;
-    if (!m_drucker->alsPdf(pfad, a->scheine))
-        m_kontext.dialoge.meldung(this, Dialoge::Symbol::Fehler,
-                                  QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(pfad));
-}
-
 void TFDruck::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (m_gezeigt) return;
@@ -598,7 +447,7 @@ void TFDruck::showEvent(QShowEvent* e) {
         for (int g = 1; g <= 4; ++g)
             m_zusatzJa[static_cast<std::size_t>(g - 1)]->setChecked(ini.lesen(kDruckZusatz, g));
         m_cbNr->setChecked(ini.lesen(kDruckScheinNr));
-        m_fragen->setChecked(ini.lesen(kDruckFragen));
+        m_druck->setzeFragen(ini.lesen(kDruckFragen));
         const QString pfad = q(ini.lesen(kDruckFormatdatei));
         if (!pfad.isEmpty() && QFileInfo::exists(pfad)) formatLesen(pfad);
         ausFenster();
@@ -615,7 +464,7 @@ void TFDruck::einstellungenSchreiben() {
     IniDatei ini = m_kontext.zustand.einstellungen();
     std::vector<IniDatei::Wert> werte{IniDatei::eintrag(kDruckReihen, m_eingabe.feldreihen()),
                                       IniDatei::eintrag(kDruckScheinNr, m_cbNr->isChecked()),
-                                      IniDatei::eintrag(kDruckFragen, m_fragen->isChecked())};
+                                      IniDatei::eintrag(kDruckFragen, m_druck->fragen())};
     for (int g = 1; g <= 4; ++g)
         werte.push_back(
             IniDatei::eintrag(kDruckZusatz, g, m_zusatzJa[static_cast<std::size_t>(g - 1)]->isChecked()));

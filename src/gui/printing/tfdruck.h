@@ -1,6 +1,6 @@
 // The slip-printing window: left the slip layout (arrangement, field tables, distances, slip
 // number, additional games, correction; completion, save and open), right the print run over
-// the rows of a normal ticket (range, slips needed, questions, stop, preview and PDF).
+// the rows of a normal ticket (the part `Druckseite`).
 // The entries live in a core `Formateingabe`; the window copies its controls into it before
 // each operation and shows it again after.
 #pragma once
@@ -21,14 +21,13 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 class QTableWidget;
 
 namespace remis {
 
 struct Kontext;
 class Drucker;
-class Reihenmodell;
+class Druckseite;
 
 class TFDruck : public QWidget {
     Q_OBJECT
@@ -47,12 +46,6 @@ public:
     void rueckgaengig();
     void formatSpeichern();
     void formatOeffnen();
-    // Right half.
-    void reihenOeffnen();
-    void druckenStarten();
-    void druckenStoppen();
-    void vorschau();
-    void alsPdf();
 
 signals:
     // The detail table changed (extraction, opening a format).
@@ -64,13 +57,10 @@ protected:
 
 private:
     QWidget* formatSeite();
-    QWidget* druckSeite();
     void ausFenster();
     void insFenster();
     void sichtbarkeit();
     void formatLesen(const QString& pfad);
-    void scheineAnzeigen();
-    std::optional<Druckauftrag> planen();
     Druckwerte druckwerte() const;
     void einstellungenSchreiben();
 
@@ -80,7 +70,6 @@ private:
     Formateingabe m_eingabe;
     std::optional<Scheinformat> m_format;
     bool m_gezeigt = false;
-    bool m_abbruch = false;
 
     QButtonGroup *m_rg1, *m_rg2, *m_rg3;
     std::array<QGroupBox*, kFelderHoechstens> m_rahmen{};
@@ -89,12 +78,9 @@ private:
     std::array<std::array<QLineEdit*, 4>, 4> m_zusatz{};
     std::array<QCheckBox*, 4> m_zusatzJa{};
     QCheckBox* m_cbNr;
-    QPushButton *m_extrahieren, *m_undo, *m_stop, *m_ausdruck;
-    QLabel *m_datei, *m_datei2, *m_anzahl;
-    Reihenmodell* m_reihen;
-    QTableView* m_gReihen;
-    QLineEdit *m_start, *m_ende;
-    QCheckBox* m_fragen;
+    QPushButton *m_extrahieren, *m_undo;
+    QLabel* m_datei;
+    Druckseite* m_druck;
 };
 
 } // namespace remis

@@ -1,11 +1,21 @@
-// The cell editor of the position tables of the slip-printing windows: digits only (with the
-// beep of the key filter), at most five characters.
+// Digit entry of the slip-printing windows: the cell editor of the position tables (digits only,
+// with the beep of the key filter, at most five characters) and the single-line digit field.
 #pragma once
 
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
 namespace remis {
+
+// A named digit field of `stellen` places whose keys pass the key filter `tasten`.
+inline QLineEdit* ziffernfeld(const QString& name, int stellen, QObject* tasten, QWidget* eltern) {
+    auto* e = new QLineEdit(eltern);
+    e->setObjectName(name);
+    e->setMaxLength(stellen);
+    e->installEventFilter(tasten);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(stellen + 2, QLatin1Char('0'))));
+    return e;
+}
 
 // Cell editors of the position tables take digits only, like the tables themselves.
 class ZiffernDelegat : public QStyledItemDelegate {
