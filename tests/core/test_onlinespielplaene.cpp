@@ -31,7 +31,8 @@ TEST(Onlinespielplaene, SamstageBisZurNaechstenWoche) {
         {zuTageszahl(2024, 3, 14, 20, 0), 107, zuTageszahl(2024, 3, 23)}, // Thursday
         {zuTageszahl(2024, 3, 16, 9, 0), 107, zuTageszahl(2024, 3, 23)},  // Saturday itself
         {zuTageszahl(2024, 3, 17), 108, zuTageszahl(2024, 3, 30)},        // Sunday
-        {zuTageszahl(2022, 3, 1), 2, zuTageszahl(2022, 3, 12) + 7},       {zuTageszahl(2021, 1, 1), 0, 0},
+        {zuTageszahl(2022, 3, 1), 1, zuTageszahl(2022, 3, 12)},           // S + 7 is the first Saturday
+        {zuTageszahl(2021, 1, 1), 0, 0},
     };
     for (const Fall& f : faelle) {
         const auto tage = onlineSamstage(f.heute);
@@ -144,7 +145,8 @@ TEST_F(Online, BefehlListetUndLaedt) {
     EXPECT_EQ(j["verfuegbar"], (std::vector<std::string>{"09.03.2024", "16.03.2024"}));
     const fs::path datei = fs::path(dir) / "09032024.sp45";
     EXPECT_EQ(testbytes::lesen(datei.string()), veroeffentlicht(kTag));
-    const auto gets = std::count_if(server.anfragen().begin(), server.anfragen().end(),
+    const auto anfragen = server.anfragen();
+    const auto gets = std::count_if(anfragen.begin(), anfragen.end(),
                                     [](const std::string& a) { return a.rfind("GET ", 0) == 0; });
     EXPECT_EQ(gets, 1);
 

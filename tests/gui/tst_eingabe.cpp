@@ -325,7 +325,8 @@ private slots:
             online->addItem(fehlt);
             online->setCurrentText(fehlt);
             QTest::mouseClick(laden, Qt::LeftButton);
-            QTRY_COMPARE(m_u->dialoge.nimmMeldungen(), QStringList{gescheitert});
+            QTRY_VERIFY(!m_u->dialoge.meldungen.isEmpty());
+            QCOMPARE(m_u->dialoge.nimmMeldungen(), QStringList{gescheitert});
         }
         QVERIFY(!std::filesystem::exists(m_u->zustand->ordner().spielplaene() / "02032024.sp45"));
         QVERIFY(!m_u->zustand->spieltag().SpielplanGeladen());
@@ -333,7 +334,8 @@ private slots:
         online->addItem("09.03.2024");
         online->setCurrentText("09.03.2024");
         QTest::mouseClick(laden, Qt::LeftButton);
-        QTRY_COMPARE(m_u->dialoge.nimmMeldungen(), QStringList{gespeichert});
+        QTRY_VERIFY(!m_u->dialoge.meldungen.isEmpty());
+        QCOMPARE(m_u->dialoge.nimmMeldungen(), QStringList{gespeichert});
         QCOMPARE(server.anzahl("GET"), 3);
         QCOMPARE(server.anzahl("HEAD"), 0);
         QCOMPARE(QByteArray::fromStdString(testbytes(ziel)), neu);
@@ -357,7 +359,8 @@ private slots:
                  QByteArray::fromStdString(spielplanBytes(anders)));
         m_u->dialoge.antworten.enqueue(Dialoge::Antwort::Ja);
         QTest::mouseClick(laden, Qt::LeftButton);
-        QTRY_COMPARE(m_u->dialoge.nimmMeldungen(), QStringList{gespeichert});
+        QTRY_VERIFY(!m_u->dialoge.meldungen.isEmpty());
+        QCOMPARE(m_u->dialoge.nimmMeldungen(), QStringList{gespeichert});
         QCOMPARE(QByteArray::fromStdString(testbytes(ziel)), neu);
 
         m_u->desktop.verbunden = false;

@@ -72,7 +72,8 @@ private slots:
             server.setze(pfad, s);
             QTest::mouseClick(knopf, Qt::LeftButton);
             QVERIFY(!knopf->isEnabled());
-            QTRY_COMPARE(m_u->dialoge.nimmMeldungen(), QStringList{gescheitert});
+            QTRY_VERIFY(!m_u->dialoge.meldungen.isEmpty());
+            QCOMPARE(m_u->dialoge.nimmMeldungen(), QStringList{gescheitert});
             QVERIFY(knopf->isEnabled());
             QCOMPARE(lesen("MeineSeine.dat"), QByteArray(82, 'a'));
             QVERIFY(!QFile::exists(datei("meineseine.bak")));
@@ -80,10 +81,10 @@ private slots:
 
         server.setze(pfad, Lokalserver::Seite{200, QByteArray(164, 'n'), "application/octet-stream"});
         QTest::mouseClick(knopf, Qt::LeftButton);
-        QTRY_COMPARE(
-            m_u->dialoge.nimmMeldungen(),
-            QStringList{"Der Download war erfolgreich. Die vorhandene Datei wurde nicht überschrieben, "
-                        "sie wurde in \"meineseine.bak\" umbenannt."});
+        QTRY_VERIFY(!m_u->dialoge.meldungen.isEmpty());
+        QCOMPARE(m_u->dialoge.nimmMeldungen(),
+                 QStringList{"Der Download war erfolgreich. Die vorhandene Datei wurde nicht überschrieben, "
+                             "sie wurde in \"meineseine.bak\" umbenannt."});
         QCOMPARE(lesen("meineseine.dat"), QByteArray(164, 'n'));
         QCOMPARE(lesen("meineseine.bak"), QByteArray(82, 'a'));
         QCOMPARE(server.anzahl("GET"), 3);
