@@ -56,7 +56,10 @@ void CurlZugang::holen(const HttpAnfrage& anfrage, Fertig fertig) {
         curl_slist_append(curl_slist_append(nullptr, "Cache-Control: no-cache"), "Pragma: no-cache"));
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, anfrage.adresse.c_str());
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    if (anfrage.nurKopf)
+        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    else
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(c, CURLOPT_USERAGENT, kAgent);
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, kopf.get());
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(anfrage.zeitlimitMs));

@@ -1,16 +1,20 @@
 // remisfuchs-cli spielplan: the fixture-list window's table without a window. "import" reads a
 // pasted text as "Daten auslesen" does and builds the record as "Spieltag speichern..." does;
-// "zeigen" shows a fixture-list file as the window's table.
+// "zeigen" shows a fixture-list file as the window's table; "online" asks the download server which
+// fixture lists it holds and fetches one, as "Prüfen [dauert]" and "Herunter- laden" do.
 #include "befehle.h"
 #include "befehlszeile.h"
+#include "curlzugang.h"
 #include "json.h"
 #include "spieltag_optionen.h"
 
 #include "common/dateien.h"
 #include "common/datumzeit.h"
 #include "common/lesegrenzen.h"
+#include "fixtures/onlinespielplaene.h"
 #include "fixtures/spielplaneingabe.h"
 #include "matchday/spielplan.h"
+#include "settings/adressen.h"
 
 #include <charconv>
 
@@ -55,18 +59,6 @@ std::optional<Zellaenderung> zelleLesen(const std::string& w) {
     return z;
 }
 
-// "TT.MM.JJJJ" as a day count.
-std::optional<double> datumLesen(const std::string& w) {
-    int t = 0, m = 0, j = 0;
-    if (w.size() != 10 || w[2] != '.' || w[5] != '.') return std::nullopt;
-    const auto zahl = [&w](std::size_t von, std::size_t n, int& wert) {
-        const auto [ende, e] = std::from_chars(w.data() + von, w.data() + von + n, wert);
-        return e == std::errc{} && ende == w.data() + von + n;
-    };
-    if (!zahl(0, 2, t) || !zahl(3, 2, m) || !zahl(6, 4, j) || !gueltigesDatum(j, m, t)) return std::nullopt;
-    return zuTageszahl(j, m, t);
-}
-
 // Kick-off text of the match day, empty for a postponed match or without kick-off information.
 std::string anstoss(double a) {
     return a > 0 && a != kAnpfiffUnbekannt ? anstossText(a) : std::string{};
@@ -89,7 +81,7 @@ int importieren(const Argumente& args, std::ostream& out, std::ostream& err) {
     app.add_option_function<std::string>(
            "--erster-tag",
            [&ersterTag](const std::string& w) {
-               ersterTag = datumLesen(w);
+               ersterTag = tagesdatumLesen(w);
                if (!ersterTag)
                    throw Eingabefehler("Ungültiger Wert \"" + w +
                                        "\" für --erster-tag. Erwartet: TT.MM.JJJJ.");
@@ -205,9 +197,85 @@ int zeigen(const Argumente& args, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+int online(const Argumente& args, std::ostream& out, std::ostream& err) {
+    Befehlszeile zeile(
+        "Fragt wie \"Prüfen [dauert]\" den Download-Server, welche Spielpläne online verfügbar sind, "
+        "und lädt mit --laden einen davon wie \"Herunter- laden\".",
+        "Aufruf: remisfuchs-cli spielplan online --basis ADRESSE [--jetzt JJJJ-MM-TTTHH:MM] "
+        "[--laden TT.MM.JJJJ --ordner DIR] [--json]");
+    CLI::App& app = zeile.app();
+    std::string basis, ordner;
+    std::optional<double> jetzt, laden;
+    bool json = false;
+    app.add_option("--basis", basis, "die Adresse des Download-Servers (http:// oder https://)")
+        ->type_name("ADRESSE");
+    JetztAnmelden(zeile, jetzt);
+    app.add_option_function<std::string>(
+           "--laden",
+           [&laden](const std::string& w) {
+               laden = tagesdatumLesen(w);
+               if (!laden)
+                   throw Eingabefehler("Ungültiger Wert \"" + w + "\" für --laden. Erwartet: TT.MM.JJJJ.");
+           },
+           "den Spielplan dieses Spieltags herunterladen")
+        ->type_name("TT.MM.JJJJ")
+        ->trigger_on_parse();
+    app.add_option("--ordner", ordner, "der Spielplan-Ordner für --laden (wird angelegt)")->type_name("DIR");
+    app.add_flag("--json", json, "als JSON ausgeben");
+    if (const auto status = zeile.parsen(args, out, err)) return *status;
+    if (basis.empty() || laden.has_value() != !ordner.empty()) return zeile.aufrufFehler(err);
+    if (adressHost(basis).empty())
+        return fehler(err, "Ungültiger Wert \"" + basis +
+                               "\" für --basis. Erwartet: eine Adresse mit http:// oder https://.");
+
+    CurlZugang http;
+    Onlinepruefung pruefung(basis, Laufuhr(jetzt).jetzt());
+    while (const auto i = pruefung.naechste())
+        http.holen(pruefung.anfrage(*i), [&pruefung, i](HttpAntwort a) { pruefung.antwort(*i, a); });
+
+    std::string geladen;
+    if (laden) {
+        Downloadziel ziel = onlineSpielplanZiel(ordner, *laden);
+        HttpAnfrage anfrage;
+        anfrage.adresse = onlineSpielplanAdresse(basis, *laden);
+        anfrage.hoechstens = ziel.hoechstens;
+        HttpAntwort antwort;
+        http.holen(anfrage, [&antwort](HttpAntwort a) { antwort = std::move(a); });
+        if (const Meldung m = downloadPruefen(antwort, ziel))
+            return fehler(err, std::string(kDownloadGescheitert) + "\r" + m.text);
+        const std::string name = ziel.datei.filename().string();
+        switch (vorhandeneDatei(ziel, antwort.koerper)) {
+        case Vorhanden::Anders:
+            return fehler(err, "Die Datei \"" + name +
+                                   "\" gibt es schon im Spielplan-Ordner; sie bleibt, wie sie ist.");
+        case Vorhanden::Gleich:
+            break;
+        case Vorhanden::Nichts:
+            if (const Meldung m = downloadUebernehmen(antwort, ziel))
+                return fehler(err, std::string(kDownloadGescheitert) + "\r" + m.text);
+            break;
+        }
+        geladen = ziel.datei.string();
+    }
+
+    if (json) {
+        Json j;
+        j["gefragt"] = pruefung.anzahl();
+        j["verfuegbar"] = pruefung.verfuegbar();
+        if (laden) j["geladen"] = geladen;
+        ausgeben(out, j);
+    } else {
+        out << "Gefragt: " << pruefung.anzahl() << " Spieltage\n";
+        for (const std::string& t : pruefung.verfuegbar()) out << t << '\n';
+        if (laden) out << "Gespeichert: " << geladen << '\n';
+    }
+    return 0;
+}
+
 const Unterbefehl kUnterbefehle[] = {
     {"import", importieren, "eingefügten Spielplan-Text auslesen und als Spieltag speichern"},
     {"zeigen", zeigen, "Spielplan-Datei als Tabelle zeigen"},
+    {"online", online, "online verfügbare Spielpläne prüfen und einen herunterladen"},
 };
 
 } // namespace
@@ -215,7 +283,7 @@ const Unterbefehl kUnterbefehle[] = {
 int befehlSpielplan(const Argumente& args, std::ostream& out, std::ostream& err) {
     return unterbefehlAusfuehren(
         kUnterbefehle, "Spielpläne. Jeder Unterbefehl zeigt mit --help seine Optionen.",
-        "Aufruf: remisfuchs-cli spielplan import|zeigen ... (siehe docs/cli.md)", args, out, err);
+        "Aufruf: remisfuchs-cli spielplan import|zeigen|online ... (siehe docs/cli.md)", args, out, err);
 }
 
 } // namespace remis::cli

@@ -4,11 +4,24 @@
 #include <QDir>
 #include <QNetworkInformation>
 #include <QProcess>
+#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
 
 namespace remis {
+
+SystemDesktop::SystemDesktop() = default;
+SystemDesktop::~SystemDesktop() = default;
+
+void SystemDesktop::tonSpielen() {
+    if (!m_ton) {
+        m_ton = std::make_unique<QSoundEffect>();
+        m_ton->setSource(QUrl(QStringLiteral("qrc:/ton/treffer.wav")));
+    }
+    // Asynchronous: play() returns at once (a sound still loading starts when it is loaded).
+    m_ton->play();
+}
 
 bool SystemDesktop::oeffnen(const QString& pfadOderUrl) {
     const QUrl url =

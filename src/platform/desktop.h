@@ -1,13 +1,17 @@
 // The desktop seam: everything the program asks of the desktop it runs on (opening a document
-// or web address with the default program, the internet connection state, the calculator).
+// or web address with the default program, the internet connection state, the calculator, the
+// sound of a changed score).
 // Windows reach it through their `Kontext`; window tests hand in a recording double
 // (tests/support), so nothing is launched and the connection state is the test's choice.
 #pragma once
 
 #include <QString>
 
+class QSoundEffect;
+
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,14 +28,24 @@ public:
     virtual bool internetVerbindung() = 0;
     // Starts the first installed calculator program; false when none is installed.
     virtual bool taschenrechnerStarten() = 0;
+    // Starts the chime of the program's resources (a live query changed a score) and returns at
+    // once; nothing when the desktop has no sound.
+    virtual void tonSpielen() = 0;
 };
 
-// The real desktop: QDesktopServices, QNetworkInformation, the usual calculator programs.
+// The real desktop: QDesktopServices, QNetworkInformation, the usual calculator programs,
+// QSoundEffect.
 class SystemDesktop final : public Desktop {
 public:
+    SystemDesktop();
+    ~SystemDesktop() override;
     bool oeffnen(const QString& pfadOderUrl) override;
     bool internetVerbindung() override;
     bool taschenrechnerStarten() override;
+    void tonSpielen() override;
+
+private:
+    std::unique_ptr<QSoundEffect> m_ton; // loaded on first use
 };
 
 // How an export into the temporary folder ended.

@@ -7,6 +7,7 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace remis {
@@ -35,12 +36,13 @@ void NetzZugang::holen(const HttpAnfrage& anfrage, Fertig fertig) {
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    req.setTransferTimeout(anfrage.zeitlimitMs);
+    req.setTransferTimeout(m_zeitlimitHoechstens > 0 ? std::min(anfrage.zeitlimitMs, m_zeitlimitHoechstens)
+                                                     : anfrage.zeitlimitMs);
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
     req.setSslConfiguration(ssl);
 
-    QNetworkReply* r = m_netz->get(req);
+    QNetworkReply* r = anfrage.nurKopf ? m_netz->head(req) : m_netz->get(req);
     m_antwort = r;
     const std::size_t hoechstens = anfrage.hoechstens;
     auto zuGross = std::make_shared<bool>(false);

@@ -21,12 +21,17 @@ public:
     ~NetzZugang() override;
 
     // One request at a time: a new `holen` drops a running one (its `fertig` is not called).
+    // Several requests at once take several instances.
     void holen(const HttpAnfrage& anfrage, Fertig fertig) override;
     void abbrechen() override;
+    // Caps every request's time limit (window tests: a silent server times out in a second
+    // instead of thirty); 0 = no cap.
+    void setzeZeitlimitHoechstens(int ms) { m_zeitlimitHoechstens = ms; }
 
 private:
     QNetworkAccessManager* m_netz;
     QPointer<QNetworkReply> m_antwort;
+    int m_zeitlimitHoechstens = 0;
 };
 
 } // namespace remis

@@ -1,9 +1,11 @@
 // The fixture-list window: reading pasted text, saving (with and without the main window
 // following), opening and showing a file, the first-day list, the spreadsheet export, the
-// source address and the close question.
+// source address, the close question, and the fixture lists online (checked and downloaded from
+// a server on 127.0.0.1).
 #include "common/datumzeit.h"
 #include "fixtures/spielplantabelle.h"
 #include "fixtures/tfeingabe.h"
+#include "lokalserver.h"
 #include "matchday/tfmain.h"
 #include "pools/tabellenkalkulation.h"
 #include "settings/einstellungen.h"
@@ -14,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -263,7 +266,129 @@ private slots:
         QCOMPARE(neu.findChild<QLineEdit*>("EUrl")->text(), QStringLiteral("https://neu.example/x"));
     }
 
+    // "Prüfen [dauert]" on Thursday 14.03.2024 asks every Saturday from 12.03.2022 to 23.03.2024
+    // with HEAD and lists those the server holds, ascending, the last selected.
+    void pruefenListetVerfuegbareSamstage() {
+        Lokalserver server;
+        server.setze("/downloads/spielplaene/16032024.sp45", veroeffentlicht(zuTageszahl(2024, 3, 16)));
+        server.setze("/downloads/spielplaene/12032022.sp45", veroeffentlicht(zuTageszahl(2022, 3, 12)));
+        auto* pruefen = m_f->findChild<QPushButton*>("BPruefen");
+        auto* online = m_f->findChild<QComboBox*>("ComboSptg");
+        // Without a connection, and with the placeholder address: a message, no request.
+        m_u->desktop.verbunden = false;
+        QTest::mouseClick(pruefen, Qt::LeftButton);
+        QCOMPARE(
+            m_u->dialoge.nimmMeldungen(),
+            QStringList{"Für die Prüfung muss eine Verbindung zum Internet bestehen.\r\rIch breche ab."});
+        m_u->desktop.verbunden = true;
+        QTest::mouseClick(pruefen, Qt::LeftButton);
+        const QStringList platzhalter = m_u->dialoge.nimmMeldungen();
+        QCOMPARE(platzhalter.size(), 1);
+        QVERIFY(platzhalter.front().contains("\"Downloadserver\""));
+        QVERIFY(server.anfragen().isEmpty());
+
+        serverEintragen(server);
+        QTest::mouseClick(pruefen, Qt::LeftButton);
+        QVERIFY(!pruefen->isEnabled());
+        QVERIFY(m_f->findChild<QPushButton*>("BOpen")->isEnabled()); // the window stays usable
+        QTRY_VERIFY_WITH_TIMEOUT(pruefen->isEnabled(), 20000);
+        QStringList eintraege;
+        for (int i = 0; i < online->count(); ++i) eintraege << online->itemText(i);
+        QCOMPARE(eintraege, (QStringList{"12.03.2022", "16.03.2024"}));
+        QCOMPARE(online->currentText(), QStringLiteral("16.03.2024"));
+        QCOMPARE(server.anzahl("HEAD"), 107);
+        QCOMPARE(server.anfragen().size(), 107);
+        QVERIFY(server.anfragen().contains("HEAD /downloads/spielplaene/23032024.sp45"));
+        QVERIFY(!server.anfragen().contains("HEAD /downloads/spielplaene/30032024.sp45"));
+        QVERIFY(m_f->findChild<QPushButton*>("BLaden")->isEnabled());
+    }
+
+    // "Herunter- laden": one GET into "Spielplaene/"; the main window follows (cbAuch), the table
+    // shows the file, ComboV selects its date. A 404, a body that is no fixture list and a
+    // differing file the user keeps change nothing.
+    void herunterladen() {
+        Lokalserver server;
+        serverEintragen(server);
+        const double tag = zuTageszahl(2024, 3, 9);
+        const QByteArray neu = veroeffentlicht(tag);
+        server.setze("/downloads/spielplaene/09032024.sp45", neu);
+        server.setze("/downloads/spielplaene/02032024.sp45", QByteArray("<html>Wartung</html>"));
+        auto* online = m_f->findChild<QComboBox*>("ComboSptg");
+        auto* laden = m_f->findChild<QPushButton*>("BLaden");
+        auto* ersterTag = m_f->findChild<QComboBox*>("ComboV");
+        const auto ziel = m_u->zustand->ordner().spielplaene() / "09032024.sp45";
+        const QString gescheitert =
+            QStringLiteral("Der Download hat nicht geklappt. Versuchen Sie es bitte später noch einmal.");
+        const QString gespeichert = QStringLiteral("Der Spielplan wurde im Spielplan-Ordner gespeichert.");
+
+        for (const char* fehlt : {"23.03.2024", "02.03.2024"}) { // 404, no fixture list
+            online->addItem(fehlt);
+            online->setCurrentText(fehlt);
+            QTest::mouseClick(laden, Qt::LeftButton);
+            QTRY_VERIFY(!m_u->dialoge.meldungen.isEmpty());
+            QCOMPARE(m_u->dialoge.nimmMeldungen(), QStringList{gescheitert});
+        }
+        QVERIFY(!std::filesystem::exists(m_u->zustand->ordner().spielplaene() / "02032024.sp45"));
+        QVERIFY(!m_u->zustand->spieltag().SpielplanGeladen());
+
+        online->addItem("09.03.2024");
+        online->setCurrentText("09.03.2024");
+        QTest::mouseClick(laden, Qt::LeftButton);
+        QTRY_VERIFY(!m_u->dialoge.meldungen.isEmpty());
+        QCOMPARE(m_u->dialoge.nimmMeldungen(), QStringList{gespeichert});
+        QCOMPARE(server.anzahl("GET"), 3);
+        QCOMPARE(server.anzahl("HEAD"), 0);
+        QCOMPARE(QByteArray::fromStdString(testbytes(ziel)), neu);
+        QCOMPARE(m_f->findChild<QLabel*>("LDatei")->text(), QStringLiteral("09032024.sp45"));
+        QCOMPARE(m_f->tabelle()->item(0, 2)->text(), QStringLiteral("FC Nordstadt"));
+        QCOMPARE(ersterTag->currentText(), QStringLiteral("09.03.2024"));
+        QCOMPARE(m_u->zustand->spieltag().SpielplanDatei(), ziel);
+
+        // A differing file of that name: replaced only after "Ja".
+        Spielplan anders;
+        anders.Heim[1] = "Eigene Mannschaft";
+        QVERIFY(!spielplanSchreiben(ziel, anders));
+        m_u->dialoge.antworten.enqueue(Dialoge::Antwort::Nein);
+        QTest::mouseClick(laden, Qt::LeftButton);
+        QTRY_COMPARE(m_u->dialoge.fragen.size(), 1);
+        QCOMPARE(m_u->dialoge.fragen.front(),
+                 QStringLiteral("Die Datei \"09032024.sp45\" gibt es schon im "
+                                "Spielplan-Ordner.\r\rSoll sie ersetzt werden?"));
+        QVERIFY(laden->isEnabled());
+        QCOMPARE(QByteArray::fromStdString(testbytes(ziel)),
+                 QByteArray::fromStdString(spielplanBytes(anders)));
+        m_u->dialoge.antworten.enqueue(Dialoge::Antwort::Ja);
+        QTest::mouseClick(laden, Qt::LeftButton);
+        QTRY_VERIFY(!m_u->dialoge.meldungen.isEmpty());
+        QCOMPARE(m_u->dialoge.nimmMeldungen(), QStringList{gespeichert});
+        QCOMPARE(QByteArray::fromStdString(testbytes(ziel)), neu);
+
+        m_u->desktop.verbunden = false;
+        QTest::mouseClick(laden, Qt::LeftButton);
+        QCOMPARE(
+            m_u->dialoge.nimmMeldungen(),
+            QStringList{"Für den Download muss eine Verbindung zum Internet bestehen.\r\rIch breche ab."});
+    }
+
 private:
+    void serverEintragen(const Lokalserver& server) {
+        IniDatei ini = m_u->zustand->einstellungen();
+        QVERIFY(!ini.schreiben(kDownloadserver, server.adresse(QString()).toStdString()));
+    }
+    static QByteArray veroeffentlicht(double tag) {
+        Spielplan p;
+        p.Datum = tag;
+        p.Heim[1] = "FC Nordstadt";
+        p.Gast[1] = "SV Südhafen";
+        p.Anpfiff[1] = tag + 15.5 / 24;
+        return QByteArray::fromStdString(spielplanBytes(p));
+    }
+    static std::string testbytes(const std::filesystem::path& p) {
+        QFile f(QString::fromStdString(p.string()));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll().toStdString();
+    }
+
     void auslesen(const QString& text) {
         m_f->findChild<QPlainTextEdit*>("M1")->setPlainText(text);
         QTest::mouseClick(m_f->findChild<QPushButton*>("BAuslesen"), Qt::LeftButton);

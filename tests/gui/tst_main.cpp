@@ -1,8 +1,10 @@
 // The match-day window: tiles, winning row, counters, ticket tabs, settings.
 #include "hauptfenster_hilfe.h"
+#include "lokalserver.h"
 #include "matchday/kachelbrett.h"
 #include "matchday/tffrerg2.h"
 #include "matchday/tfmain.h"
+#include "netzzugang.h"
 #include "settings/einstellungen.h"
 #include "settings/inidatei.h"
 #include "tickets/rastermodell.h"
@@ -674,7 +676,117 @@ private slots:
         m_main->close();
     }
 
+    // A silent server times out and a 404 page is not evaluated: nothing changes, no message,
+    // and the button is usable again.
+    void abfrageStummerServerUnd404() {
+        Lokalserver server;
+        server.setze("/live", Lokalserver::Seite{200, {}, "text/html", true});
+        liveSpieltag(server);
+        m_main->findChild<NetzZugang*>()->setzeZeitlimitHoechstens(500);
+        auto* knopf = m_main->findChild<QPushButton*>("BAbfrage");
+        knopf->click();
+        QVERIFY(!knopf->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(knopf->isEnabled(), 10000);
+        QCOMPARE(server.anzahl("GET"), 1);
+        server.setze("/live", Lokalserver::Seite{404, liveSeite("2:1")});
+        knopf->click();
+        QTRY_VERIFY_WITH_TIMEOUT(knopf->isEnabled(), 10000);
+        QCOMPARE(server.anzahl("GET"), 2);
+        QCOMPARE(int{m_u->zustand->spieltag().plan().Tore[1].heim}, 0);
+        QCOMPARE(m_u->desktop.toene, 0);
+        QVERIFY(!m_main->findChild<QTimer*>("TimerBlink")->isActive());
+    }
+
+    // A query with a changed score: the status line, one extra evaluation, the sound (only with
+    // "Ton") and the number panel blinking green and yellow every 500 ms for 9 seconds; the same
+    // page again changes nothing, so nothing sounds or evaluates.
+    void abfrageMitAenderungKlingtUndBlinkt() {
+        Lokalserver server;
+        server.setze("/live", liveSeite("2:1"));
+        liveSpieltag(server);
+        m_main->findChild<QCheckBox*>("cbTon")->setChecked(true);
+        Zaehler zaehler;
+        m_u->zustand->spieltag().beobachten(&zaehler);
+        auto* knopf = m_main->findChild<QPushButton*>("BAbfrage");
+        knopf->click();
+        QTRY_VERIFY_WITH_TIMEOUT(knopf->isEnabled(), 10000);
+        QCOMPARE(int{m_u->zustand->spieltag().plan().Tore[1].heim}, 2);
+        QCOMPARE(zaehler.laeufe, 2); // the score change, then the query's own evaluation
+        QCOMPARE(m_u->desktop.toene, 1);
+        auto* kachel = m_main->findChild<QWidget*>("frSpiel1");
+        QCOMPARE(kachel->findChild<QLabel*>("LAnpfiff")->text(), QStringLiteral("Sa.: 11:00   67. Min."));
+        auto* blink = m_main->findChild<QTimer*>("TimerBlink");
+        auto* dauer = m_main->findChild<QTimer*>("TimerBlinkDauer");
+        QVERIFY(blink->isActive() && dauer->isActive());
+        QCOMPARE(blink->interval(), 500);
+        QCOMPARE(dauer->interval(), 9000);
+        QTRY_COMPARE(hintergrund(kachel->findChild<QLabel*>("LNr")), QColor(0x00FF00));
+        QTRY_COMPARE(hintergrund(kachel->findChild<QLabel*>("LNr")), QColor(0xFFFF00));
+
+        zaehler.laeufe = 0;
+        knopf->click();
+        QTRY_VERIFY_WITH_TIMEOUT(knopf->isEnabled(), 10000);
+        QCOMPARE(zaehler.laeufe, 0);
+        QCOMPARE(m_u->desktop.toene, 1);
+
+        server.setze("/live", liveSeite("3:1"));
+        m_main->findChild<QCheckBox*>("cbTon")->setChecked(false);
+        knopf->click();
+        QTRY_VERIFY_WITH_TIMEOUT(knopf->isEnabled(), 10000);
+        QCOMPARE(int{m_u->zustand->spieltag().plan().Tore[1].heim}, 3);
+        QCOMPARE(m_u->desktop.toene, 1);
+        m_u->zustand->spieltag().nichtMehrBeobachten(&zaehler);
+    }
+
+    // "+" twice while automatic: the clock and the time colouring move two hours, and each press
+    // runs a query (ticking "Automatisch" ran the first).
+    void plusZweimalMitAutomatik() {
+        Lokalserver server;
+        server.setze("/live", liveSeite("-:-"));
+        liveSpieltag(server);
+        auto* knopf = m_main->findChild<QPushButton*>("BAbfrage");
+        QCOMPARE(m_u->zustand->spieltag().zustand(1), Spielzustand::Laeuft);
+        m_main->findChild<QSpinBox*>("upInt")->setValue(4);
+        m_main->findChild<QCheckBox*>("cbAuto")->setChecked(true);
+        QCOMPARE(m_main->findChild<QTimer*>("Timer2")->interval(), 600000);
+        QTRY_VERIFY_WITH_TIMEOUT(knopf->isEnabled(), 10000);
+        QCOMPARE(server.anzahl("GET"), 1);
+        for (int i = 1; i <= 2; ++i) {
+            QTest::mouseClick(m_main->findChild<QPushButton*>("BPlus"), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(knopf->isEnabled(), 10000);
+            QCOMPARE(server.anzahl("GET"), 1 + i);
+        }
+        QCOMPARE(m_u->zustand->spieltag().Zeitkorrektur(), 2);
+        QCOMPARE(m_main->findChild<QLabel*>("PZeit")->text(), QStringLiteral("14:00:00"));
+        // Kick-off 11:00, now 12:00 + 2 h: beyond the 115 minutes of a running match.
+        QCOMPARE(m_u->zustand->spieltag().zustand(1), Spielzustand::Vorbei);
+        m_main->findChild<QCheckBox*>("cbAuto")->setChecked(false);
+    }
+
 private:
+    // The day page with match 1 in running form ("67'…") or, for "-:-", before the start.
+    static QByteArray liveSeite(const char* stand) {
+        return QByteArray("<html><body><p>Kopf</p><p>Zeile 1</p><p>Zeile 2</p><p>") +
+               (QByteArray(stand) == "-:-" ? "11:00" : "67'") + "FC Heimstadt - SV Gastdorf " + stand +
+               "</p></body></html>";
+    }
+    // Match 1 kicked off an hour ago (11:00 on the test's Saturday); the live page is the server's.
+    void liveSpieltag(const Lokalserver& server) {
+        Spielplan plan;
+        plan.Datum = m_u->zustand->uhr().jetzt();
+        plan.Heim[1] = "FC Heimstadt";
+        plan.Gast[1] = "SV Gastdorf";
+        plan.Anpfiff[1] = m_u->zustand->uhr().jetzt() - 1.0 / 24;
+        const auto pfad = m_u->zustand->ordner().spielplaene() / "live.sp45";
+        QCOMPARE(QString::fromStdString(spielplanSchreiben(pfad, plan).text), QString());
+        IniDatei ini = m_u->zustand->einstellungen();
+        QVERIFY(!ini.schreiben(kLiveSeite, server.adresse(QStringLiteral("/live")).toStdString()));
+        m_main->show();
+        m_main->findChild<QCheckBox*>("cbMerkenSp2")->setChecked(false);
+        m_u->dialoge.oeffnenAntworten.enqueue({QString::fromStdString(pfad.string())});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen1"), Qt::LeftButton);
+    }
+
     void setzeTore(int n, int heim, int gast) {
         QWidget* k = m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(n));
         auto* up1 = k->findChild<QSpinBox*>("Up1");

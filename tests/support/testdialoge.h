@@ -55,6 +55,7 @@ public:
     bool verbunden = true;      // what internetVerbindung() answers
     bool rechnerDa = true;      // what taschenrechnerStarten() answers
     int rechnerStarts = 0;
+    int toene = 0; // how often the chime was started
 
     bool oeffnen(const QString& pfadOderUrl) override {
         geoeffnet << pfadOderUrl;
@@ -65,6 +66,7 @@ public:
         ++rechnerStarts;
         return rechnerDa;
     }
+    void tonSpielen() override { ++toene; }
 };
 
 // A fresh program state below a temporary data root, with a fixed clock and random source,

@@ -58,7 +58,7 @@ void ordnerSichern(const fs::path& ordner) {
 
 } // namespace
 
-Meldung downloadUebernehmen(const HttpAntwort& antwort, const Downloadziel& ziel) {
+Meldung downloadPruefen(const HttpAntwort& antwort, const Downloadziel& ziel) {
     if (!antwort.fehler.empty()) return Meldung::fehler(antwort.fehler);
     if (!antwort.geladen())
         return Meldung::fehler("Der Server antwortete mit dem Status " + std::to_string(antwort.status) +
@@ -71,6 +71,23 @@ Meldung downloadUebernehmen(const HttpAntwort& antwort, const Downloadziel& ziel
     if (ziel.vielfaches > 1 && groesse % ziel.vielfaches != 0)
         return Meldung::fehler("Die geladene Datei hat eine unbrauchbare Länge (" + std::to_string(groesse) +
                                " Bytes).");
+    if (ziel.inhaltPruefen) return ziel.inhaltPruefen(antwort.koerper);
+    return {};
+}
+
+Vorhanden vorhandeneDatei(const Downloadziel& ziel, const std::string& inhalt) {
+    const fs::path ordner = ziel.datei.parent_path().empty() ? fs::path(".") : ziel.datei.parent_path();
+    const fs::path alt = findeOhneFall(ordner, ziel.datei.filename().string());
+    if (alt.empty()) return Vorhanden::Nichts;
+    std::error_code ec;
+    const auto groesse = fs::file_size(alt, ec);
+    if (ec || groesse != inhalt.size()) return Vorhanden::Anders;
+    const auto bytes = dateiLesen(alt);
+    return bytes && *bytes == inhalt ? Vorhanden::Gleich : Vorhanden::Anders;
+}
+
+Meldung downloadUebernehmen(const HttpAntwort& antwort, const Downloadziel& ziel) {
+    if (Meldung m = downloadPruefen(antwort, ziel)) return m;
 
     const fs::path ordner = ziel.datei.parent_path().empty() ? fs::path(".") : ziel.datei.parent_path();
     const std::string name = ziel.datei.filename().string();

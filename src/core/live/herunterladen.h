@@ -21,10 +21,21 @@ struct Downloadziel {
     std::size_t mindestens = 4; // a shorter body is a failure
     std::size_t vielfaches = 1; // the body length must be a multiple of it
     std::size_t hoechstens = kMaxKleindatei;
+    // A check of the body's content (a published fixture list must read as one); empty: none.
+    std::function<Meldung(const std::string&)> inhaltPruefen;
 };
 
-// Checks the answer (2xx, at least `mindestens` bytes, a multiple of `vielfaches`) and replaces the
-// target. Empty on success; else why not (the caller shows its own failure text).
+// The checks of an answer without touching a file: a transfer error, no 2xx status, a body
+// shorter than `mindestens`, longer than `hoechstens`, not a multiple of `vielfaches`, or refused
+// by `inhaltPruefen`. Empty when the body may replace the target.
+Meldung downloadPruefen(const HttpAntwort& antwort, const Downloadziel& ziel);
+
+// What lies at the target already (found in any case): nothing, the same bytes, or another file.
+enum class Vorhanden { Nichts, Gleich, Anders };
+Vorhanden vorhandeneDatei(const Downloadziel& ziel, const std::string& inhalt);
+
+// Checks the answer (downloadPruefen) and replaces the target. Empty on success; else why not (the caller
+// shows its own failure text).
 Meldung downloadUebernehmen(const HttpAntwort& antwort, const Downloadziel& ziel);
 
 // One GET of `adresse`, then downloadUebernehmen; `fertig` gets its result (asynchronously with

@@ -2,7 +2,7 @@
 // QNetworkAccessManager (asynchronous: `holen` returns at once and calls `fertig` later on the
 // user-interface thread), the command line with libcurl (synchronous: `fertig` runs before
 // `holen` returns). Both behave alike: agent "Remisfuchs", the system's proxy, no cache,
-// verified TLS, a time limit for the whole request, one GET and nothing else.
+// verified TLS, a time limit for the whole request, one GET (or one HEAD) and nothing else.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,8 @@ struct HttpAnfrage {
     int zeitlimitMs = kZeitlimitMs;
     // A longer body is an error (the transfer stops there).
     std::size_t hoechstens = std::size_t{16} << 20;
+    // A HEAD request: only the status counts (the online check of the published fixture lists).
+    bool nurKopf = false;
 };
 
 struct HttpAntwort {

@@ -108,7 +108,10 @@ void Kachelbrett::zeitFarben() {
 
 void Kachelbrett::zeitFarbe(int n) {
     if (!m_tag.SpielplanGeladen()) return;
-    kachel(n)->zeitFarbe(m_tag.zustand(n));
+    // The match day owns the status line: its colouring state and its text ("verlegt", the
+    // kick-off, a live minute mark) are rendered as they are.
+    kachel(n)->zeitFarbe(m_tag.statusfarbe(n).value_or(m_tag.zustand(n)));
+    kachel(n)->setStatustext(QString::fromStdString(m_tag.statustext(n)));
     kachel(n)->zeigeZu(m_tag.plan().Zu[static_cast<std::size_t>(n)]);
 }
 

@@ -39,7 +39,8 @@ public:
     void spielstaendeZeigen();
     // Evaluation: winning numbers and the additional number as tile backgrounds, closed state.
     void auswertungZeigen();
-    // Time colours of every tile (or of tile n); nothing before a fixture list is loaded.
+    // The status line of every tile (or of tile n) as the match day holds it: its text and its
+    // time colour; nothing before a fixture list is loaded.
     void zeitFarben();
     void zeitFarbe(int n);
     // Pattern of one ticket grid: a strip colour and count per match; nullptr or an empty

@@ -224,7 +224,6 @@ void TFfrErg2::zeigeSpiel(const QString& heim, const QString& gast, const QStrin
         const QString gekuerzt = label->fontMetrics().elidedText(name, Qt::ElideRight, label->width());
         label->setText(gekuerzt.isEmpty() && !name.isEmpty() ? QStringLiteral("…") : gekuerzt);
     }
-    m_anstoss = anstoss;
     m_status->setText(anstoss);
     QString tipp = heim + QStringLiteral(" - ") + gast;
     if (!anstoss.isEmpty()) tipp += QLatin1Char('\n') + anstoss;
@@ -254,11 +253,6 @@ void TFfrErg2::zeitFarbe(Spielzustand zustand) {
         faerben(m_status, QColor(0x063957), Qt::white);
         break;
     }
-}
-
-void TFfrErg2::anstossZeigen() {
-    m_status->setText(m_anstoss);
-    faerben(m_status, QColor(0x063957), Qt::white);
 }
 
 void TFfrErg2::setStatustext(const QString& text) {

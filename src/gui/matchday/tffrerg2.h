@@ -52,9 +52,7 @@ public:
     void zeigeSpiel(const QString& heim, const QString& gast, const QString& anstoss);
     // Status-line colours by time state; postponed and no information bring their own text.
     void zeitFarbe(Spielzustand zustand);
-    // Closing: kick-off text again, white on dark blue.
-    void anstossZeigen();
-    // Status text of the live query (minute mark, "Ende", ...).
+    // The status text the match day holds (kick-off, "verlegt", a live minute mark, ...).
     void setStatustext(const QString& text);
     QString statustext() const;
     // Tile background by the evaluation: winning number, additional number, other.
@@ -72,7 +70,6 @@ private:
     void torWechsel();
 
     int m_nr;
-    QString m_anstoss;
     QColor m_hintergrund;
     QWidget* m_kopf;
     QLabel* m_nummer;

@@ -343,8 +343,7 @@ void TFMain::uhrZeigen() {
 
 void TFMain::zuUmschalten(int n) {
     const bool zu = !m_tag.plan().Zu[static_cast<std::size_t>(n)];
-    // Closing shows the kick-off text again; the time colouring then recolours it.
-    if (zu) m_brett->kachel(n)->anstossZeigen();
+    // Closing shows the kick-off text again (the match day sets it); the tile renders it.
     m_tag.setzeZu(n, zu);
     m_brett->zeitFarbe(n);
     anzeigen();
@@ -401,6 +400,7 @@ void TFMain::abfrageSchritt(const Abfrageschritt& schritt) {
     case Art::Fertig:
         m_abfrage->setzeAbfrageLaeuft(false);
         liveZeigen();
+        if (schritt.klingeln && m_abfrage->ton()) m_kontext.desktop.tonSpielen();
         if (!schritt.blinken.leer()) m_brett->blinken(schritt.blinken);
         return;
     case Art::Abgebrochen:
@@ -417,11 +417,7 @@ void TFMain::abfrageAbbrechen() {
 
 void TFMain::liveZeigen() {
     if (!m_tag.SpielplanGeladen()) return;
-    for (int n = 1; n <= kSpiele; ++n) {
-        TFfrErg2* k = m_brett->kachel(n);
-        if (const auto farbe = m_tag.statusfarbe(n)) k->zeitFarbe(*farbe);
-        k->setStatustext(QString::fromStdString(m_tag.statustext(n)));
-    }
+    m_brett->zeitFarben();
     m_brett->spielstaendeZeigen();
     anzeigen();
 }

@@ -89,6 +89,7 @@ public:
     bool oeffnen(const QString&) override { return true; }
     bool internetVerbindung() override { return true; }
     bool taschenrechnerStarten() override { return false; }
+    void tonSpielen() override {}
 };
 
 } // namespace

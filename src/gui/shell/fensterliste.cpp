@@ -18,6 +18,7 @@
 #include "tickets/tflook.h"
 #include "tools/tfabbild.h"
 #include "tools/tfkal.h"
+#include "tools/tfneu.h"
 #include "tools/tfnueberk.h"
 
 namespace remis {
@@ -65,6 +66,9 @@ void fensterAnmelden(Kontext& k) {
             return new TFDetail(k, *druck);
         },
         false);
+    // The update window: the download of the team-name mapping.
+    f.anmelden(
+        fensternamen::kFNeu, [&k] { return new TFNeu(k); }, false);
 }
 
 } // namespace remis
