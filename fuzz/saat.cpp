@@ -14,6 +14,7 @@
 #include "pools/xlsleser.h"
 #include "printing/scheinformat.h"
 #include "settings/inidatei.h"
+#include "systems/zauber.h"
 #include "tickets/scheindatei.h"
 
 #include <zip.h>
@@ -186,6 +187,12 @@ int main(int argc, char** argv) {
     // Combination files.
     std::vector<std::string> kombis{"1,2", "7 8 9", "10;11", "12-13", "1+2+3+4+5+6"};
     pruefen(!kombiDateiSpeichern(kombis, ziel / "kombidatei" / "Quick-1.kbi"), "kbi");
+
+    // The system wizard's pool file, as the wizard writes it.
+    Zauber zauber;
+    zauber.setzeKeineBZ(false);
+    for (int n : {5, 9, 12, 12, 44}) zauber.klick(n);
+    pruefen(!zauberPoolSpeichern(ziel / "zauberpool" / "Zahlen.pool", zauber), "zauberpool");
 
     // The settings file.
     IniDatei ini(ziel / "einstellungen" / "Remisfuchs.ini");

@@ -18,6 +18,7 @@
 #include "pools/xlsleser.h"
 #include "printing/scheinformat.h"
 #include "settings/inidatei.h"
+#include "systems/zauber.h"
 #include "tickets/scheindatei.h"
 
 #include <zip.h>
@@ -332,6 +333,26 @@ std::string kombidatei(std::string_view daten) {
     return {};
 }
 
+// ---- the system wizard's pool file ("Zahlen.pool") ----
+
+std::string zauberpool(std::string_view daten) {
+    Zauber z;
+    z.klick(20);
+    const Meldung m = zauberPoolLaden(alsDatei("Zahlen.pool", daten), z);
+    if (m) return z.wahl() == Zahlenmenge{20} && z.bank().leer() ? "" : "Pool trotz Meldung verändert";
+    if (!z.wahl().schnitt(z.bank()).leer()) return "Zahl zugleich Wahl- und Bankzahl";
+    const std::uint64_t gueltig = ((std::uint64_t{1} << (kSpiele + 1)) - 1) & ~std::uint64_t{1};
+    if ((z.wahl().vereinigung(z.bank()).maske() & ~gueltig) != 0) return "Zahl außerhalb 1..45 angenommen";
+    if (z.comboWZ() < kZauberPoolMin || z.comboWZ() > kZauberPoolMax || z.comboBZ() < 0 ||
+        z.comboBZ() > kZauberBankMax || z.spVoll() < kZauberVollMin || z.spVoll() > kZauberVollMax)
+        return "Auswahlfeld außerhalb seines Bereichs";
+    // What the program writes reads back as the same pool.
+    Zauber wieder;
+    if (wieder.poolTextLesen(z.poolText()) || wieder.wahl() != z.wahl() || wieder.bank() != z.bank())
+        return "Pool-Datei nicht verlustfrei";
+    return {};
+}
+
 // ---- live-score pages and the team-name mapping ----
 
 // A page as the query reads it: HTML to lines, then the evaluation of day page 0 for all 45
@@ -470,6 +491,7 @@ constexpr Ziel kZiele[] = {
     {"zuordnung", zuordnung},
     {"scheinformat", scheinformat},
     {"cli", cli},
+    {"zauberpool", zauberpool},
 };
 
 } // namespace

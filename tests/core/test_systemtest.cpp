@@ -92,8 +92,10 @@ TEST_P(BeideTests, StoppWaehrendKVier) {
     const Systemkatalog katalog;
     std::atomic<bool> stopp{false};
     std::vector<std::uint64_t> gemeldet;
+    Zaehlung zeilen; // reported per finished k, as the test window shows them
     SystemtestSteuerung st;
     st.stopp = &stopp;
+    st.zeileFertig = [&](const SystemtestZeile& z) { zeilen.emplace_back(z.k, z.treffer); };
     st.fortschritt = [&](std::uint64_t erledigt, std::uint64_t gesamt) {
         EXPECT_EQ(gesamt, 66u + 220u + 495u + 792u + 924u);
         gemeldet.push_back(erledigt);
@@ -103,6 +105,7 @@ TEST_P(BeideTests, StoppWaehrendKVier) {
     EXPECT_TRUE(e.abgebrochen);
     EXPECT_EQ(zaehlung(e), (Zaehlung{{2, {0, 0, 66}}, {3, {0, 0, 0, 220}}}));
     EXPECT_EQ(gemeldet, (std::vector<std::uint64_t>{100, 200, 300}));
+    EXPECT_EQ(zeilen, zaehlung(e));
 
     // Run to its end, the last report is the total.
     gemeldet.clear();
@@ -111,6 +114,8 @@ TEST_P(BeideTests, StoppWaehrendKVier) {
     const SystemtestErgebnis ganz = gelaufen(GetParam()(katalog, 503, TestAufruf::Auswahl, st));
     EXPECT_FALSE(ganz.abgebrochen);
     EXPECT_EQ(ganz.zeilen.size(), 5u);
+    zeilen.erase(zeilen.begin(), zeilen.begin() + 2);
+    EXPECT_EQ(zeilen, zaehlung(ganz));
     ASSERT_FALSE(gemeldet.empty());
     EXPECT_EQ(gemeldet.back(), 2497u);
 }

@@ -132,4 +132,10 @@ inline constexpr Einstellungsreihe<bool> kDruckZusatz{"Druck", "Zusatz", false};
 inline constexpr Einstellung<bool> kDruckScheinNr{"Druck", "ScheinNr", false};
 inline constexpr Einstellung<bool> kDruckFragen{"Druck", "Fragen", true};
 
+// ---- [Zauber]: the system wizard ----
+// "Keine BZ-Wahl": clicks never make bank numbers.
+inline constexpr Einstellung<bool> kZauberKeineBZ{"Zauber", "KeineBZ", true};
+inline constexpr Fensterposition kPositionZauber{{"Fenster", "Zauber-Left", kFensterMitte},
+                                                 {"Fenster", "Zauber-Top", kFensterMitte}};
+
 } // namespace remis

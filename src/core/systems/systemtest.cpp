@@ -186,8 +186,10 @@ Ergebnis<SystemtestErgebnis> abdeckungstest(std::span<const Zahlenmenge> reihen,
                 ++a[j];
             }
         }
-        if (gezaehlt)
+        if (gezaehlt) {
             e.zeilen.push_back({m, anzahl, std::vector<std::uint64_t>(h.begin(), h.begin() + m + 1)});
+            if (steuerung.zeileFertig) steuerung.zeileFertig(e.zeilen.back());
+        }
         if (m > 1) std::vector<std::uint8_t>().swap(stufe[m - 1]);
     }
     fortschritt.fertig();
@@ -219,6 +221,7 @@ Ergebnis<SystemtestErgebnis> abdeckungstestLiteral(std::span<const Zahlenmenge> 
             }
         }
         e.zeilen.push_back({k, kombinationen.size(), std::move(h)});
+        if (steuerung.zeileFertig) steuerung.zeileFertig(e.zeilen.back());
     }
     fortschritt.fertig();
     return vorbereitet;

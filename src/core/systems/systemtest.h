@@ -12,6 +12,7 @@
 #include "common/meldung.h"
 #include "common/zahlenmenge.h"
 #include "systems/katalog.h"
+#include "systems/testaufruf.h"
 
 #include <atomic>
 #include <cstdint>
@@ -22,19 +23,16 @@
 
 namespace remis {
 
-// Which window starts the test; it decides the lower bound k0.
-enum class TestAufruf {
-    Auswahl, // system selection window: chosen and bank numbers are inside the pool
-    Zauber,  // system wizard: only the chosen numbers count as inside
-};
-
-// Lowest k tested: with O numbers outside the pool, fewer than RG - O winning numbers cannot
-// fall among the chosen numbers. O < RG - 2 gives k0 = RG - O, else 2.
+// Lowest k tested (TestAufruf::Auswahl: chosen and bank numbers are inside the pool;
+// TestAufruf::Zauber: only the chosen numbers count as inside): with O numbers outside the pool, fewer than
+// RG - O winning numbers cannot fall among the chosen numbers. O < RG - 2 gives k0 = RG - O, else 2.
 int systemtestK0(const TSysteme& s, TestAufruf von);
 // LKombiAnz: the comparisons of the test, TR * C(WZ, k) summed over k = k0..RG.
 std::uint64_t LKombiAnz(const TSysteme& s, int k0);
 // The progress maximum: C(WZ, k) summed over k = k0..RG.
 std::uint64_t systemtestKombinationen(int wz, int rg, int k0);
+
+struct SystemtestZeile;
 
 struct SystemtestSteuerung {
     // Stop request, set from elsewhere (the stop button); read while the test runs.
@@ -42,6 +40,9 @@ struct SystemtestSteuerung {
     // Called after every 100th combination of the whole test with (done, total), and with
     // (total, total) when the test ran to its end; on the thread that runs the test.
     std::function<void(std::uint64_t erledigt, std::uint64_t gesamt)> fortschritt;
+    // Called once per finished k, in ascending k, with the counts of that k; on the thread that
+    // runs the test. A stopped test reports no row for the k it was working on.
+    std::function<void(const SystemtestZeile& zeile)> zeileFertig;
 };
 
 struct SystemtestZeile {

@@ -15,6 +15,8 @@
 #include "shell/programmstart.h"
 #include "shell/tfauswertung.h"
 #include "shell/tfmenuleiste.h"
+#include "systems/tfsystemtest.h"
+#include "systems/tfzauber.h"
 #include "tickets/tflook.h"
 #include "tools/tfabbild.h"
 #include "tools/tfkal.h"
@@ -37,11 +39,15 @@ void fensterAnmelden(Kontext& k) {
     f.anmelden(
         fensternamen::kFAbbild, [&k] { return new TFAbbild(k); }, true);
     f.anmelden(
+        fensternamen::kFSystemtest, [&k] { return new TFSystemtest(k); }, true);
+    f.anmelden(
         fensternamen::kFEingabeSys, [&k] { return new TFEingabeSys(k); }, true);
     f.anmelden(
         fensternamen::kFFilter, [&k] { return new TFFilter(k); }, true);
     f.anmelden(
         fensternamen::kFOptionen, [&k] { return new TFOptionen(k); }, true);
+    f.anmelden(
+        fensternamen::kFZauber, [&k] { return new TFZauber(k); }, true);
     // Created at start-up, but freed when closed and created anew on the next request.
     f.anmelden(
         fensternamen::kFGZEingabe, [&k] { return new TFGZEingabe(k); }, true);

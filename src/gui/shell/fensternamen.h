@@ -25,6 +25,7 @@ inline constexpr QLatin1StringView kFFilter{"FFilter"};
 inline constexpr QLatin1StringView kFEingabe{"FEingabe"};
 inline constexpr QLatin1StringView kFDruck{"FDruck"};
 inline constexpr QLatin1StringView kFDetail{"FDetail"};
+inline constexpr QLatin1StringView kFSystemtest{"FSystemtest"};
 
 // Windows still to come.
 inline constexpr QLatin1StringView kFEingabeN{"FEingabeN"};

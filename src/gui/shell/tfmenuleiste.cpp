@@ -43,8 +43,9 @@ void TFMenuleiste::programmSchliessen() {
     m_endet = true;
     if (auto* launcher = qobject_cast<TFAuswertung*>(m_kontext.fenster.fenster(fensternamen::kFAuswertung)))
         launcher->positionSpeichern();
-    for (QLatin1StringView name : {fensternamen::kFLook, fensternamen::kFOptionen, fensternamen::kFFilter,
-                                   fensternamen::kFBaukasten, fensternamen::kFMain})
+    for (QLatin1StringView name :
+         {fensternamen::kFLook, fensternamen::kFOptionen, fensternamen::kFFilter, fensternamen::kFBaukasten,
+          fensternamen::kFMain, fensternamen::kFSystemtest, fensternamen::kFZauber})
         if (QWidget* w = m_kontext.fenster.fenster(name)) w->close();
     if (QWidget* launcher = m_kontext.fenster.fenster(fensternamen::kFAuswertung)) launcher->hide();
     hide();
