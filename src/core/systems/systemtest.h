@@ -12,6 +12,7 @@
 #include "common/meldung.h"
 #include "common/zahlenmenge.h"
 #include "systems/katalog.h"
+#include "systems/testaufruf.h"
 
 #include <atomic>
 #include <cstdint>
@@ -22,11 +23,9 @@
 
 namespace remis {
 
-// Which window starts the test; it decides the lower bound k0.
-enum class TestAufruf {
-    Auswahl, // system selection window: chosen and bank numbers are inside the pool
-    Zauber,  // system wizard: only the chosen numbers count as inside
-};
+// Which window starts the test decides the lower bound k0: from the system selection
+// (TestAufruf::Auswahl) chosen and bank numbers are inside the pool, from the wizard
+// (TestAufruf::Zauber) only the chosen numbers.
 
 // Lowest k tested: with O numbers outside the pool, fewer than RG - O winning numbers cannot
 // fall among the chosen numbers. O < RG - 2 gives k0 = RG - O, else 2.

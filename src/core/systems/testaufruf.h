@@ -1,0 +1,7 @@
+#pragma once
+
+namespace remis {
+
+enum class TestAufruf { Auswahl, Zauber };
+
+} // namespace remis
