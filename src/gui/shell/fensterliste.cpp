@@ -15,6 +15,7 @@
 #include "shell/programmstart.h"
 #include "shell/tfauswertung.h"
 #include "shell/tfmenuleiste.h"
+#include "systems/tfsystemwahl.h"
 #include "tickets/tflook.h"
 #include "tools/tfabbild.h"
 #include "tools/tfkal.h"
@@ -31,6 +32,8 @@ void fensterAnmelden(Kontext& k) {
         fensternamen::kFMain, [&k] { return new TFMain(k); }, true);
     f.anmelden(
         fensternamen::kFMenuleiste, [&k] { return new TFMenuleiste(k); }, true);
+    f.anmelden(
+        fensternamen::kFSystemwahl, [&k] { return new TFSystemwahl(k); }, true);
     f.anmelden(
         fensternamen::kFEingabe, [&k] { return new TFEingabe(k); }, true);
     f.anmelden(

@@ -25,6 +25,7 @@ inline constexpr QLatin1StringView kFFilter{"FFilter"};
 inline constexpr QLatin1StringView kFEingabe{"FEingabe"};
 inline constexpr QLatin1StringView kFDruck{"FDruck"};
 inline constexpr QLatin1StringView kFDetail{"FDetail"};
+inline constexpr QLatin1StringView kFSystemwahl{"FSystemwahl"};
 
 // Windows still to come.
 inline constexpr QLatin1StringView kFEingabeN{"FEingabeN"};
@@ -36,5 +37,6 @@ inline constexpr QLatin1StringView kFStat2{"FStat2"};
 inline constexpr QLatin1StringView kFPoolkombis{"FPoolkombis"};
 inline constexpr QLatin1StringView kFInfo{"FInfo"};
 inline constexpr QLatin1StringView kFNeu{"FNeu"};
+inline constexpr QLatin1StringView kFSystemtest{"FSystemtest"};
 
 } // namespace remis::fensternamen
