@@ -5,6 +5,7 @@
 #include "pools/tffilter.h"
 #include "settings/einstellungen.h"
 #include "shell/fensternamen.h"
+#include "shell/fensterposition.h"
 #include "state/programmzustand.h"
 #include "systems/tfsystemwahl.h"
 #include "testdialoge.h"
@@ -209,7 +210,6 @@ private slots:
         // application refuses without changing anything; the colours show the misfit.
         m_f->tippsPerSystem(Zahlenmenge{3, 8, 12, 20, 30}, Zahlenmenge{1, 44, 45});
         QCOMPARE(m_f->systemNr(), 460);
-        waehlen(-1);
         klick("BTRBilden");
         QCOMPARE(m_umgebung->dialoge.nimmMeldungen(), QStringList{kPoolMeldung});
         QCOMPARE(m_f->g1()->tabelle().datenzeilen(), 3);
@@ -303,10 +303,6 @@ private:
         QCOMPARE(m_f->g1()->tabelle().datenzeilen(), 3);
     }
     void waehlen(int zeile) {
-        if (zeile < 0) {
-            liste()->setCurrentRow(-1);
-            return;
-        }
         QListWidget* l = liste();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(zeile)).center());
     }
