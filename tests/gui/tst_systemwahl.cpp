@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(m_umgebung->zustand->kopfReihen().anzahl(), 4u);
 
         // "System testen" hands the selection to the test window and shows it.
-        auto* test = qobject_cast<Testfenster*>(m_umgebung->fenster.fenster(fensternamen::kFSystemtest));
+        auto* test = qobject_cast<Testfenster*>(m_umgebung->fenster.holen(fensternamen::kFSystemtest));
         klick("bsSkinSpeedButton1");
         QCOMPARE(test->auftraege, (QList<QPair<int, int>>{{460, 0}}));
         QVERIFY(test->isVisible());
