@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace remis {
 
 namespace {
@@ -40,18 +42,22 @@ const char* artName(LotArt art) {
 
 Lotplatte::Lotplatte(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("PZahlen"));
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* gitter = new QGridLayout(this);
     gitter->setSpacing(1);
     gitter->setContentsMargins(0, 0, 0, 0);
     for (int n = 1; n <= kSpiele; ++n) {
         auto* b = new QPushButton(QString::number(n), this);
         b->setObjectName(QStringLiteral("lot%1").arg(n));
-        b->setMinimumSize(40, 22);
         b->setFocusPolicy(Qt::NoFocus);
         QFont f = b->font();
         f.setBold(true);
         f.setPointSize(9);
         b->setFont(f);
+        // 40 x 22, or what the number needs at larger fonts and scales.
+        const QFontMetrics m(f);
+        b->setFixedSize(std::max(40, m.horizontalAdvance(QStringLiteral("45")) + 12),
+                        std::max(22, m.height() + 6));
         gitter->addWidget(b, (n - 1) / 7, (n - 1) % 7);
         m_knopf[static_cast<std::size_t>(n)] = b;
         setzeArt(n, LotArt::Keine);

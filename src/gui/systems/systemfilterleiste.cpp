@@ -62,26 +62,28 @@ Systemfilterleiste::Systemfilterleiste(Kontext& kontext, Systemwahlfilter& filte
     m_hinweis4->setWordWrap(true);
     m_hinweis4->hide();
 
+    // Per criterion: its caption with the options beside it, below the slider, the value, the
+    // "egal" box and the info mark.
     const auto zeile = [&](int z, const char* titel, const Regler& r, QWidget* rechts1, QWidget* rechts2) {
+        auto* kopf = new QHBoxLayout;
         auto* l = new QLabel(QString::fromUtf8(titel), this);
         l->setBuddy(r.slider);
-        gitter->addWidget(l, 2 * z, 0, 1, 4);
+        kopf->addWidget(l);
+        kopf->addStretch(1);
+        if (rechts1) kopf->addWidget(rechts1);
+        if (rechts2) kopf->addWidget(rechts2);
+        gitter->addLayout(kopf, 2 * z, 0, 1, 4);
         gitter->addWidget(r.slider, 2 * z + 1, 0, 1, 2);
         gitter->addWidget(r.wert, 2 * z + 1, 2);
         gitter->addWidget(r.egal, 2 * z + 1, 3);
-        auto* zusatz = new QHBoxLayout;
-        if (rechts1) zusatz->addWidget(rechts1);
-        if (rechts2) zusatz->addWidget(rechts2);
-        zusatz->addStretch(1);
-        gitter->addLayout(zusatz, 2 * z + 1, 4);
     };
     zeile(0, "&Zahlenpool- größe", m_pool, nullptr, nullptr);
     zeile(1, "Anzahl der &Bankzahlen", m_bank, m_maximal, m_bankGenau);
-    gitter->addWidget(m_info3, 3, 5);
+    gitter->addWidget(m_info3, 3, 4);
     zeile(2, "&Gewinngarantie", m_garantie, m_mindestens, m_garantieGenau);
-    gitter->addWidget(m_info4, 5, 5);
+    gitter->addWidget(m_info4, 5, 4);
     zeile(3, "&Tippreihenanzahl", m_reihen, nullptr, nullptr);
-    gitter->addWidget(m_hinweis4, 7, 0, 1, 2);
+    gitter->addWidget(m_hinweis4, 7, 0, 1, 4);
     m_nur = new QCheckBox(QStringLiteral("nur Spielschein- Systeme"), this);
     m_nur->setObjectName(QStringLiteral("cbNur"));
     gitter->addWidget(m_nur, 8, 0, 1, 4);
@@ -91,7 +93,7 @@ Systemfilterleiste::Systemfilterleiste(Kontext& kontext, Systemwahlfilter& filte
     knoepfe->addWidget(filtern);
     knoepfe->addWidget(egal);
     knoepfe->addStretch(1);
-    gitter->addLayout(knoepfe, 9, 0, 1, 6);
+    gitter->addLayout(knoepfe, 9, 0, 1, 5);
 
     connect(m_pool.slider, &QSlider::valueChanged, this,
             [this](int v) { aendern([&] { m_filter.setzeSlider1(v); }); });
@@ -133,7 +135,7 @@ Systemfilterleiste::Regler Systemfilterleiste::regler(const char* nummer, const 
     r.slider = new QSlider(Qt::Horizontal, this);
     r.slider->setObjectName(QStringLiteral("Slider") + QLatin1String(nummer));
     r.slider->setRange(s.min, s.max);
-    r.slider->setMinimumWidth(160);
+    r.slider->setMinimumWidth(140);
     r.wert = new QLabel(this);
     r.wert->setObjectName(QStringLiteral("LSlider") + QLatin1String(nummer));
     r.wert->setMinimumWidth(r.wert->fontMetrics().horizontalAdvance(QStringLiteral("99999")));

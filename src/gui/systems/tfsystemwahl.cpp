@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -96,6 +97,8 @@ TFSystemwahl::TFSystemwahl(Kontext& kontext, QWidget* eltern)
 
 QWidget* TFSystemwahl::baueLinks() {
     auto* links = new QWidget(this);
+    // The pool and the filter take what they need; the list and the rows get the rest.
+    links->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* spalte = new QVBoxLayout(links);
     spalte->setContentsMargins(0, 0, 0, 0);
 
@@ -114,15 +117,13 @@ QWidget* TFSystemwahl::baueLinks() {
     zaehler->addWidget(new QLabel(QStringLiteral("Ausge- schlossen:"), poolKasten), 0, 2);
     zaehler->addWidget(m_pOut, 1, 2);
     pool->addLayout(zaehler);
-    auto* anpassen =
-        new QPushButton(QStringLiteral("Für Anpassungen von Spielaus- schlüssen und Bankzahlen an ein "
-                                       "System hier klicken."),
-                        poolKasten);
+    auto* anpassen = new QLabel(QStringLiteral("<a href=\"#\">Für Anpassungen von Spielaus- schlüssen und "
+                                               "Bankzahlen an ein System hier klicken.</a>"),
+                                poolKasten);
     anpassen->setObjectName(QStringLiteral("bsSkinStdLabel7"));
-    anpassen->setFlat(true);
-    anpassen->setStyleSheet(QStringLiteral("text-align: left; text-decoration: underline;"));
+    anpassen->setWordWrap(true);
     anpassen->setEnabled(m_kontext.fenster.verfuegbar(fensternamen::kFEingabe));
-    connect(anpassen, &QPushButton::clicked, this,
+    connect(anpassen, &QLabel::linkActivated, this,
             [this] { m_kontext.fenster.zeigen(fensternamen::kFEingabe); });
     pool->addWidget(anpassen);
     spalte->addWidget(poolKasten);
@@ -144,7 +145,7 @@ QWidget* TFSystemwahl::baueRechts() {
 
     m_l1 = new QListWidget(rechts);
     m_l1->setObjectName(QStringLiteral("l1"));
-    m_l1->setMinimumHeight(120);
+    m_l1->setMinimumHeight(80);
     m_l1->viewport()->installEventFilter(this);
     connect(m_l1, &QListWidget::currentRowChanged, this, &TFSystemwahl::auswahl);
     connect(m_l1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { auswahl(m_l1->row(i)); });
@@ -170,7 +171,10 @@ QWidget* TFSystemwahl::baueRechts() {
     unten->addLayout(tabelle, 1);
     m_g1 = new Reihenansicht(m_kontext, *m_lauf, rechts);
     m_g1->setObjectName(QStringLiteral("G1"));
-    m_g1->setzeBreiten(38, 32);
+    m_g1->setzeBreiten(38, 28);
+    // The row number and six numbers stay readable however narrow the window gets.
+    m_g1->setMinimumWidth(38 + 6 * 28 + m_g1->verticalScrollBar()->sizeHint().width() +
+                          2 * m_g1->frameWidth());
     m_g1->modell()->setzeFarben(Qt::black, Qt::white);
     Reihenansicht::Dialogtitel titel;
     titel.scheinSpeichern = QStringLiteral("Als Spielschein speichern...");
