@@ -25,6 +25,7 @@ const BefehlEintrag kBefehle[] = {
     {"drucken", befehlDrucken, "Tippscheine bedrucken (JSON, PDF)"},
     {"eingabe", befehlEingabe, "Normal- und Systemscheine eingeben"},
     {"zauber", befehlZauber, "Systemzauberer: Pool, Systeme, Tippreihen"},
+    {"systemwahl", befehlSystemwahl, "Systemauswahl: Systeme nach Pool, Bankzahlen, Garantie, Reihen"},
 };
 
 } // namespace

@@ -46,5 +46,6 @@ int befehlFormat(const Argumente& args, std::ostream& out, std::ostream& err);  
 int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlEingabe(const Argumente& args, std::ostream& out, std::ostream& err); // eingabe normal|system
 int befehlZauber(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlSystemwahl(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli

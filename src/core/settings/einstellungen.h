@@ -39,6 +39,8 @@ inline constexpr Fensterposition kPositionFilter{{"Fenster", "Filter-Left", kFen
 inline constexpr Fensterposition kPositionOptionen{{"Fenster", "Optionen-Left", kFensterMitte},
                                                    {"Fenster", "Optionen-Top", kFensterMitte}};
 inline constexpr Fensterposition kPositionDruck{{"Fenster", "Druck-Left", 0}, {"Fenster", "Druck-Top", 70}};
+inline constexpr Fensterposition kPositionSystemwahl{{"Fenster", "FSystemwahl-Left", kFensterMitte},
+                                                     {"Fenster", "FSystemwahl-Top", kFensterMitte}};
 
 // ---- [Position]: the screenshot window keeps its own section and lower-case suffixes ----
 inline constexpr Fensterposition kPositionAbbild{{"Position", "FAbbild-left", 0},
@@ -101,6 +103,21 @@ inline constexpr Einstellungsreihe<int> kFilterBereichMin{"Filter", "BereichWert
 inline constexpr Einstellungsreihe<int> kFilterBereichMax{"Filter", "BereichWert", 2};
 // "Nachbar1".."Nachbar11": the constellation boxes (1 = "alle").
 inline constexpr Einstellungsreihe<bool> kFilterNachbar{"Filter", "Nachbar", false};
+
+// ---- [Filter]: the system selection's filter controls, written when the window closes (the
+// window starts with its design values after every program start and does not read them) ----
+inline constexpr Einstellung<int> kSystemwahlPool{"Filter", "ZP", 13};
+inline constexpr Einstellung<int> kSystemwahlGarantie{"Filter", "GA", 2};
+inline constexpr Einstellung<int> kSystemwahlReihen{"Filter", "TR", 24};
+inline constexpr Einstellung<int> kSystemwahlBank{"Filter", "BZ", 0};
+// Radio3: 0 "mindestens", 1 "genau"; Radio5: 0 "maximal", 1 "genau".
+inline constexpr Einstellung<int> kSystemwahlGarantieArt{"Filter", "GARadio", 1};
+inline constexpr Einstellung<int> kSystemwahlBankArt{"Filter", "BZRadio", 1};
+inline constexpr Einstellung<bool> kSystemwahlNurSchein{"Filter", "Scheinsysteme", false};
+inline constexpr Einstellung<bool> kSystemwahlPoolEgal{"Filter", "ZPegal", false};
+inline constexpr Einstellung<bool> kSystemwahlGarantieEgal{"Filter", "GAegal", false};
+inline constexpr Einstellung<bool> kSystemwahlReihenEgal{"Filter", "TRegal", false};
+inline constexpr Einstellung<bool> kSystemwahlBankEgal{"Filter", "BZegal", false};
 
 // ---- [Adressen]: the web addresses of the whole program ----
 // The hosts are left to the player: until a key is set, its default lies below ".invalid" (a

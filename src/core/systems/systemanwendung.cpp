@@ -64,9 +64,13 @@ Meldung keineReihentabelleMeldung() {
     return abbruch("Für dieses System ist keine Reihentabelle vorhanden.");
 }
 
+Meldung keinSystemGewaehlt() {
+    return Meldung::information(kKeinSystem);
+}
+
 Ergebnis<SystemAnwendung> SystemAnwenden(const Systemkatalog& katalog, int SystemNr, const Zahlenpool& pool,
                                          KopfReihen& kopfReihen, bool Reihen) {
-    if (!imKatalog(katalog, SystemNr)) return Meldung::information(kKeinSystem);
+    if (!imKatalog(katalog, SystemNr)) return keinSystemGewaehlt();
     const TSysteme& s = katalog[SystemNr];
     if (pool.WahlAnzahl() != s.WZ || pool.BankAnzahl() != s.bankzahlen()) return poolMeldung(s);
     // Only a build without the row table of this position fails here.

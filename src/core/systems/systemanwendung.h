@@ -43,6 +43,8 @@ struct SystemAnwendung {
 Ergebnis<std::vector<Zahlenmenge>> systemPositionsReihen(const Systemkatalog& katalog, int position);
 // "Für dieses System ist keine Reihentabelle vorhanden." (information, closing line).
 Meldung keineReihentabelleMeldung();
+// "Bitte wählen Sie rechts zunächst ein System aus." (information): no system is selected.
+Meldung keinSystemGewaehlt();
 
 // The system selection's "apply": the catalogue system's rows over the ascending chosen
 // numbers, the bank numbers added to every row (see docs/systems.md). `SystemNr` -1 (or any position outside

@@ -23,9 +23,12 @@
 
 namespace remis {
 
-// Lowest k tested (TestAufruf::Auswahl: chosen and bank numbers are inside the pool;
-// TestAufruf::Zauber: only the chosen numbers count as inside): with O numbers outside the pool, fewer than
-// RG - O winning numbers cannot fall among the chosen numbers. O < RG - 2 gives k0 = RG - O, else 2.
+// Which window starts the test decides the lower bound k0: from the system selection
+// (TestAufruf::Auswahl) chosen and bank numbers are inside the pool, from the wizard
+// (TestAufruf::Zauber) only the chosen numbers.
+
+// Lowest k tested: with O numbers outside the pool, fewer than RG - O winning numbers cannot
+// fall among the chosen numbers. O < RG - 2 gives k0 = RG - O, else 2.
 int systemtestK0(const TSysteme& s, TestAufruf von);
 // LKombiAnz: the comparisons of the test, TR * C(WZ, k) summed over k = k0..RG.
 std::uint64_t LKombiAnz(const TSysteme& s, int k0);

@@ -38,6 +38,12 @@ void Reihenmodell::setzeFarben(QColor text, QColor grund) {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void Reihenmodell::setzeHervorhebung(Zahlenmenge zahlen, QColor grund) {
+    m_hervorgehoben = zahlen;
+    m_hervorhebung = grund;
+    if (rowCount() > 0) emit dataChanged(index(0, 1), index(rowCount() - 1, columnCount() - 1));
+}
+
 int Reihenmodell::rowCount(const QModelIndex& eltern) const {
     return eltern.isValid() ? 0 : m_tabelle.datenzeilen();
 }
@@ -55,8 +61,14 @@ QVariant Reihenmodell::data(const QModelIndex& index, int rolle) const {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ForegroundRole:
         return index.column() == 0 ? QVariant() : QVariant(m_text);
-    case Qt::BackgroundRole:
-        return index.column() == 0 ? QVariant() : QVariant(m_grund);
+    case Qt::BackgroundRole: {
+        if (index.column() == 0) return {};
+        if (!m_hervorgehoben.leer()) {
+            const auto zahl = m_tabelle.zahl(index.column(), index.row() + 1);
+            if (zahl && *zahl >= 0 && *zahl < 64 && m_hervorgehoben.enthaelt(*zahl)) return m_hervorhebung;
+        }
+        return m_grund;
+    }
     case Qt::FontRole: {
         QFont f;
         f.setBold(true);
@@ -229,7 +241,12 @@ void Reihenansicht::alsScheinSpeichern() {
     auto meldung = std::make_shared<Meldung>();
     const fs::path p = pfadVon(pfad);
     m_lauf.starten([kopie, meldung, p](const Fortschritt&) { *meldung = spielscheinSchreiben(*kopie, p); },
-                   [this, meldung](bool) { m_kontext.dialoge.zeigen(window(), *meldung); });
+                   [this, meldung, pfad](bool) {
+                       if (*meldung)
+                           m_kontext.dialoge.zeigen(window(), *meldung);
+                       else
+                           emit gespeichert(pfad);
+                   });
 }
 
 void Reihenansicht::textSpeichern() {
@@ -249,7 +266,12 @@ void Reihenansicht::textSpeichern() {
         [kopie, meldung, p, csv](const Fortschritt&) {
             *meldung = textdateiSchreiben(*kopie, p, csv ? Textart::Csv : Textart::Text);
         },
-        [this, meldung](bool) { m_kontext.dialoge.zeigen(window(), *meldung); });
+        [this, meldung, pfad](bool) {
+            if (*meldung)
+                m_kontext.dialoge.zeigen(window(), *meldung);
+            else
+                emit gespeichert(pfad);
+        });
 }
 
 void Reihenansicht::excelExportieren(const QString& blatt) {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "common/meldung.h"
+#include "common/zahlenmenge.h"
 #include "pools/reihentabelle.h"
 #include "shell/kontext.h"
 
@@ -48,6 +49,8 @@ public:
         endResetModel();
     }
     void setzeFarben(QColor text, QColor grund);
+    // Number cells whose number is in `zahlen` get the background `grund` (the bank numbers).
+    void setzeHervorhebung(Zahlenmenge zahlen, QColor grund);
 
     int rowCount(const QModelIndex& eltern = {}) const override;
     int columnCount(const QModelIndex& eltern = {}) const override;
@@ -58,6 +61,8 @@ private:
     Reihentabelle m_tabelle;
     QColor m_text = Qt::black;
     QColor m_grund = Qt::white;
+    Zahlenmenge m_hervorgehoben;
+    QColor m_hervorhebung;
 };
 
 class Reihenansicht : public QTableView {
@@ -104,6 +109,8 @@ public:
 signals:
     // A file was read into the table (labels updated).
     void geladen();
+    // The table was written to this file (ticket or text; not the spreadsheet export).
+    void gespeichert(const QString& pfad);
     // Any change of the content.
     void geaendert();
 

@@ -17,6 +17,7 @@
 #include "shell/tfmenuleiste.h"
 #include "systems/tfsystemtest.h"
 #include "systems/tfzauber.h"
+#include "systems/tfsystemwahl.h"
 #include "tickets/tflook.h"
 #include "tools/tfabbild.h"
 #include "tools/tfkal.h"
@@ -34,6 +35,8 @@ void fensterAnmelden(Kontext& k) {
         fensternamen::kFMain, [&k] { return new TFMain(k); }, true);
     f.anmelden(
         fensternamen::kFMenuleiste, [&k] { return new TFMenuleiste(k); }, true);
+    f.anmelden(
+        fensternamen::kFSystemwahl, [&k] { return new TFSystemwahl(k); }, true);
     f.anmelden(
         fensternamen::kFEingabe, [&k] { return new TFEingabe(k); }, true);
     f.anmelden(

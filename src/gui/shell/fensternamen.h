@@ -26,6 +26,7 @@ inline constexpr QLatin1StringView kFEingabe{"FEingabe"};
 inline constexpr QLatin1StringView kFDruck{"FDruck"};
 inline constexpr QLatin1StringView kFDetail{"FDetail"};
 inline constexpr QLatin1StringView kFSystemtest{"FSystemtest"};
+inline constexpr QLatin1StringView kFSystemwahl{"FSystemwahl"};
 
 // Windows still to come.
 inline constexpr QLatin1StringView kFEingabeN{"FEingabeN"};
@@ -37,5 +38,6 @@ inline constexpr QLatin1StringView kFStat2{"FStat2"};
 inline constexpr QLatin1StringView kFPoolkombis{"FPoolkombis"};
 inline constexpr QLatin1StringView kFInfo{"FInfo"};
 inline constexpr QLatin1StringView kFNeu{"FNeu"};
+inline constexpr QLatin1StringView kFSystemtest{"FSystemtest"};
 
 } // namespace remis::fensternamen
