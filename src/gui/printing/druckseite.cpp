@@ -162,7 +162,8 @@ void Druckseite::druckenStarten() {
 }
 
 void Druckseite::druckenStoppen() {
-    if (m_kontext.dialoge.frage(window(), QString::fromUtf8(kStoppFrage), true) != Dialoge::Antwort::Ja) return;
+    if (m_kontext.dialoge.frage(window(), QString::fromUtf8(kStoppFrage), true) != Dialoge::Antwort::Ja)
+        return;
     m_abbruch = true;
     m_stop->setEnabled(false);
 }

@@ -38,6 +38,5 @@ inline constexpr QLatin1StringView kFStat2{"FStat2"};
 inline constexpr QLatin1StringView kFPoolkombis{"FPoolkombis"};
 inline constexpr QLatin1StringView kFInfo{"FInfo"};
 inline constexpr QLatin1StringView kFNeu{"FNeu"};
-inline constexpr QLatin1StringView kFSystemtest{"FSystemtest"};
 
 } // namespace remis::fensternamen

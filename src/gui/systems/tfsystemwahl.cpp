@@ -1,5 +1,8 @@
 #include "systems/tfsystemwahl.h"
 
+#include "systems/tfsystemtest.h"
+#include "systems/tfzauber.h"
+
 #include "dialoge.h"
 #include "pools/hintergrundlauf.h"
 #include "pools/reihenansicht.h"
@@ -383,10 +386,9 @@ void TFSystemwahl::systemTesten() {
         m_kontext.dialoge.zeigen(this, keinSystemGewaehlt());
         return;
     }
-    QWidget* test = m_kontext.fenster.holen(fensternamen::kFSystemtest);
+    auto* test = qobject_cast<TFSystemtest*>(m_kontext.fenster.holen(fensternamen::kFSystemtest));
     if (!test) return;
-    QMetaObject::invokeMethod(test, "testStarten", Q_ARG(int, m_systemNr),
-                              Q_ARG(int, static_cast<int>(TestAufruf::Auswahl)));
+    test->testStarten(m_systemNr, static_cast<int>(TestAufruf::Auswahl));
     m_kontext.fenster.zeigen(fensternamen::kFSystemtest);
 }
 
@@ -398,11 +400,8 @@ void TFSystemwahl::zumFilter() {
     filter->reihenUebernehmen(t);
     if (t.leer()) return;
     // The wizard's rows no longer feed the filter: its table is the one shown.
-    if (QWidget* zauber = m_kontext.fenster.fenster(fensternamen::kFZauber)) {
-        if (auto* l = zauber->findChild<QLabel*>(QStringLiteral("Label13")))
-            l->setText(QStringLiteral("Einen Moment bitte..."));
-        if (auto* g = zauber->findChild<QWidget*>(QStringLiteral("g1"))) g->setVisible(true);
-    }
+    if (auto* zauber = qobject_cast<TFZauber*>(m_kontext.fenster.fenster(fensternamen::kFZauber)))
+        zauber->tabelleWiederZeigen();
     filter->filtern();
 }
 

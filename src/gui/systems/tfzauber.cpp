@@ -1,5 +1,7 @@
 #include "systems/tfzauber.h"
 
+#include "systems/tfsystemtest.h"
+
 #include "common/text.h"
 #include "dialoge.h"
 #include "pools/filter.h"
@@ -382,6 +384,11 @@ void TFZauber::zeileGezeigt(bool sichtbar) {
     m_label13->setVisible(!sichtbar);
 }
 
+void TFZauber::tabelleWiederZeigen() {
+    m_label13->setText(QStringLiteral("Einen Moment bitte..."));
+    zeileGezeigt(true);
+}
+
 void TFZauber::reihenZeigen(const std::vector<Zahlenmenge>& reihen) {
     Reihentabelle t;
     t.setzeZeilenAnzahl(static_cast<int>(reihen.size()) + 1);
@@ -462,10 +469,9 @@ void TFZauber::vollsystemBilden() {
 
 void TFZauber::systemTesten() {
     if (m_comboSys->count() == 0) return;
-    QWidget* test = m_kontext.fenster.holen(fensternamen::kFSystemtest);
+    auto* test = qobject_cast<TFSystemtest*>(m_kontext.fenster.holen(fensternamen::kFSystemtest));
     if (!test) return;
-    QMetaObject::invokeMethod(test, "testStarten", Q_ARG(int, m_comboSys->currentData().toInt()),
-                              Q_ARG(int, static_cast<int>(TestAufruf::Zauber)));
+    test->testStarten(m_comboSys->currentData().toInt(), static_cast<int>(TestAufruf::Zauber));
     m_kontext.fenster.zeigen(fensternamen::kFSystemtest);
 }
 

@@ -33,6 +33,9 @@ public:
     const Zauber& zauber() const { return m_zauber; }
     Reihenansicht* g1() const { return m_g1; }
     Hintergrundlauf& lauf() const { return *m_lauf; }
+    // Another window put rows into the filter: the wizard shows its table again and its status
+    // text goes back to "Einen Moment bitte...".
+    void tabelleWiederZeigen();
 
 protected:
     void showEvent(QShowEvent* e) override;
