@@ -39,6 +39,8 @@ inline constexpr Fensterposition kPositionFilter{{"Fenster", "Filter-Left", kFen
 inline constexpr Fensterposition kPositionOptionen{{"Fenster", "Optionen-Left", kFensterMitte},
                                                    {"Fenster", "Optionen-Top", kFensterMitte}};
 inline constexpr Fensterposition kPositionDruck{{"Fenster", "Druck-Left", 0}, {"Fenster", "Druck-Top", 70}};
+inline constexpr Fensterposition kPositionZufall{{"Fenster", "Zufall-Left", kFensterMitte},
+                                                 {"Fenster", "Zufall-Top", kFensterMitte}};
 
 // ---- [Position]: the screenshot window keeps its own section and lower-case suffixes ----
 inline constexpr Fensterposition kPositionAbbild{{"Position", "FAbbild-left", 0},
@@ -131,5 +133,16 @@ inline constexpr Einstellung<int> kDruckReihen{"Druck", "Reihen", 0};
 inline constexpr Einstellungsreihe<bool> kDruckZusatz{"Druck", "Zusatz", false};
 inline constexpr Einstellung<bool> kDruckScheinNr{"Druck", "ScheinNr", false};
 inline constexpr Einstellung<bool> kDruckFragen{"Druck", "Fragen", true};
+
+// ---- [Zufall]: the random row generator ----
+// "Favoriten-Kontrolle", written on close.
+inline constexpr Einstellung<bool> kZufallKontrolle{"Zufall", "Kontrolle", false};
+// The selection of "Auswahl speichern": the row count as typed and the four lists (ascending,
+// joined by ",").
+inline constexpr Einstellung<std::string_view> kZufallAnzahl{"Zufall", "Anzahl", "12"};
+inline constexpr Einstellung<std::string_view> kZufallBankzahlen{"Zufall", "Bankzahlen", ""};
+inline constexpr Einstellung<std::string_view> kZufallAusschluesse{"Zufall", "Ausschluesse", ""};
+inline constexpr Einstellung<std::string_view> kZufallFavoriten{"Zufall", "Favoriten", ""};
+inline constexpr Einstellung<std::string_view> kZufallFavoritenII{"Zufall", "FavoritenII", ""};
 
 } // namespace remis
