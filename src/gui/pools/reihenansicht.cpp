@@ -38,6 +38,11 @@ void Reihenmodell::setzeFarben(QColor text, QColor grund) {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void Reihenmodell::setzeZellfarbe(Zellfarbe f) {
+    m_zellfarbe = std::move(f);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 int Reihenmodell::rowCount(const QModelIndex& eltern) const {
     return eltern.isValid() ? 0 : m_tabelle.datenzeilen();
 }
@@ -54,9 +59,14 @@ QVariant Reihenmodell::data(const QModelIndex& index, int rolle) const {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ForegroundRole:
-        return index.column() == 0 ? QVariant() : QVariant(m_text);
-    case Qt::BackgroundRole:
-        return index.column() == 0 ? QVariant() : QVariant(m_grund);
+    case Qt::BackgroundRole: {
+        if (index.column() == 0) return {};
+        QColor text = m_text, grund = m_grund;
+        if (m_zellfarbe)
+            if (const auto zahl = m_tabelle.zahl(index.column(), index.row() + 1))
+                m_zellfarbe(*zahl, text, grund);
+        return rolle == Qt::ForegroundRole ? text : grund;
+    }
     case Qt::FontRole: {
         QFont f;
         f.setBold(true);
@@ -219,7 +229,10 @@ void Reihenansicht::alsScheinSpeichern() {
     auto meldung = std::make_shared<Meldung>();
     const fs::path p = pfadVon(pfad);
     m_lauf.starten([kopie, meldung, p](const Fortschritt&) { *meldung = spielscheinSchreiben(*kopie, p); },
-                   [this, meldung](bool) { m_kontext.dialoge.zeigen(window(), *meldung); });
+                   [this, meldung, pfad](bool) {
+                       m_kontext.dialoge.zeigen(window(), *meldung);
+                       if (!*meldung) emit gespeichert(pfad);
+                   });
 }
 
 void Reihenansicht::textSpeichern() {
@@ -239,7 +252,10 @@ void Reihenansicht::textSpeichern() {
         [kopie, meldung, p, csv](const Fortschritt&) {
             *meldung = textdateiSchreiben(*kopie, p, csv ? Textart::Csv : Textart::Text);
         },
-        [this, meldung](bool) { m_kontext.dialoge.zeigen(window(), *meldung); });
+        [this, meldung, pfad](bool) {
+            m_kontext.dialoge.zeigen(window(), *meldung);
+            if (!*meldung) emit gespeichert(pfad);
+        });
 }
 
 void Reihenansicht::excelExportieren(const QString& blatt) {

@@ -48,6 +48,11 @@ public:
         endResetModel();
     }
     void setzeFarben(QColor text, QColor grund);
+    // Colours per number (the random generator marks bank numbers and favourites): the function
+    // sets text and background of a number cell and returns true, or returns false for the
+    // window's colours.
+    using Zellfarbe = std::function<bool(int zahl, QColor& text, QColor& grund)>;
+    void setzeZellfarbe(Zellfarbe f);
 
     int rowCount(const QModelIndex& eltern = {}) const override;
     int columnCount(const QModelIndex& eltern = {}) const override;
@@ -58,6 +63,7 @@ private:
     Reihentabelle m_tabelle;
     QColor m_text = Qt::black;
     QColor m_grund = Qt::white;
+    Zellfarbe m_zellfarbe;
 };
 
 class Reihenansicht : public QTableView {
@@ -104,6 +110,8 @@ signals:
     void geladen();
     // Any change of the content.
     void geaendert();
+    // A save (ticket or text file) was written to `pfad`.
+    void gespeichert(const QString& pfad);
 
 private:
     void lesen(const QString& pfad, std::function<Meldung(Reihentabelle&, int&)> leser);

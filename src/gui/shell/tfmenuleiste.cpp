@@ -44,7 +44,7 @@ void TFMenuleiste::programmSchliessen() {
     if (auto* launcher = qobject_cast<TFAuswertung*>(m_kontext.fenster.fenster(fensternamen::kFAuswertung)))
         launcher->positionSpeichern();
     for (QLatin1StringView name : {fensternamen::kFLook, fensternamen::kFOptionen, fensternamen::kFFilter,
-                                   fensternamen::kFBaukasten, fensternamen::kFMain})
+                                   fensternamen::kFBaukasten, fensternamen::kFMain, fensternamen::kFZufall})
         if (QWidget* w = m_kontext.fenster.fenster(name)) w->close();
     if (QWidget* launcher = m_kontext.fenster.fenster(fensternamen::kFAuswertung)) launcher->hide();
     hide();
