@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -64,7 +65,12 @@ TFZufall::TFZufall(Kontext& kontext, QWidget* eltern)
     setObjectName(fensternamen::kFZufall);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
-    auto* aussen = new QVBoxLayout(this);
+    // The content scrolls where the screen is too small for it (1366 x 768, large scale factors).
+    auto* inhalt = new QWidget;
+    auto* rahmen = new QVBoxLayout(this);
+    rahmen->setContentsMargins(0, 0, 0, 0);
+    rahmen->addWidget(fensterposition::rollflaeche(inhalt));
+    auto* aussen = new QVBoxLayout(inhalt);
     aussen->setContentsMargins(4, 0, 4, 4);
     aussen->addWidget(menuPanel(kontext, this, fensternamen::kFZufall, kHilfeKontext));
     auto* titel = new QLabel(QStringLiteral("Tippreihen mit Unterstützung des Zufalls"), this);
@@ -118,7 +124,7 @@ TFZufall::TFZufall(Kontext& kontext, QWidget* eltern)
     verteilungFaerben();
 
     const IniDatei ini = m_kontext.zustand.einstellungen();
-    adjustSize();
+    fensterposition::startgroesse(this, inhalt->sizeHint());
     if (ini.existiert()) {
         m_cbKontrolle->setChecked(ini.lesen(kZufallKontrolle));
         fensterposition::laden(this, ini, kPositionZufall);
