@@ -12,7 +12,9 @@
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
 #include "pools/xlsleser.h"
+#include "pools/zufallsreihen.h"
 #include "printing/scheinformat.h"
+#include "settings/einstellungen.h"
 #include "settings/inidatei.h"
 #include "systems/zauber.h"
 #include "tickets/scheindatei.h"
@@ -238,8 +240,25 @@ int main(int argc, char** argv) {
         {"system_tabelle", "system\ntabelle\n5\n--json"},
         {"hilfe", "--help"},
         {"spielplan_zeigen", "spielplan\nzeigen\np.sp45\n--jetzt\n2026-05-09T16:00\n--json"},
+        {"zufall",
+         "zufall\n--anzahl\n30\n--bank\n1\n--favoriten\n2-4\n--top-favoriten\n5\n--saat\n7\n--json"},
     };
     for (const auto& [name, inhalt] : aufrufe) roh(ziel / "cli" / (std::string(name) + ".args"), inhalt);
+
+    // The generator's saved selection, written as "Auswahl speichern" writes it.
+    {
+        Zufallsauswahl a;
+        for (int tag : {103, 140, 201, 245, 307, 320, 320}) pruefen(!lotAuswerten(a, tag), "zufallsauswahl");
+        const GespeicherteAuswahl g = auswahlSpeichern("24", a);
+        fs::create_directories(ziel / "zufallsauswahl");
+        IniDatei zufallIni(ziel / "zufallsauswahl" / "Einstellungen.ini");
+        pruefen(!zufallIni.schreibenMehrere({IniDatei::eintrag(kZufallAnzahl, g.anzahl),
+                                             IniDatei::eintrag(kZufallBankzahlen, g.bank),
+                                             IniDatei::eintrag(kZufallAusschluesse, g.ausschluesse),
+                                             IniDatei::eintrag(kZufallFavoriten, g.favoriten),
+                                             IniDatei::eintrag(kZufallFavoritenII, g.favoritenII)}),
+                "zufallsauswahl");
+    }
 
     // Every seed must pass its own target.
     for (const fuzz::Ziel& z : fuzz::ziele())

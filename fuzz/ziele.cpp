@@ -16,7 +16,9 @@
 #include "pools/tabellenkalkulation.h"
 #include "pools/xlsformeln.h"
 #include "pools/xlsleser.h"
+#include "pools/zufallsreihen.h"
 #include "printing/scheinformat.h"
+#include "settings/einstellungen.h"
 #include "settings/inidatei.h"
 #include "systems/zauber.h"
 #include "tickets/scheindatei.h"
@@ -463,13 +465,45 @@ std::string cli(std::string_view daten) {
     }
     for (std::string& a : args) {
         // Only files in the private folder; the full coverage tests run for hours by design.
-        if (a.find('/') != std::string::npos || a == "--literal" || a == "pruefen" || a == "test") return {};
+        // The generator's favourite control may repeat up to 100,001 attempts, also by design.
+        if (a.find('/') != std::string::npos || a == "--literal" || a == "pruefen" || a == "test" ||
+            a == "--kontrolle")
+            return {};
         if (istDateiname(a)) a = (arbeitsordner() / a).string();
     }
     std::ostringstream out, err;
     const int status = cli::ausfuehren(args, out, err);
     if (status < 0 || status > 3) return std::string("unbekannter Exit-Status ") + std::to_string(status);
     if (status == cli::kFehlerEingabe && err.str().empty()) return "Exit-Status 2 ohne Meldung";
+    return {};
+}
+
+// ---- the random generator's saved selection (section "Zufall" of the settings file) ----
+
+// A hand-edited settings file read back by "Auswahl öffnen": whatever it holds, the lists keep
+// the generator's rules and a second save and open gives the same selection without a message.
+std::string zufallsauswahl(std::string_view daten) {
+    const IniDatei ini(alsDatei("Einstellungen.ini", daten));
+    const AuswahlGeladen l =
+        auswahlLaden({ini.lesen(kZufallAnzahl), ini.lesen(kZufallBankzahlen), ini.lesen(kZufallAusschluesse),
+                      ini.lesen(kZufallFavoriten), ini.lesen(kZufallFavoritenII)});
+    const Zufallsauswahl& a = l.auswahl;
+    if (l.anzahl.empty() || l.anzahl.size() > 4 ||
+        l.anzahl.find_first_not_of("0123456789") != std::string::npos)
+        return "Anzahl ist keine Zahl mit höchstens vier Ziffern";
+    const Zahlenmenge listen[] = {a.bank, a.ausschluss, a.favoriten, a.topFavoriten};
+    Zahlenmenge alle;
+    for (const Zahlenmenge m : listen) {
+        if (!m.schnitt(alle).leer()) return "Zahl in zwei Listen";
+        if (m.enthaelt(0) || m.maske() >> 46) return "Zahl außerhalb 1..45";
+        alle = alle.vereinigung(m);
+    }
+    if (a.bank.groesse() > kMaxBankZufall ||
+        a.bank.groesse() + a.ausschluss.groesse() > kMaxBankUndAusschluss)
+        return "Grenze der Bankzahlen oder Ausschlüsse überschritten";
+    const AuswahlGeladen wieder = auswahlLaden(auswahlSpeichern(l.anzahl, a));
+    if (!(wieder.auswahl == a) || !wieder.meldungen.empty() || wieder.anzahl != l.anzahl)
+        return "Auswahl übersteht Speichern und Öffnen nicht";
     return {};
 }
 
@@ -492,6 +526,7 @@ constexpr Ziel kZiele[] = {
     {"scheinformat", scheinformat},
     {"cli", cli},
     {"zauberpool", zauberpool},
+    {"zufallsauswahl", zufallsauswahl},
 };
 
 } // namespace

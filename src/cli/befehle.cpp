@@ -26,6 +26,7 @@ const BefehlEintrag kBefehle[] = {
     {"eingabe", befehlEingabe, "Normal- und Systemscheine eingeben"},
     {"zauber", befehlZauber, "Systemzauberer: Pool, Systeme, Tippreihen"},
     {"systemwahl", befehlSystemwahl, "Systemauswahl: Systeme nach Pool, Bankzahlen, Garantie, Reihen"},
+    {"zufall", befehlZufall, "Tippreihen mit dem Zufallsgenerator bilden"},
 };
 
 } // namespace

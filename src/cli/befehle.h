@@ -47,5 +47,6 @@ int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlEingabe(const Argumente& args, std::ostream& out, std::ostream& err); // eingabe normal|system
 int befehlZauber(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystemwahl(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlZufall(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli

@@ -120,15 +120,19 @@ private slots:
         QVERIFY(strip->knopf("BFAuswertung")->isHidden());
         QVERIFY(strip->knopf("BClose")->isHidden());
         QVERIFY(strip->knopf("BFNoverk")->isEnabled());
-        // A window that this build does not contain: the button is there but disabled.
-        QVERIFY(!m_umgebung->fenster.verfuegbar("FZufall"));
-        QVERIFY(!strip->knopf("BFZufall")->isEnabled());
-        // The launcher's entry for it says so the same way.
-        const QString fehlt = QStringLiteral(" (in dieser Version noch nicht enthalten)");
-        QVERIFY(strip->knopf("BFZufall")->toolTip().endsWith(fehlt));
-        auto* zufall = launcher->findChild<QToolButton*>("bsSkinSpeedButton8");
-        QVERIFY(!zufall->isEnabled());
-        QCOMPARE(zufall->toolTip(), QStringLiteral("Zum manipulierbaren Zufallsgenerator") + fehlt);
+        // A registered window opens from the strip and the launcher; one that this build does not
+        // contain has its button there but disabled, and the launcher's entry says so the same way.
+        QVERIFY(m_umgebung->fenster.verfuegbar("FZufall"));
+        QVERIFY(strip->knopf("BFZufall")->isEnabled());
+        QVERIFY(launcher->findChild<QToolButton*>("bsSkinSpeedButton8")->isEnabled());
+        if (!m_umgebung->fenster.verfuegbar("FStat2")) {
+            QVERIFY(!strip->knopf("BFStat2")->isEnabled());
+            const QString fehlt = QStringLiteral(" (in dieser Version noch nicht enthalten)");
+            QVERIFY(strip->knopf("BFStat2")->toolTip().endsWith(fehlt));
+            auto* statistik = launcher->findChild<QToolButton*>("BFFilters");
+            QVERIFY(!statistik->isEnabled());
+            QCOMPARE(statistik->toolTip(), QStringLiteral("Statistik für die Orientierung") + fehlt);
+        }
 
         // The plain text lines stand in the text column, each on its own line.
         launcher->show();

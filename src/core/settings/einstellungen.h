@@ -41,6 +41,8 @@ inline constexpr Fensterposition kPositionOptionen{{"Fenster", "Optionen-Left", 
 inline constexpr Fensterposition kPositionDruck{{"Fenster", "Druck-Left", 0}, {"Fenster", "Druck-Top", 70}};
 inline constexpr Fensterposition kPositionSystemwahl{{"Fenster", "FSystemwahl-Left", kFensterMitte},
                                                      {"Fenster", "FSystemwahl-Top", kFensterMitte}};
+inline constexpr Fensterposition kPositionZufall{{"Fenster", "Zufall-Left", kFensterMitte},
+                                                 {"Fenster", "Zufall-Top", kFensterMitte}};
 
 // ---- [Position]: the screenshot window keeps its own section and lower-case suffixes ----
 inline constexpr Fensterposition kPositionAbbild{{"Position", "FAbbild-left", 0},
@@ -154,5 +156,15 @@ inline constexpr Einstellung<bool> kDruckFragen{"Druck", "Fragen", true};
 inline constexpr Einstellung<bool> kZauberKeineBZ{"Zauber", "KeineBZ", true};
 inline constexpr Fensterposition kPositionZauber{{"Fenster", "Zauber-Left", kFensterMitte},
                                                  {"Fenster", "Zauber-Top", kFensterMitte}};
+// ---- [Zufall]: the random row generator ----
+// "Favoriten-Kontrolle", written on close.
+inline constexpr Einstellung<bool> kZufallKontrolle{"Zufall", "Kontrolle", false};
+// The selection of "Auswahl speichern": the row count as typed and the four lists (ascending,
+// joined by ",").
+inline constexpr Einstellung<std::string_view> kZufallAnzahl{"Zufall", "Anzahl", "12"};
+inline constexpr Einstellung<std::string_view> kZufallBankzahlen{"Zufall", "Bankzahlen", ""};
+inline constexpr Einstellung<std::string_view> kZufallAusschluesse{"Zufall", "Ausschluesse", ""};
+inline constexpr Einstellung<std::string_view> kZufallFavoriten{"Zufall", "Favoriten", ""};
+inline constexpr Einstellung<std::string_view> kZufallFavoritenII{"Zufall", "FavoritenII", ""};
 
 } // namespace remis

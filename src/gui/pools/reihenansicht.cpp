@@ -38,10 +38,9 @@ void Reihenmodell::setzeFarben(QColor text, QColor grund) {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-void Reihenmodell::setzeHervorhebung(Zahlenmenge zahlen, QColor grund) {
-    m_hervorgehoben = zahlen;
-    m_hervorhebung = grund;
-    if (rowCount() > 0) emit dataChanged(index(0, 1), index(rowCount() - 1, columnCount() - 1));
+void Reihenmodell::setzeZellfarbe(Zellfarbe f) {
+    m_zellfarbe = std::move(f);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 int Reihenmodell::rowCount(const QModelIndex& eltern) const {
@@ -60,14 +59,13 @@ QVariant Reihenmodell::data(const QModelIndex& index, int rolle) const {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ForegroundRole:
-        return index.column() == 0 ? QVariant() : QVariant(m_text);
     case Qt::BackgroundRole: {
         if (index.column() == 0) return {};
-        if (!m_hervorgehoben.leer()) {
-            const auto zahl = m_tabelle.zahl(index.column(), index.row() + 1);
-            if (zahl && *zahl >= 0 && *zahl < 64 && m_hervorgehoben.enthaelt(*zahl)) return m_hervorhebung;
-        }
-        return m_grund;
+        QColor text = m_text, grund = m_grund;
+        if (m_zellfarbe)
+            if (const auto zahl = m_tabelle.zahl(index.column(), index.row() + 1))
+                m_zellfarbe(*zahl, text, grund);
+        return rolle == Qt::ForegroundRole ? text : grund;
     }
     case Qt::FontRole: {
         QFont f;

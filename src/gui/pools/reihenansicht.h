@@ -49,8 +49,11 @@ public:
         endResetModel();
     }
     void setzeFarben(QColor text, QColor grund);
-    // Number cells whose number is in `zahlen` get the background `grund` (the bank numbers).
-    void setzeHervorhebung(Zahlenmenge zahlen, QColor grund);
+    // Colours per number (the random generator marks bank numbers and favourites): the function
+    // sets text and background of a number cell and returns true, or returns false for the
+    // window's colours.
+    using Zellfarbe = std::function<bool(int zahl, QColor& text, QColor& grund)>;
+    void setzeZellfarbe(Zellfarbe f);
 
     int rowCount(const QModelIndex& eltern = {}) const override;
     int columnCount(const QModelIndex& eltern = {}) const override;
@@ -61,8 +64,7 @@ private:
     Reihentabelle m_tabelle;
     QColor m_text = Qt::black;
     QColor m_grund = Qt::white;
-    Zahlenmenge m_hervorgehoben;
-    QColor m_hervorhebung;
+    Zellfarbe m_zellfarbe;
 };
 
 class Reihenansicht : public QTableView {
@@ -113,6 +115,8 @@ signals:
     void gespeichert(const QString& pfad);
     // Any change of the content.
     void geaendert();
+    // A save (ticket or text file) was written to `pfad`.
+    void gespeichert(const QString& pfad);
 
 private:
     void lesen(const QString& pfad, std::function<Meldung(Reihentabelle&, int&)> leser);

@@ -43,10 +43,11 @@ void Zaehlplatte::setzeAnzahlen(const Anzahlen& anzahl) {
         m_wert[static_cast<std::size_t>(n)]->setText(QString::number(anzahl[static_cast<std::size_t>(n)]));
 }
 
-void Zaehlplatte::faerben(int zahl, const QColor& farbe) {
+void Zaehlplatte::faerben(int zahl, const QColor& farbe, const QColor& text) {
     QLabel* w = m_wert[static_cast<std::size_t>(zahl)];
     QPalette p = w->palette();
     p.setColor(QPalette::Window, farbe);
+    p.setColor(QPalette::WindowText, text.isValid() ? text : QPalette().color(QPalette::WindowText));
     w->setPalette(p);
 }
 

@@ -27,8 +27,8 @@ public:
 
     void setzeAnzahlen(const Anzahlen& anzahl);
     const Anzahlen& anzahlen() const { return m_anzahl; }
-    // Background of a number's count panel.
-    void faerben(int zahl, const QColor& farbe);
+    // Background of a number's count panel, and its text colour when one is given.
+    void faerben(int zahl, const QColor& farbe, const QColor& text = QColor());
 
     bool sortiert() const { return m_sortiert; }
     void sortieren(bool sortiert);

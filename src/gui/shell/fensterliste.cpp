@@ -8,6 +8,7 @@
 #include "matchday/tfmain.h"
 #include "pools/tffilter.h"
 #include "pools/tfoptionen.h"
+#include "pools/tfzufall.h"
 #include "printing/tfdetail.h"
 #include "printing/tfdruck.h"
 #include "shell/fensternamen.h"
@@ -78,6 +79,9 @@ void fensterAnmelden(Kontext& k) {
     // The update window: the download of the team-name mapping.
     f.anmelden(
         fensternamen::kFNeu, [&k] { return new TFNeu(k); }, false);
+    // The random row generator: freed when closed.
+    f.anmelden(
+        fensternamen::kFZufall, [&k] { return new TFZufall(k); }, false);
 }
 
 } // namespace remis

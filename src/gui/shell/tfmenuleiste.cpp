@@ -45,7 +45,7 @@ void TFMenuleiste::programmSchliessen() {
         launcher->positionSpeichern();
     for (QLatin1StringView name :
          {fensternamen::kFLook, fensternamen::kFOptionen, fensternamen::kFFilter, fensternamen::kFBaukasten,
-          fensternamen::kFMain, fensternamen::kFSystemtest, fensternamen::kFZauber})
+          fensternamen::kFMain, fensternamen::kFSystemtest, fensternamen::kFZauber, fensternamen::kFZufall})
         if (QWidget* w = m_kontext.fenster.fenster(name)) w->close();
     if (QWidget* launcher = m_kontext.fenster.fenster(fensternamen::kFAuswertung)) launcher->hide();
     hide();

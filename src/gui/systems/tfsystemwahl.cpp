@@ -346,7 +346,12 @@ bool TFSystemwahl::systemAnwenden(bool reihen) {
     }
     if (reihen) {
         m_g1->hide();
-        m_g1->modell()->setzeHervorhebung(m_pool.BankMenge, kBankGrund);
+        const Zahlenmenge bank = m_pool.BankMenge;
+        m_g1->modell()->setzeZellfarbe([bank](int zahl, QColor&, QColor& grund) {
+            if (zahl < 1 || zahl > kSpiele || !bank.enthaelt(zahl)) return false;
+            grund = kBankGrund;
+            return true;
+        });
         m_g1->ersetzen(systemReihenTabelle(a->reihen), a->TR);
         m_label9->setText(QString::fromStdString(a->tippreihenText));
         m_g1->show();
