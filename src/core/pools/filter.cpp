@@ -7,6 +7,7 @@
 #include "pools/zielsuche.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace remis {
@@ -167,6 +168,7 @@ Meldung kriterienVorbereiten(const Filtereinstellungen& e, const Bereichsmengen&
             if (!kombi.leer()) k.streichkombis.push_back(kombi);
         }
         k.kombi = !k.streichkombis.empty();
+        if (k.kombi) k.streichindex = Streichindex(k.streichkombis);
     }
     k.max = e.max;
     k.maxErste = e.maxErste;
@@ -212,10 +214,61 @@ Meldung kriterienVorbereiten(const Filtereinstellungen& e, const Bereichsmengen&
     return {};
 }
 
-bool kombiStreicht(const FilterReihe& r, const std::vector<Zahlenmenge>& kombis) {
-    for (const Zahlenmenge& c : kombis)
-        if (c.teilmengeVon(r.menge)) return true;
+namespace {
+constexpr std::uint64_t kStreuung = 0x9E3779B97F4A7C15ull;
+// Rows with more members than this are tested against every combination instead of walking
+// their 2^n subsets (prepared rows have at most six members).
+constexpr int kHoechstensTeilmengen = 12;
+} // namespace
+
+Streichindex::Streichindex(const std::vector<Zahlenmenge>& kombis) {
+    std::size_t platz = 16;
+    while (platz < 2 * kombis.size()) platz *= 2;
+    m_tafel.assign(platz, 0);
+    m_verschiebung = 64 - std::countr_zero(platz);
+    const std::uint64_t rand = platz - 1;
+    for (const Zahlenmenge& c : kombis) {
+        const std::uint64_t m = c.maske();
+        if (m == 0) {
+            m_alle = true;
+            continue;
+        }
+        m_groessen |= std::uint64_t{1} << (c.groesse() & 63);
+        for (std::uint64_t i = (m * kStreuung) >> m_verschiebung;; i = (i + 1) & rand) {
+            if (m_tafel[i] == m) break;
+            if (m_tafel[i] == 0) {
+                m_tafel[i] = m;
+                ++m_anzahl;
+                break;
+            }
+        }
+    }
+}
+
+bool Streichindex::enthaelt(std::uint64_t m) const {
+    const std::uint64_t rand = m_tafel.size() - 1;
+    for (std::uint64_t i = (m * kStreuung) >> m_verschiebung;; i = (i + 1) & rand) {
+        if (m_tafel[i] == m) return true;
+        if (m_tafel[i] == 0) return false;
+    }
+}
+
+bool Streichindex::streicht(Zahlenmenge reihe) const {
+    if (m_alle) return true;
+    if (m_anzahl == 0) return false;
+    const std::uint64_t r = reihe.maske();
+    if (reihe.groesse() > kHoechstensTeilmengen) {
+        for (std::uint64_t c : m_tafel)
+            if (c != 0 && (c & ~r) == 0) return true;
+        return false;
+    }
+    for (std::uint64_t t = r; t != 0; t = (t - 1) & r)
+        if (((m_groessen >> (std::popcount(t) & 63)) & 1) != 0 && enthaelt(t)) return true;
     return false;
+}
+
+bool kombiStreicht(const FilterReihe& r, const Streichindex& kombis) {
+    return kombis.streicht(r.menge);
 }
 
 bool bereicheStreichen(const FilterReihe& r, const Kriterien& k) {
@@ -254,7 +307,7 @@ bool kriterienAnwenden(std::vector<FilterReihe>& reihen, const Kriterien& k, Zae
                        const Fortschritt& f) {
     int stufe = 0;
     if (k.kombi && !jedeReihe(reihen, true, ++stufe, f, z.kombi,
-                              [&](const FilterReihe& r) { return kombiStreicht(r, k.streichkombis); }))
+                              [&](const FilterReihe& r) { return kombiStreicht(r, k.streichindex); }))
         return false;
     if (k.max && !jedeReihe(reihen, false, ++stufe, f, z.max,
                             [&](const FilterReihe& r) { return r.zahlen[0] > k.maxErste; }))

@@ -57,10 +57,30 @@ struct Zaehler {
     bool operator==(const Zaehler&) const = default;
 };
 
+// The exclusion combinations as a lookup: a row is removed when one of its subsets (of a size
+// some combination has) is a combination. A 6-number row has at most 63 subsets, so a list of
+// thousands of combinations (a pool's 3er combinations) costs no more per row than a short one.
+class Streichindex {
+public:
+    Streichindex() = default;
+    explicit Streichindex(const std::vector<Zahlenmenge>& kombis);
+    bool streicht(Zahlenmenge reihe) const;
+    bool leer() const { return m_anzahl == 0 && !m_alle; }
+
+private:
+    bool enthaelt(std::uint64_t maske) const;
+    std::vector<std::uint64_t> m_tafel; // open addressing with linear probing, 0 = free slot
+    int m_verschiebung = 64;            // slot = (mask * constant) >> m_verschiebung
+    std::size_t m_anzahl = 0;           // distinct combinations
+    std::uint64_t m_groessen = 0;       // bit s: some combination has s members
+    bool m_alle = false;                // an empty combination: a subset of every row
+};
+
 // The settings turned into what the criteria loops need.
 struct Kriterien {
     bool kombi = false;
     std::vector<Zahlenmenge> streichkombis;
+    Streichindex streichindex; // the same combinations, for the criteria loops
     bool max = false;
     int maxErste = 12;
     bool bereiche = false;
@@ -101,7 +121,7 @@ bool kriterienAnwenden(std::vector<FilterReihe>& reihen, const Kriterien& k, Zae
                        const Fortschritt& f);
 
 // Single-row tests shared by the filter and the target search.
-bool kombiStreicht(const FilterReihe& r, const std::vector<Zahlenmenge>& kombis);
+bool kombiStreicht(const FilterReihe& r, const Streichindex& kombis);
 bool bereicheStreichen(const FilterReihe& r, const Kriterien& k);
 bool abstandStreicht(const FilterReihe& r, const std::array<int, 5>& grenzen);
 bool nachbarnStreichen(const FilterReihe& r, const std::array<bool, 11>& boxen);
