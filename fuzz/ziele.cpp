@@ -11,6 +11,7 @@
 #include "live/zuordnung.h"
 #include "matchday/spielplan.h"
 #include "matchday/spieltag.h"
+#include "pools/poolkombis.h"
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
@@ -332,6 +333,27 @@ std::string kombidatei(std::string_view daten) {
     return {};
 }
 
+// The pool file "Zahlen.kpool" of the pool-combination window, and the same bytes as pasted
+// text for "Zahlen aus Zwischenablage": a refusal has a text; an accepted pool holds only numbers
+// 1..45 and survives a round trip through the program's writer.
+std::string kpool(std::string_view daten) {
+    const auto pool = poolDateiLesen(alsDatei("Zahlen.kpool", daten));
+    if (!pool) {
+        if (pool.meldung().text.empty()) return "Ablehnung ohne Text";
+    } else {
+        if ((pool->maske() & ~std::uint64_t{0x3FFFFFFFFFFE}) != 0) return "Zahl außerhalb 1..45";
+        const fs::path p = arbeitsordner() / "Zahlen2.kpool";
+        if (poolDateiSchreiben(p, *pool)) return "Pool nicht geschrieben";
+        const auto wieder = poolDateiLesen(p);
+        if (!wieder || *wieder != *pool) return "Pool anders zurückgelesen";
+    }
+    const Zahlenmenge vorher{1, 2, 3};
+    const auto eingefuegt = poolAusText(daten, vorher);
+    if (!eingefuegt) return eingefuegt.meldung().text.empty() ? "Einfügen abgelehnt ohne Text" : "";
+    if ((eingefuegt->maske() & ~std::uint64_t{0x3FFFFFFFFFFE}) != 0) return "eingefügte Zahl außerhalb 1..45";
+    return {};
+}
+
 // ---- live-score pages and the team-name mapping ----
 
 // A page as the query reads it: HTML to lines, then the evaluation of day page 0 for all 45
@@ -470,6 +492,7 @@ constexpr Ziel kZiele[] = {
     {"zuordnung", zuordnung},
     {"scheinformat", scheinformat},
     {"cli", cli},
+    {"kpool", kpool},
 };
 
 } // namespace
