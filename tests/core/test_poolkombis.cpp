@@ -148,9 +148,12 @@ TEST(Streichindex, WieDieSchlichteSchleife) {
         // Small number spaces give many hits; sizes 1..7, values 0..47 as the filter reads them.
         const int bis = 8 + static_cast<int>(z.zufall(40));
         std::vector<Zahlenmenge> kombis;
-        for (int i = 0, n = static_cast<int>(z.zufall(fall % 5 == 0 ? 3000 : 30)); i < n; ++i)
+        // Long lists take the subset walk, short ones and those with a 7-number line the plain test.
+        const int hoechstens = fall % 2 ? 3 : fall % 3 ? 6 : 7;
+        for (int i = 0, n = static_cast<int>(z.zufall(fall % 5 < 2 ? 3000 : 30)); i < n; ++i)
             kombis.push_back(
-                zufallsmenge(z, 1 + static_cast<int>(z.zufall(fall % 2 ? 3 : 7)), std::min(bis, 47)));
+                zufallsmenge(z, 1 + static_cast<int>(z.zufall(static_cast<std::uint32_t>(hoechstens))),
+                             std::min(bis, 47)));
         if (fall % 7 == 0 && !kombis.empty()) kombis.push_back(kombis.front()); // a repeated line
         const Streichindex index(kombis);
         Kriterien k;

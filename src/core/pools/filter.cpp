@@ -7,7 +7,6 @@
 #include "pools/zielsuche.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace remis {
@@ -215,55 +214,66 @@ Meldung kriterienVorbereiten(const Filtereinstellungen& e, const Bereichsmengen&
 }
 
 namespace {
-constexpr std::uint64_t kStreuung = 0x9E3779B97F4A7C15ull;
-// Rows with more members than this are tested against every combination instead of walking
-// their 2^n subsets (prepared rows have at most six members).
-constexpr int kHoechstensTeilmengen = 12;
+// Up to this many combinations the plain test of each one is quicker than the subset walk (a
+// row that survives walks 20 subsets for 3er combinations, while the plain test of a short
+// list is a few vectorised instructions per combination; bench/bench_streichen.cpp).
+constexpr std::size_t kSchlichtBis = 192;
+constexpr std::uint64_t kBis47 = (std::uint64_t{1} << teilmengen::kElemente) - 1;
 } // namespace
 
-Streichindex::Streichindex(const std::vector<Zahlenmenge>& kombis) {
-    std::size_t platz = 16;
-    while (platz < 2 * kombis.size()) platz *= 2;
-    m_tafel.assign(platz, 0);
-    m_verschiebung = 64 - std::countr_zero(platz);
-    const std::uint64_t rand = platz - 1;
+Streichindex::Streichindex(const std::vector<Zahlenmenge>& kombis) : m_kombis(kombis) {
+    bool rangFaehig = true;
     for (const Zahlenmenge& c : kombis) {
-        const std::uint64_t m = c.maske();
-        if (m == 0) {
-            m_alle = true;
-            continue;
-        }
-        m_groessen |= std::uint64_t{1} << (c.groesse() & 63);
-        for (std::uint64_t i = (m * kStreuung) >> m_verschiebung;; i = (i + 1) & rand) {
-            if (m_tafel[i] == m) break;
-            if (m_tafel[i] == 0) {
-                m_tafel[i] = m;
-                ++m_anzahl;
-                break;
-            }
-        }
+        if (c.leer()) m_alle = true;
+        if (c.groesse() > 6 || (c.maske() & ~kBis47) != 0) rangFaehig = false;
+    }
+    m_schlicht = kombis.size() <= kSchlichtBis || !rangFaehig;
+    if (m_schlicht) return;
+    for (const Zahlenmenge& c : kombis) {
+        const int s = c.groesse();
+        if (s == 0) continue;
+        auto& bits = m_rang[static_cast<std::size_t>(s)];
+        if (bits.empty()) bits.assign((teilmengen::anzahl(s) + 63) / 64, 0);
+        teilmengen::fuerTeilmengen(
+            c, s, [&bits](std::uint32_t rang) { bits[rang >> 6] |= std::uint64_t{1} << (rang & 63); });
     }
 }
 
-bool Streichindex::enthaelt(std::uint64_t m) const {
-    const std::uint64_t rand = m_tafel.size() - 1;
-    for (std::uint64_t i = (m * kStreuung) >> m_verschiebung;; i = (i + 1) & rand) {
-        if (m_tafel[i] == m) return true;
-        if (m_tafel[i] == 0) return false;
-    }
+bool Streichindex::schlichtStreicht(Zahlenmenge reihe) const {
+    for (const Zahlenmenge& c : m_kombis)
+        if (c.teilmengeVon(reihe)) return true;
+    return false;
 }
 
 bool Streichindex::streicht(Zahlenmenge reihe) const {
     if (m_alle) return true;
-    if (m_anzahl == 0) return false;
-    const std::uint64_t r = reihe.maske();
-    if (reihe.groesse() > kHoechstensTeilmengen) {
-        for (std::uint64_t c : m_tafel)
-            if (c != 0 && (c & ~r) == 0) return true;
-        return false;
+    const int m = reihe.groesse();
+    if (m_schlicht || m > 6 || (reihe.maske() & ~kBis47) != 0) return schlichtStreicht(reihe);
+    std::array<int, 6> e{};
+    int n = 0;
+    for (int z : reihe) e[static_cast<std::size_t>(n++)] = z;
+    const auto& c = teilmengen::kBinom.c;
+    // The s-subsets as index tuples i0 < i1 < ... of 0..m-1; the rank is the sum of C(e[it], t+1).
+    for (int s = 1; s <= m; ++s) {
+        const auto& bits = m_rang[static_cast<std::size_t>(s)];
+        if (bits.empty()) continue;
+        std::array<int, 6> idx{};
+        for (int t = 0; t < s; ++t) idx[static_cast<std::size_t>(t)] = t;
+        for (;;) {
+            std::uint32_t rang = 0;
+            for (int t = 0; t < s; ++t)
+                rang +=
+                    c[static_cast<std::size_t>(e[static_cast<std::size_t>(idx[static_cast<std::size_t>(t)])])]
+                     [static_cast<std::size_t>(t + 1)];
+            if ((bits[rang >> 6] >> (rang & 63)) & 1) return true;
+            int t = s - 1;
+            while (t >= 0 && idx[static_cast<std::size_t>(t)] == m - s + t) --t;
+            if (t < 0) break;
+            ++idx[static_cast<std::size_t>(t)];
+            for (int u = t + 1; u < s; ++u)
+                idx[static_cast<std::size_t>(u)] = idx[static_cast<std::size_t>(u - 1)] + 1;
+        }
     }
-    for (std::uint64_t t = r; t != 0; t = (t - 1) & r)
-        if (((m_groessen >> (std::popcount(t) & 63)) & 1) != 0 && enthaelt(t)) return true;
     return false;
 }
 

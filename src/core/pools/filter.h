@@ -58,22 +58,23 @@ struct Zaehler {
 };
 
 // The exclusion combinations as a lookup: a row is removed when one of its subsets (of a size
-// some combination has) is a combination. A 6-number row has at most 63 subsets, so a list of
-// thousands of combinations (a pool's 3er combinations) costs no more per row than a short one.
+// some combination has) is a combination. Each combination of 1..6 numbers 0..47 sets the bit of
+// its rank among the subsets of its size (teilmengen.h); a row walks its subsets of the sizes
+// present (20 for a 6-number row and 3er combinations), so a list of thousands of combinations
+// (a pool's 3er combinations) costs no more per row than a short one. Short lists, rows with
+// more than six members and combinations with more than six members are tested one by one.
 class Streichindex {
 public:
     Streichindex() = default;
     explicit Streichindex(const std::vector<Zahlenmenge>& kombis);
     bool streicht(Zahlenmenge reihe) const;
-    bool leer() const { return m_anzahl == 0 && !m_alle; }
 
 private:
-    bool enthaelt(std::uint64_t maske) const;
-    std::vector<std::uint64_t> m_tafel; // open addressing with linear probing, 0 = free slot
-    int m_verschiebung = 64;            // slot = (mask * constant) >> m_verschiebung
-    std::size_t m_anzahl = 0;           // distinct combinations
-    std::uint64_t m_groessen = 0;       // bit s: some combination has s members
-    bool m_alle = false;                // an empty combination: a subset of every row
+    bool schlichtStreicht(Zahlenmenge reihe) const;
+    std::vector<Zahlenmenge> m_kombis;                // every combination, for the plain test
+    std::array<std::vector<std::uint64_t>, 7> m_rang; // per size 1..6: a bit per rank, empty when absent
+    bool m_schlicht = true; // test one by one (a short list, or a combination the ranks cannot name)
+    bool m_alle = false;    // an empty combination: a subset of every row
 };
 
 // The settings turned into what the criteria loops need.
