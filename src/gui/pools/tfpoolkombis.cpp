@@ -241,10 +241,9 @@ QWidget* TFPoolkombis::baueKombinationen() {
     connect(loeschen, &QPushButton::clicked, this, &TFPoolkombis::markierteLoeschen);
     auto* speichern = knopf(seite, "BKombiSave", "Kombinationen s&peichern...");
     connect(speichern, &QPushButton::clicked, this, &TFPoolkombis::kombinationenSpeichern);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(loeschen);
-    knoepfe->addWidget(speichern);
-    spalte->addLayout(knoepfe);
+    // One above the other: the window keeps its narrow designed width.
+    spalte->addWidget(loeschen);
+    spalte->addWidget(speichern);
     auto* datei = new QHBoxLayout;
     datei->addWidget(new QLabel(QStringLiteral("Datei:"), seite));
     m_lDatei = wertLabel(seite, "LDatei");
