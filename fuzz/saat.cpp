@@ -8,6 +8,7 @@
 #include "common/datumzeit.h"
 #include "live/zuordnung.h"
 #include "matchday/spielplan.h"
+#include "pools/poolkombis.h"
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
@@ -189,6 +190,8 @@ int main(int argc, char** argv) {
     // Combination files.
     std::vector<std::string> kombis{"1,2", "7 8 9", "10;11", "12-13", "1+2+3+4+5+6"};
     pruefen(!kombiDateiSpeichern(kombis, ziel / "kombidatei" / "Quick-1.kbi"), "kbi");
+    // The pool file of the pool-combination window.
+    pruefen(!poolDateiSchreiben(ziel / "kpool" / "Zahlen.kpool", Zahlenmenge{3, 9, 17, 22, 45}), "kpool");
 
     // The system wizard's pool file, as the wizard writes it.
     Zauber zauber;

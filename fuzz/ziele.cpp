@@ -11,6 +11,7 @@
 #include "live/zuordnung.h"
 #include "matchday/spielplan.h"
 #include "matchday/spieltag.h"
+#include "pools/poolkombis.h"
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
@@ -352,6 +353,24 @@ std::string zauberpool(std::string_view daten) {
     Zauber wieder;
     if (wieder.poolTextLesen(z.poolText()) || wieder.wahl() != z.wahl() || wieder.bank() != z.bank())
         return "Pool-Datei nicht verlustfrei";
+// The pool file "Zahlen.kpool" of the pool-combination window, and the same bytes as pasted
+// text for "Zahlen aus Zwischenablage": a refusal has a text; an accepted pool holds only numbers
+// 1..45 and survives a round trip through the program's writer.
+std::string kpool(std::string_view daten) {
+    const auto pool = poolDateiLesen(alsDatei("Zahlen.kpool", daten));
+    if (!pool) {
+        if (pool.meldung().text.empty()) return "Ablehnung ohne Text";
+    } else {
+        if ((pool->maske() & ~std::uint64_t{0x3FFFFFFFFFFE}) != 0) return "Zahl außerhalb 1..45";
+        const fs::path p = arbeitsordner() / "Zahlen2.kpool";
+        if (poolDateiSchreiben(p, *pool)) return "Pool nicht geschrieben";
+        const auto wieder = poolDateiLesen(p);
+        if (!wieder || *wieder != *pool) return "Pool anders zurückgelesen";
+    }
+    const Zahlenmenge vorher{1, 2, 3};
+    const auto eingefuegt = poolAusText(daten, vorher);
+    if (!eingefuegt) return eingefuegt.meldung().text.empty() ? "Einfügen abgelehnt ohne Text" : "";
+    if ((eingefuegt->maske() & ~std::uint64_t{0x3FFFFFFFFFFE}) != 0) return "eingefügte Zahl außerhalb 1..45";
     return {};
 }
 
@@ -527,6 +546,7 @@ constexpr Ziel kZiele[] = {
     {"cli", cli},
     {"zauberpool", zauberpool},
     {"zufallsauswahl", zufallsauswahl},
+    {"kpool", kpool},
 };
 
 } // namespace

@@ -27,6 +27,7 @@ const BefehlEintrag kBefehle[] = {
     {"zauber", befehlZauber, "Systemzauberer: Pool, Systeme, Tippreihen"},
     {"systemwahl", befehlSystemwahl, "Systemauswahl: Systeme nach Pool, Bankzahlen, Garantie, Reihen"},
     {"zufall", befehlZufall, "Tippreihen mit dem Zufallsgenerator bilden"},
+    {"kombinationen", befehlKombinationen, "2er-/3er-Kombinationen eines Pools für den Filter"},
 };
 
 } // namespace

@@ -48,5 +48,6 @@ int befehlEingabe(const Argumente& args, std::ostream& out, std::ostream& err); 
 int befehlZauber(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystemwahl(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlZufall(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlKombinationen(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli

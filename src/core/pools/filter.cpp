@@ -167,6 +167,7 @@ Meldung kriterienVorbereiten(const Filtereinstellungen& e, const Bereichsmengen&
             if (!kombi.leer()) k.streichkombis.push_back(kombi);
         }
         k.kombi = !k.streichkombis.empty();
+        if (k.kombi) k.streichindex = Streichindex(k.streichkombis);
     }
     k.max = e.max;
     k.maxErste = e.maxErste;
@@ -212,10 +213,72 @@ Meldung kriterienVorbereiten(const Filtereinstellungen& e, const Bereichsmengen&
     return {};
 }
 
-bool kombiStreicht(const FilterReihe& r, const std::vector<Zahlenmenge>& kombis) {
-    for (const Zahlenmenge& c : kombis)
-        if (c.teilmengeVon(r.menge)) return true;
+namespace {
+// Up to this many combinations the plain test of each one is quicker than the subset walk (a
+// row that survives walks 20 subsets for 3er combinations, while the plain test of a short
+// list is a few vectorised instructions per combination; bench/bench_streichen.cpp).
+constexpr std::size_t kSchlichtBis = 192;
+constexpr std::uint64_t kBis47 = (std::uint64_t{1} << teilmengen::kElemente) - 1;
+} // namespace
+
+Streichindex::Streichindex(const std::vector<Zahlenmenge>& kombis) : m_kombis(kombis) {
+    bool rangFaehig = true;
+    for (const Zahlenmenge& c : kombis) {
+        if (c.leer()) m_alle = true;
+        if (c.groesse() > 6 || (c.maske() & ~kBis47) != 0) rangFaehig = false;
+    }
+    m_schlicht = kombis.size() <= kSchlichtBis || !rangFaehig;
+    if (m_schlicht) return;
+    for (const Zahlenmenge& c : kombis) {
+        const int s = c.groesse();
+        if (s == 0) continue;
+        auto& bits = m_rang[static_cast<std::size_t>(s)];
+        if (bits.empty()) bits.assign((teilmengen::anzahl(s) + 63) / 64, 0);
+        teilmengen::fuerTeilmengen(
+            c, s, [&bits](std::uint32_t rang) { bits[rang >> 6] |= std::uint64_t{1} << (rang & 63); });
+    }
+}
+
+bool Streichindex::schlichtStreicht(Zahlenmenge reihe) const {
+    for (const Zahlenmenge& c : m_kombis)
+        if (c.teilmengeVon(reihe)) return true;
     return false;
+}
+
+bool Streichindex::streicht(Zahlenmenge reihe) const {
+    if (m_alle) return true;
+    const int m = reihe.groesse();
+    if (m_schlicht || m > 6 || (reihe.maske() & ~kBis47) != 0) return schlichtStreicht(reihe);
+    std::array<int, 6> e{};
+    int n = 0;
+    for (int z : reihe) e[static_cast<std::size_t>(n++)] = z;
+    const auto& c = teilmengen::kBinom.c;
+    // The s-subsets as index tuples i0 < i1 < ... of 0..m-1; the rank is the sum of C(e[it], t+1).
+    for (int s = 1; s <= m; ++s) {
+        const auto& bits = m_rang[static_cast<std::size_t>(s)];
+        if (bits.empty()) continue;
+        std::array<int, 6> idx{};
+        for (int t = 0; t < s; ++t) idx[static_cast<std::size_t>(t)] = t;
+        for (;;) {
+            std::uint32_t rang = 0;
+            for (int t = 0; t < s; ++t)
+                rang +=
+                    c[static_cast<std::size_t>(e[static_cast<std::size_t>(idx[static_cast<std::size_t>(t)])])]
+                     [static_cast<std::size_t>(t + 1)];
+            if ((bits[rang >> 6] >> (rang & 63)) & 1) return true;
+            int t = s - 1;
+            while (t >= 0 && idx[static_cast<std::size_t>(t)] == m - s + t) --t;
+            if (t < 0) break;
+            ++idx[static_cast<std::size_t>(t)];
+            for (int u = t + 1; u < s; ++u)
+                idx[static_cast<std::size_t>(u)] = idx[static_cast<std::size_t>(u - 1)] + 1;
+        }
+    }
+    return false;
+}
+
+bool kombiStreicht(const FilterReihe& r, const Streichindex& kombis) {
+    return kombis.streicht(r.menge);
 }
 
 bool bereicheStreichen(const FilterReihe& r, const Kriterien& k) {
@@ -254,7 +317,7 @@ bool kriterienAnwenden(std::vector<FilterReihe>& reihen, const Kriterien& k, Zae
                        const Fortschritt& f) {
     int stufe = 0;
     if (k.kombi && !jedeReihe(reihen, true, ++stufe, f, z.kombi,
-                              [&](const FilterReihe& r) { return kombiStreicht(r, k.streichkombis); }))
+                              [&](const FilterReihe& r) { return kombiStreicht(r, k.streichindex); }))
         return false;
     if (k.max && !jedeReihe(reihen, false, ++stufe, f, z.max,
                             [&](const FilterReihe& r) { return r.zahlen[0] > k.maxErste; }))

@@ -57,10 +57,31 @@ struct Zaehler {
     bool operator==(const Zaehler&) const = default;
 };
 
+// The exclusion combinations as a lookup: a row is removed when one of its subsets (of a size
+// some combination has) is a combination. Each combination of 1..6 numbers 0..47 sets the bit of
+// its rank among the subsets of its size (teilmengen.h); a row walks its subsets of the sizes
+// present (20 for a 6-number row and 3er combinations), so a list of thousands of combinations
+// (a pool's 3er combinations) costs no more per row than a short one. Short lists, rows with
+// more than six members and combinations with more than six members are tested one by one.
+class Streichindex {
+public:
+    Streichindex() = default;
+    explicit Streichindex(const std::vector<Zahlenmenge>& kombis);
+    bool streicht(Zahlenmenge reihe) const;
+
+private:
+    bool schlichtStreicht(Zahlenmenge reihe) const;
+    std::vector<Zahlenmenge> m_kombis;                // every combination, for the plain test
+    std::array<std::vector<std::uint64_t>, 7> m_rang; // per size 1..6: a bit per rank, empty when absent
+    bool m_schlicht = true; // test one by one (a short list, or a combination the ranks cannot name)
+    bool m_alle = false;    // an empty combination: a subset of every row
+};
+
 // The settings turned into what the criteria loops need.
 struct Kriterien {
     bool kombi = false;
     std::vector<Zahlenmenge> streichkombis;
+    Streichindex streichindex; // the same combinations, for the criteria loops
     bool max = false;
     int maxErste = 12;
     bool bereiche = false;
@@ -101,7 +122,7 @@ bool kriterienAnwenden(std::vector<FilterReihe>& reihen, const Kriterien& k, Zae
                        const Fortschritt& f);
 
 // Single-row tests shared by the filter and the target search.
-bool kombiStreicht(const FilterReihe& r, const std::vector<Zahlenmenge>& kombis);
+bool kombiStreicht(const FilterReihe& r, const Streichindex& kombis);
 bool bereicheStreichen(const FilterReihe& r, const Kriterien& k);
 bool abstandStreicht(const FilterReihe& r, const std::array<int, 5>& grenzen);
 bool nachbarnStreichen(const FilterReihe& r, const std::array<bool, 11>& boxen);

@@ -125,7 +125,7 @@ bool zielErreichen(std::vector<FilterReihe>& reihen, const Kriterien& k, Zaehler
     bool weiter = true;
     if (weiter && !l.erreicht() && k.kombi)
         weiter = l.stufeLaufen(false, z.kombi,
-                               [&](const FilterReihe& r) { return kombiStreicht(r, k.streichkombis); });
+                               [&](const FilterReihe& r) { return kombiStreicht(r, k.streichindex); });
     if (weiter && !l.erreicht() && k.bereiche)
         weiter =
             l.stufeLaufen(true, z.bereiche, [&](const FilterReihe& r) { return bereicheStreichen(r, k); });

@@ -43,6 +43,8 @@ inline constexpr Fensterposition kPositionSystemwahl{{"Fenster", "FSystemwahl-Le
                                                      {"Fenster", "FSystemwahl-Top", kFensterMitte}};
 inline constexpr Fensterposition kPositionZufall{{"Fenster", "Zufall-Left", kFensterMitte},
                                                  {"Fenster", "Zufall-Top", kFensterMitte}};
+inline constexpr Fensterposition kPositionPoolkombis{{"Fenster", "poolkombis-Left", kFensterMitte2},
+                                                     {"Fenster", "poolkombis-Top", kFensterMitte2}};
 
 // ---- [Position]: the screenshot window keeps its own section and lower-case suffixes ----
 inline constexpr Fensterposition kPositionAbbild{{"Position", "FAbbild-left", 0},

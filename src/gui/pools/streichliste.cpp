@@ -128,6 +128,17 @@ void Streichliste::hinzufuegen() {
     m_eingabe->clear();
 }
 
+void Streichliste::anhaengen(const std::vector<std::string>& kombis, bool vorherLeeren) {
+    // One text for the whole list: thousands of single appends would each lay out the memo.
+    QString text = vorherLeeren ? QString() : m_liste->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !kombis.empty()) text += QLatin1Char('\n');
+    for (std::size_t i = 0; i < kombis.size(); ++i) {
+        if (i > 0) text += QLatin1Char('\n');
+        text += QString::fromStdString(kombis[i]);
+    }
+    m_liste->setPlainText(text);
+}
+
 void Streichliste::einfuegen() {
     if (!m_liste->toPlainText().isEmpty()) m_liste->appendPlainText(QString());
     m_liste->moveCursor(QTextCursor::End);

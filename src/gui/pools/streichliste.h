@@ -31,6 +31,10 @@ public:
     std::vector<std::string> klareZeilen();
     void zaehlerZeigen(std::int64_t n);
 
+    // Appends every combination as a new line (the pool combinations' "Transfer"); with
+    // `vorherLeeren` the list is emptied first.
+    void anhaengen(const std::vector<std::string>& kombis, bool vorherLeeren);
+
     void hinzufuegen();
     void einfuegen();
     void leeren();

@@ -478,6 +478,10 @@ void TFFilter::einstellungenSchreiben() {
     m_kontext.dialoge.zeigen(this, ini.schreibenMehrere(werte));
 }
 
+void TFFilter::kombinationenAnhaengen(const std::vector<std::string>& kombis, bool vorherLeeren) {
+    m_streichliste->anhaengen(kombis, vorherLeeren);
+}
+
 void TFFilter::closeEvent(QCloseEvent* e) {
     // "Programm schließen" and every close: a running job is stopped and waited for.
     if (m_lauf->laeuft()) {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -55,6 +56,10 @@ public:
     // (its rows live only in memory, KopfReihenAktiv) only the count text goes to LReihen1 and
     // the next run works on the in-memory rows.
     void zauberUebergabe(const Reihentabelle* tabelle, const QString& anzahlText);
+
+    // The pool combinations' "Transfer": every combination a new line of MStreich, the list
+    // emptied first when asked.
+    void kombinationenAnhaengen(const std::vector<std::string>& kombis, bool vorherLeeren);
 
     // Range captions and G4 headers follow the range window.
     void bereichsBeschriftungenZeigen(const std::array<std::string, 5>& texte);

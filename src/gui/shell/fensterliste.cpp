@@ -9,6 +9,7 @@
 #include "pools/tffilter.h"
 #include "pools/tfoptionen.h"
 #include "pools/tfzufall.h"
+#include "pools/tfpoolkombis.h"
 #include "printing/tfdetail.h"
 #include "printing/tfdruck.h"
 #include "shell/fensternamen.h"
@@ -55,6 +56,9 @@ void fensterAnmelden(Kontext& k) {
     // Created at start-up, but freed when closed and created anew on the next request.
     f.anmelden(
         fensternamen::kFGZEingabe, [&k] { return new TFGZEingabe(k); }, true);
+    // The last start-up window: pool and combination list stay for the whole run.
+    f.anmelden(
+        fensternamen::kFPoolkombis, [&k] { return new TFPoolkombis(k); }, true);
     // Windows created on request.
     f.anmelden(
         fensternamen::kFNueberK, [&k] { return new TFNueberK(k); }, false);

@@ -27,6 +27,7 @@ inline constexpr QLatin1StringView kFDruck{"FDruck"};
 inline constexpr QLatin1StringView kFDetail{"FDetail"};
 inline constexpr QLatin1StringView kFSystemtest{"FSystemtest"};
 inline constexpr QLatin1StringView kFSystemwahl{"FSystemwahl"};
+inline constexpr QLatin1StringView kFPoolkombis{"FPoolkombis"};
 
 // Windows still to come.
 inline constexpr QLatin1StringView kFEingabeN{"FEingabeN"};
@@ -35,7 +36,6 @@ inline constexpr QLatin1StringView kFBaukasten{"FBaukasten"};
 inline constexpr QLatin1StringView kFZauber{"FZauber"};
 inline constexpr QLatin1StringView kFZufall{"FZufall"};
 inline constexpr QLatin1StringView kFStat2{"FStat2"};
-inline constexpr QLatin1StringView kFPoolkombis{"FPoolkombis"};
 inline constexpr QLatin1StringView kFInfo{"FInfo"};
 inline constexpr QLatin1StringView kFNeu{"FNeu"};
 
