@@ -24,6 +24,8 @@ const BefehlEintrag kBefehle[] = {
     {"format", befehlFormat, "Schein-Format zeigen, umwandeln oder erstellen"},
     {"drucken", befehlDrucken, "Tippscheine bedrucken (JSON, PDF)"},
     {"eingabe", befehlEingabe, "Normal- und Systemscheine eingeben"},
+    {"historie", befehlHistorie, "Gewinnreihen-Datei: Beispiel schreiben, Runden anhängen"},
+    {"statistik", befehlStatistik, "Gewinnzahlen-Statistik einer Gewinnreihen-Datei"},
 };
 
 } // namespace

@@ -45,5 +45,7 @@ int befehlSpielplan(const Argumente& args, std::ostream& out, std::ostream& err)
 int befehlFormat(const Argumente& args, std::ostream& out, std::ostream& err);    // format [erstellen]
 int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlEingabe(const Argumente& args, std::ostream& out, std::ostream& err); // eingabe normal|system
+int befehlHistorie(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlStatistik(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli
