@@ -18,12 +18,12 @@ int fehler(std::ostream& err, const std::string& text) {
 }
 
 // "r1,...,r6+zz" as the seven cells of a typed row; nullopt when the form does not fit.
-std::optional<Eingabezeile> reiheAusText(const std::string& text) {
+std::optional<Gewinnzeile> reiheAusText(const std::string& text) {
     const auto teile = teilen(text, '+');
     if (teile.size() != 2) return std::nullopt;
     const auto zahlen = teilen(teile[0], ',');
     if (zahlen.size() != 6) return std::nullopt;
-    Eingabezeile z;
+    Gewinnzeile z;
     for (std::size_t i = 0; i < 6; ++i) z[i + 1] = zahlen[i];
     z[7] = teile[1];
     return z;
@@ -66,8 +66,8 @@ int befehlHistorieErgaenzen(const Argumente& args, std::ostream& out, std::ostre
     const auto h = historieLesen(datei);
     if (!h) return fehler(err, h.meldung().text);
     if (h->unvollstaendig) return fehler(err, h->unvollstaendig.text);
-    std::vector<Eingabezeile> zeilen;
-    for (const TRMZ& r : h->reihen) zeilen.push_back(alsEingabezeile(r));
+    std::vector<Gewinnzeile> zeilen;
+    for (const TRMZ& r : h->reihen) zeilen.push_back(alsGewinnzeile(r));
     for (const std::string& text : reihen) {
         const auto z = reiheAusText(text);
         if (!z) return fehler(err, "Die Reihe \"" + text + "\" ist als R1,R2,R3,R4,R5,R6+ZZ anzugeben.");

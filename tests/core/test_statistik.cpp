@@ -93,10 +93,10 @@ TEST(Historie, KeineDateiIstLeer) {
     EXPECT_FALSE(h->unvollstaendig);
 }
 
-std::vector<Eingabezeile> zeilen(std::initializer_list<std::array<const char*, 7>> z) {
-    std::vector<Eingabezeile> v;
+std::vector<Gewinnzeile> zeilen(std::initializer_list<std::array<const char*, 7>> z) {
+    std::vector<Gewinnzeile> v;
     for (const auto& r : z) {
-        Eingabezeile e;
+        Gewinnzeile e;
         for (std::size_t s = 0; s < 7; ++s) e[s + 1] = r[s];
         v.push_back(e);
     }
@@ -118,7 +118,7 @@ TEST(Historie, SpeichernDatiertDieWochenreihe) {
 TEST(Historie, SpeichernPrueftAlleZeilenVorDemSchreiben) {
     const std::string ab = "\n\nIch breche erst einmal ab.";
     const struct {
-        std::vector<Eingabezeile> zeilen;
+        std::vector<Gewinnzeile> zeilen;
         std::string meldung;
     } faelle[] = {
         {zeilen({{"1", "2", "3", "4", "5", "6", "7"}, {"1", "2", "x", "4", "5", "6", "7"}}),

@@ -85,7 +85,7 @@ std::string historieBytes(const Gewinnreihen& reihen) {
     return b;
 }
 
-Ergebnis<Gewinnreihen> historieAusZeilen(const std::vector<Eingabezeile>& zeilen) {
+Ergebnis<Gewinnreihen> historieAusZeilen(const std::vector<Gewinnzeile>& zeilen) {
     // Every check runs over all rows before the next one, as with typed rows elsewhere: first
     // every cell a whole number, then the ranges, then the repeats.
     std::vector<std::array<int, 8>> werte(zeilen.size());
@@ -136,14 +136,14 @@ Meldung historieSchreiben(const std::filesystem::path& pfad, const Gewinnreihen&
     return atomarSchreiben(pfad, historieBytes(reihen));
 }
 
-Meldung historieSpeichern(const std::filesystem::path& pfad, const std::vector<Eingabezeile>& zeilen) {
+Meldung historieSpeichern(const std::filesystem::path& pfad, const std::vector<Gewinnzeile>& zeilen) {
     const auto reihen = historieAusZeilen(zeilen);
     if (!reihen) return reihen.meldung();
     return historieSchreiben(pfad, *reihen);
 }
 
-Eingabezeile alsEingabezeile(const TRMZ& r) {
-    Eingabezeile z;
+Gewinnzeile alsGewinnzeile(const TRMZ& r) {
+    Gewinnzeile z;
     for (std::size_t s = 1; s <= 7; ++s) z[s] = std::to_string(r.gz[s]);
     return z;
 }

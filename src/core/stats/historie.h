@@ -53,18 +53,18 @@ std::string historieBytes(const Gewinnreihen& reihen);
 
 // A row as the user typed it: columns 1..6 the winning numbers in rank order, column 7 the
 // additional number (index 0 unused).
-using Eingabezeile = std::array<std::string, 8>;
+using Gewinnzeile = std::array<std::string, 8>;
 
 // Checks every row (whole numbers, 1..45, six different winning numbers, the additional number
 // 1..45 and not among them) and builds the records with the dates of the weekly series. The
 // message names row and column of the first fault.
-Ergebnis<Gewinnreihen> historieAusZeilen(const std::vector<Eingabezeile>& zeilen);
+Ergebnis<Gewinnreihen> historieAusZeilen(const std::vector<Gewinnzeile>& zeilen);
 // Checks, then writes the file in one atomic replace; on a fault the old file stays as it was.
-Meldung historieSpeichern(const std::filesystem::path& pfad, const std::vector<Eingabezeile>& zeilen);
+Meldung historieSpeichern(const std::filesystem::path& pfad, const std::vector<Gewinnzeile>& zeilen);
 // Writes checked records in one atomic replace (their dates as they are).
 Meldung historieSchreiben(const std::filesystem::path& pfad, const Gewinnreihen& reihen);
 
 // A record's rows as typed text (the window's grid and the command line's appending).
-Eingabezeile alsEingabezeile(const TRMZ& r);
+Gewinnzeile alsGewinnzeile(const TRMZ& r);
 
 } // namespace remis
