@@ -15,6 +15,7 @@
 #include "shell/programmstart.h"
 #include "shell/tfauswertung.h"
 #include "shell/tfmenuleiste.h"
+#include "stats/tfstat2.h"
 #include "tickets/tflook.h"
 #include "tools/tfabbild.h"
 #include "tools/tfkal.h"
@@ -65,6 +66,9 @@ void fensterAnmelden(Kontext& k) {
             return new TFDetail(k, *druck);
         },
         false);
+    // The winning-number statistics: freed when closed, created anew on the next request.
+    f.anmelden(
+        fensternamen::kFStat2, [&k] { return new TFStat2(k); }, false);
 }
 
 } // namespace remis
