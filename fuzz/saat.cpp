@@ -18,6 +18,8 @@
 #include "settings/einstellungen.h"
 #include "settings/inidatei.h"
 #include "systems/zauber.h"
+#include "stats/beispiel.h"
+#include "stats/historie.h"
 #include "tickets/scheindatei.h"
 
 #include <zip.h>
@@ -187,6 +189,11 @@ int main(int argc, char** argv) {
     roh(ziel / "xls_ausgabe" / "zellen.txt",
         xlsAusgabe({{1, 1, "Z1"}, {2, 1, "4"}, {2, 2, "2,5"}, {2, 3, "a\tb\\c\r\n"}, {4, 6, "45"}}));
 
+    // Winning-row histories: a simulated one, and one cut inside its third record.
+    const std::string historie = historieBytes(beispielHistorie(8, 3));
+    roh(ziel / "historie" / "gesamt.rmz", historie);
+    roh(ziel / "historie" / "unvollstaendig.rmz", historie.substr(0, 50));
+
     // Combination files.
     std::vector<std::string> kombis{"1,2", "7 8 9", "10;11", "12-13", "1+2+3+4+5+6"};
     pruefen(!kombiDateiSpeichern(kombis, ziel / "kombidatei" / "Quick-1.kbi"), "kbi");
@@ -245,6 +252,8 @@ int main(int argc, char** argv) {
         {"spielplan_zeigen", "spielplan\nzeigen\np.sp45\n--jetzt\n2026-05-09T16:00\n--json"},
         {"zufall",
          "zufall\n--anzahl\n30\n--bank\n1\n--favoriten\n2-4\n--top-favoriten\n5\n--saat\n7\n--json"},
+        {"statistik", "statistik\ng.rmz\n--von\n1\n--bis\n1\n--bereiche\n1-20,15-30,31-45\n--json"},
+        {"historie_ergaenzen", "historie\nergaenzen\nneu.rmz\n--reihe\n1,2,3,4,5,6+7"},
     };
     for (const auto& [name, inhalt] : aufrufe) roh(ziel / "cli" / (std::string(name) + ".args"), inhalt);
 

@@ -22,6 +22,8 @@
 #include "settings/einstellungen.h"
 #include "settings/inidatei.h"
 #include "systems/zauber.h"
+#include "stats/historie.h"
+#include "stats/statistik.h"
 #include "tickets/scheindatei.h"
 
 #include <zip.h>
@@ -304,6 +306,24 @@ std::string scheinformat(std::string_view daten) {
     return {};
 }
 
+// The winning-row history (gesamt.rmz): complete records only, every record six numbers 1..45
+// that the statistics count without leaving their tables, written back the same.
+std::string historie(std::string_view daten) {
+    const auto h = historieAusBytes(daten, "gesamt.rmz");
+    if (!h) return h.meldung().text.empty() ? "Meldung ohne Text" : "";
+    if (h->reihen.size() != daten.size() / kTRMZGroesse) return "falsche Anzahl Gewinnreihen";
+    if (static_cast<bool>(h->unvollstaendig) != (daten.size() % kTRMZGroesse != 0))
+        return "unvollständiger Rest nicht gemeldet";
+    const auto g = gewinnstatistik(h->reihen, Statistikbereiche::aus(Zahlenbereiche::standard()));
+    std::int64_t summe = 0;
+    for (auto n : g.verteilung) summe += n;
+    if (summe != 6 * static_cast<std::int64_t>(h->reihen.size()))
+        return "Verteilung zählt nicht sechs Zahlen je Reihe";
+    const auto wieder = historieAusBytes(historieBytes(h->reihen), "gesamt.rmz");
+    if (!wieder || wieder->reihen != h->reihen) return "Gewinnreihen nicht verlustfrei";
+    return {};
+}
+
 // The output of the .xls helper program as the program reads it (the helper runs libfreexl in
 // its own process; this parser runs in the program).
 std::string xlsAusgabeZiel(std::string_view daten) {
@@ -459,6 +479,11 @@ void cliDateienAnlegen() {
     alsDatei("a.n45", std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12));
     alsDatei("r.txt", "1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n1,2,3,4,5,7\r\n");
     alsDatei("k.kbi", "1,2\r\n3,4,5\r\n");
+    TRMZ r;
+    r.d = 43106;
+    r.gz = {0, 27, 5, 7, 41, 12, 13, 14};
+    r.m = Zahlenmenge{5, 7, 12, 13, 27, 41};
+    alsDatei("g.rmz", historieBytes({r}));
 }
 
 // An argument that names a file by one of the program's extensions: the commands read and
@@ -467,7 +492,7 @@ bool istDateiname(const std::string& a) {
     const std::string endung = fs::path(a).extension().string();
     std::string klein;
     for (const char c : endung) klein += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const char* e : {".sp45", ".n45", ".s45", ".txt", ".csv", ".xlsx", ".xlsm", ".xls", ".kbi"})
+    for (const char* e : {".sp45", ".n45", ".s45", ".txt", ".csv", ".xlsx", ".xlsm", ".xls", ".kbi", ".rmz"})
         if (klein == e) return true;
     return false;
 }
@@ -547,6 +572,7 @@ constexpr Ziel kZiele[] = {
     {"zauberpool", zauberpool},
     {"zufallsauswahl", zufallsauswahl},
     {"kpool", kpool},
+    {"historie", historie},
 };
 
 } // namespace

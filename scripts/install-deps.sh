@@ -10,6 +10,7 @@ pakete=(
   libxml2-dev libcurl4-openssl-dev libcpp-httplib-dev
   xvfb xauth
   poppler-utils fonts-dejavu-core
+  qt6-charts-dev qt6-svg-dev
 )
 fehlend=()
 for p in "${pakete[@]}"; do

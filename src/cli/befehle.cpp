@@ -28,6 +28,8 @@ const BefehlEintrag kBefehle[] = {
     {"systemwahl", befehlSystemwahl, "Systemauswahl: Systeme nach Pool, Bankzahlen, Garantie, Reihen"},
     {"zufall", befehlZufall, "Tippreihen mit dem Zufallsgenerator bilden"},
     {"kombinationen", befehlKombinationen, "2er-/3er-Kombinationen eines Pools für den Filter"},
+    {"historie", befehlHistorie, "Gewinnreihen-Datei: Beispiel schreiben, Runden anhängen"},
+    {"statistik", befehlStatistik, "Gewinnzahlen-Statistik einer Gewinnreihen-Datei"},
 };
 
 } // namespace

@@ -49,5 +49,7 @@ int befehlZauber(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlSystemwahl(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlZufall(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlKombinationen(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlHistorie(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlStatistik(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli

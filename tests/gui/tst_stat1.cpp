@@ -1,7 +1,11 @@
 // The tip-number distribution window and its count plate.
 #include "pools/tfstat1.h"
+#include "stats/statistikdiagramme.h"
 #include "testdialoge.h"
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -42,6 +46,15 @@ private slots:
         QCOMPARE(platzVon(30), 45);
         QCOMPARE(f->findChild<QLabel*>("BStatNr1")->text(), QStringLiteral("7"));
         QCOMPARE(f->findChild<QLabel*>("BStatNr45")->text(), QStringLiteral("30"));
+        // The bar chart follows the slots: 7's count first, 30's last.
+        QBarSet* balken = nullptr;
+        for (QAbstractSeries* s : f->diagramm()->chart()->series())
+            if (auto* b = qobject_cast<QBarSeries*>(s)) balken = b->barSets().value(0);
+        QVERIFY(balken);
+        QCOMPARE(balken->count(), 45);
+        QCOMPARE(balken->at(0), 0.0);
+        QCOMPARE(balken->at(1), 1.0);
+        QCOMPARE(balken->at(44), 2.0);
 
         QTest::mouseClick(auf, Qt::LeftButton);
         QCOMPARE(auf->text(), QStringLiteral("Aufsteigend sortieren"));

@@ -9,10 +9,13 @@ where the program's dialogs look for them, tickets likewise:
   Spielplaene/Beispiel-alt.sp45  the old 73-byte form
   Spielscheine/Beispiel.n45      ten rows
   Spielscheine/Beispiel.s45      two fields: 007 and 9/12
-The byte layout is the one in docs/spieltag.md.
+  gesamt.rmz                     a simulated winning-row history of 150 weekly rounds from 06.01.2018
+The byte layout is the one in docs/spieltag.md (the history's in docs/statistik.md).
 """
 import datetime
+import math
 import os
+import random
 import struct
 import sys
 
@@ -57,6 +60,43 @@ def spielplan(tore, zu):
     return out
 
 
+def rangliste(tore):
+    """The seven ranked matches: draws by score (high first), then goal difference 1, 2, 3 by goal sum."""
+    liste = []
+    remis = sorted((n for n in range(1, 46) if tore[n][0] == tore[n][1]), key=lambda n: (-tore[n][0], n))
+    liste += remis
+    for d in (1, 2, 3):
+        passt = sorted((n for n in range(1, 46) if abs(tore[n][0] - tore[n][1]) == d and tore[n][0] != tore[n][1]),
+                       key=lambda n: (-(tore[n][0] + tore[n][1]), n))
+        liste += passt
+    return liste[:7]
+
+
+def poisson(zufall, mittel):
+    grenze, k, p = math.exp(-mittel), 0, zufall.random()
+    while p > grenze and k < 9:
+        k += 1
+        p *= zufall.random()
+    return k
+
+
+def historie(runden, saat=1):
+    """Simulated rounds (goals per side Poisson with means 1.5 and 1.2), 24-byte records."""
+    zufall = random.Random(saat)
+    out, tag = b"", tage(datetime.datetime(2018, 1, 6))
+    while len(out) < 24 * runden:
+        tore = {n: (poisson(zufall, 1.5), poisson(zufall, 1.2)) for n in range(1, 46)}
+        rang = rangliste(tore)
+        if len(rang) < 7:
+            continue
+        menge = 0
+        for z in rang[:6]:
+            menge |= 1 << z
+        out += struct.pack("<d", tag) + bytes(rang) + menge.to_bytes(6, "little") + bytes(3)
+        tag += 7
+    return out
+
+
 def main():
     wurzel = sys.argv[1] if len(sys.argv) > 1 else "."
     plaene = os.path.join(wurzel, "Spielplaene")
@@ -81,7 +121,9 @@ def main():
         for n in range(1, 46):
             f.write(kurztext("1-2-%d" % (n % 9), 10) + kurztext(MANNSCHAFTEN[n % 10], 30) +
                     kurztext(MANNSCHAFTEN[(n + 5) % 10], 30))
-    print("Spielpläne nach", plaene, "und Spielscheine nach", scheine, "geschrieben")
+    with open(os.path.join(wurzel, "gesamt.rmz"), "wb") as f:
+        f.write(historie(150))
+    print("Spielpläne nach", plaene, ", Spielscheine nach", scheine, "und gesamt.rmz nach", wurzel, "geschrieben")
 
 
 if __name__ == "__main__":

@@ -21,6 +21,8 @@ inline constexpr std::size_t kMaxTabellenzellen = 70'000'000;
 inline constexpr std::uintmax_t kMaxScheindatei = std::uintmax_t{kMaxTabellenzeilen} * 6; // .n45: 60 MB
 inline constexpr std::uintmax_t kMaxTextdatei = std::uintmax_t{256} << 20;                // .txt, .csv
 inline constexpr std::uintmax_t kMaxKleindatei = std::uintmax_t{1} << 20; // .s45, .kbi, fixture lists
+// The winning-row history: 24 bytes a round, so 4 MB hold about 3,000 years of weekly rounds.
+inline constexpr std::uintmax_t kMaxHistoriendatei = std::uintmax_t{4} << 20;
 // The settings file: the program writes a few kilobytes; a larger file reads as no settings.
 inline constexpr std::uintmax_t kMaxEinstellungsdatei = std::uintmax_t{4} << 20;
 

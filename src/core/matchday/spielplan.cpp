@@ -1,5 +1,6 @@
 #include "matchday/spielplan.h"
 
+#include "common/binaer.h"
 #include "common/dateien.h"
 #include "common/datumzeit.h"
 #include "common/lesegrenzen.h"
@@ -20,19 +21,6 @@ constexpr std::size_t kOffTore = 3653;
 constexpr std::size_t kOffZu = 3743;
 constexpr std::size_t kNamenSlot = 31;
 constexpr std::size_t kTendenzSlot = 11;
-
-double leseDouble(std::string_view b, std::size_t off) {
-    std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i)
-        v = (v << 8) | static_cast<std::uint8_t>(b[off + static_cast<std::size_t>(i)]);
-    return std::bit_cast<double>(v);
-}
-
-void schreibeDouble(std::string& b, std::size_t off, double d) {
-    const auto v = std::bit_cast<std::uint64_t>(d);
-    for (std::size_t i = 0; i < 8; ++i)
-        b[off + i] = static_cast<char>(static_cast<std::uint8_t>(v >> (8 * i)));
-}
 
 // Length-prefixed Windows-1252 string in a slot of `slot` bytes; a length beyond the slot
 // is cut to the slot.

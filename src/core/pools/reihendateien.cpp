@@ -1,5 +1,6 @@
 #include "pools/reihendateien.h"
 #include "common/lesegrenzen.h"
+#include "pools/tippzahlmeldungen.h"
 
 #include "tickets/scheindatei.h"
 
@@ -359,21 +360,14 @@ Ergebnis<Uebertragung> reihentextUebertragen(std::string& text, Reihentabelle& z
     }
     for (std::size_t i = 0; i < reihen.size(); ++i)
         for (std::size_t p = 0; p < 6; ++p)
-            if (!istSpielnummer(reihen[i][p])) {
-                return Meldung::fehler(mitAbbruch(
-                    "In Zeile " + std::to_string(i + 1) + " ist die " + std::to_string(p + 1) +
-                    ". Zahl, die " + std::to_string(reihen[i][p]) + ", keine gültige Tippzahl." + kAbsatz +
-                    "Die sechs Tippzahlen sind aus der Zahlenreihe 1 bis 45 zu wählen."));
-            }
+            if (!istSpielnummer(reihen[i][p]))
+                return tippzahlUngueltig(static_cast<int>(i) + 1, static_cast<int>(p) + 1, reihen[i][p]);
     for (std::size_t i = 0; i < reihen.size(); ++i)
         for (std::size_t a = 0; a < 6; ++a)
             for (std::size_t b = a + 1; b < 6; ++b)
-                if (reihen[i][a] == reihen[i][b]) {
-                    return Meldung::fehler(mitAbbruch(
-                        "In Zeile " + std::to_string(i + 1) + " ist die " + std::to_string(a + 1) +
-                        ". und die " + std::to_string(b + 1) + ". Zahl gleich." + kAbsatz +
-                        "Bitte wählen Sie sechs verschiedene Tippzahlen aus der Zahlenreihe 1 bis 45."));
-                }
+                if (reihen[i][a] == reihen[i][b])
+                    return tippzahlenGleich(static_cast<int>(i) + 1, static_cast<int>(a) + 1,
+                                            static_cast<int>(b) + 1);
 
     const int start = anhaengen ? ziel.letzteBelegteZeile() : 0;
     const int anzahl = static_cast<int>(reihen.size());

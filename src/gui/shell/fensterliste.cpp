@@ -20,6 +20,7 @@
 #include "systems/tfsystemtest.h"
 #include "systems/tfsystemwahl.h"
 #include "systems/tfzauber.h"
+#include "stats/tfstat2.h"
 #include "tickets/tflook.h"
 #include "tools/tfabbild.h"
 #include "tools/tfkal.h"
@@ -86,6 +87,9 @@ void fensterAnmelden(Kontext& k) {
     // The random row generator: freed when closed.
     f.anmelden(
         fensternamen::kFZufall, [&k] { return new TFZufall(k); }, false);
+    // The winning-number statistics: freed when closed, created anew on the next request.
+    f.anmelden(
+        fensternamen::kFStat2, [&k] { return new TFStat2(k); }, false);
 }
 
 } // namespace remis
