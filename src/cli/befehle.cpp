@@ -24,6 +24,7 @@ const BefehlEintrag kBefehle[] = {
     {"format", befehlFormat, "Schein-Format zeigen, umwandeln oder erstellen"},
     {"drucken", befehlDrucken, "Tippscheine bedrucken (JSON, PDF)"},
     {"eingabe", befehlEingabe, "Normal- und Systemscheine eingeben"},
+    {"baukasten", befehlBaukasten, "Tippzahlen-Baukasten: Entscheidungen, Regeln, Übergabe"},
 };
 
 } // namespace

@@ -45,5 +45,6 @@ int befehlSpielplan(const Argumente& args, std::ostream& out, std::ostream& err)
 int befehlFormat(const Argumente& args, std::ostream& out, std::ostream& err);    // format [erstellen]
 int befehlDrucken(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlEingabe(const Argumente& args, std::ostream& out, std::ostream& err); // eingabe normal|system
+int befehlBaukasten(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli

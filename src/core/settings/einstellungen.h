@@ -39,6 +39,8 @@ inline constexpr Fensterposition kPositionFilter{{"Fenster", "Filter-Left", kFen
 inline constexpr Fensterposition kPositionOptionen{{"Fenster", "Optionen-Left", kFensterMitte},
                                                    {"Fenster", "Optionen-Top", kFensterMitte}};
 inline constexpr Fensterposition kPositionDruck{{"Fenster", "Druck-Left", 0}, {"Fenster", "Druck-Top", 70}};
+inline constexpr Fensterposition kPositionBaukasten{{"Fenster", "Baukasten-Left", kFensterMitte2},
+                                                    {"Fenster", "Baukasten-Top", kFensterMitte2}};
 
 // ---- [Position]: the screenshot window keeps its own section and lower-case suffixes ----
 inline constexpr Fensterposition kPositionAbbild{{"Position", "FAbbild-left", 0},
