@@ -8,6 +8,7 @@
 #include "common/datumzeit.h"
 #include "live/zuordnung.h"
 #include "matchday/spielplan.h"
+#include "pools/baukasten.h"
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
@@ -218,6 +219,24 @@ int main(int argc, char** argv) {
     roh(ziel / "zuordnung" / "MeineSeine.dat",
         satz("1. FC K\xF6ln", "K\xF6ln") + satz("Dortmund", "BVB") + satz("1. fc K\xD6LN", "FC"));
 
+    // Decision files of the number pool kit, written by the kit itself.
+    {
+        Baukasten b;
+        Spielplan tendenzen;
+        tendenzen.Tendenz[1] = "4 - 2 - 4";
+        tendenzen.Tendenz[2] = "5 - 4 - 1";
+        tendenzen.Tendenz[3] = "2 - 2 - 6";
+        (void)b.tendenzenUebernehmen(tendenzen);
+        b.klickBank(7);
+        b.klickFav(8);
+        b.outRegelnAnwenden(true, true);
+        b.favRegelnAnwenden(true, true);
+        pruefen(
+            !einschaetzungenSchreiben(ziel / "einschaetzungen" / kSpieltendenzenDatei, b.einschaetzungen()),
+            "einschaetzungen");
+        roh(ziel / "einschaetzungen" / "tendenz.txt", " 4 - 4 - 2 ");
+    }
+
     // Command lines, one argument per line; the files named are those the target provides.
     const std::pair<const char*, const char*> aufrufe[] = {
         {"spieltag", "spieltag\np.sp45\n--tor\n3=2:1\n--zu\n4\n--jetzt\n2026-05-09T16:00\n--json"},
@@ -231,6 +250,7 @@ int main(int argc, char** argv) {
         {"system_tabelle", "system\ntabelle\n5\n--json"},
         {"hilfe", "--help"},
         {"spielplan_zeigen", "spielplan\nzeigen\np.sp45\n--jetzt\n2026-05-09T16:00\n--json"},
+        {"baukasten", "baukasten\np.sp45\n--bank\n3\n--regel\nout1\n--regel\nfav1\n--loeschen\nout1\n--json"},
     };
     for (const auto& [name, inhalt] : aufrufe) roh(ziel / "cli" / (std::string(name) + ".args"), inhalt);
 

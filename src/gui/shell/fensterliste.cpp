@@ -6,6 +6,7 @@
 #include "fixtures/tfeingabe.h"
 #include "matchday/tfgzeingabe.h"
 #include "matchday/tfmain.h"
+#include "pools/tfbaukasten.h"
 #include "pools/tffilter.h"
 #include "pools/tfoptionen.h"
 #include "printing/tfdetail.h"
@@ -41,6 +42,8 @@ void fensterAnmelden(Kontext& k) {
         fensternamen::kFFilter, [&k] { return new TFFilter(k); }, true);
     f.anmelden(
         fensternamen::kFOptionen, [&k] { return new TFOptionen(k); }, true);
+    f.anmelden(
+        fensternamen::kFBaukasten, [&k] { return new TFBaukasten(k); }, true);
     // Created at start-up, but freed when closed and created anew on the next request.
     f.anmelden(
         fensternamen::kFGZEingabe, [&k] { return new TFGZEingabe(k); }, true);
