@@ -9,6 +9,7 @@
 #include "live/zuordnung.h"
 #include "matchday/spielplan.h"
 #include "pools/poolkombis.h"
+#include "pools/baukasten.h"
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
@@ -237,6 +238,24 @@ int main(int argc, char** argv) {
     roh(ziel / "zuordnung" / "MeineSeine.dat",
         satz("1. FC K\xF6ln", "K\xF6ln") + satz("Dortmund", "BVB") + satz("1. fc K\xD6LN", "FC"));
 
+    // Decision files of the number pool kit, written by the kit itself.
+    {
+        Baukasten b;
+        Spielplan tendenzen;
+        tendenzen.Tendenz[1] = "4 - 2 - 4";
+        tendenzen.Tendenz[2] = "5 - 4 - 1";
+        tendenzen.Tendenz[3] = "2 - 2 - 6";
+        (void)b.tendenzenUebernehmen(tendenzen);
+        b.klickBank(7);
+        b.klickFav(8);
+        b.outRegelnAnwenden(true, true);
+        b.favRegelnAnwenden(true, true);
+        pruefen(
+            !einschaetzungenSchreiben(ziel / "einschaetzungen" / kSpieltendenzenDatei, b.einschaetzungen()),
+            "einschaetzungen");
+        roh(ziel / "einschaetzungen" / "tendenz.txt", " 4 - 4 - 2 ");
+    }
+
     // Command lines, one argument per line; the files named are those the target provides.
     const std::pair<const char*, const char*> aufrufe[] = {
         {"spieltag", "spieltag\np.sp45\n--tor\n3=2:1\n--zu\n4\n--jetzt\n2026-05-09T16:00\n--json"},
@@ -254,6 +273,7 @@ int main(int argc, char** argv) {
          "zufall\n--anzahl\n30\n--bank\n1\n--favoriten\n2-4\n--top-favoriten\n5\n--saat\n7\n--json"},
         {"statistik", "statistik\ng.rmz\n--von\n1\n--bis\n1\n--bereiche\n1-20,15-30,31-45\n--json"},
         {"historie_ergaenzen", "historie\nergaenzen\nneu.rmz\n--reihe\n1,2,3,4,5,6+7"},
+        {"baukasten", "baukasten\np.sp45\n--bank\n3\n--regel\nout1\n--regel\nfav1\n--loeschen\nout1\n--json"},
     };
     for (const auto& [name, inhalt] : aufrufe) roh(ziel / "cli" / (std::string(name) + ".args"), inhalt);
 

@@ -12,6 +12,7 @@
 #include "matchday/spielplan.h"
 #include "matchday/spieltag.h"
 #include "pools/poolkombis.h"
+#include "pools/baukasten.h"
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
@@ -324,6 +325,35 @@ std::string historie(std::string_view daten) {
     return {};
 }
 
+// ---- decision files of the number pool kit (".sptd", "Spieltendenzen.rm45") and the tendency text ----
+
+std::string einschaetzungen(std::string_view daten) {
+    // The same bytes as a fixture list's tendency text: digits only when read.
+    const Tendenzlesung t = tendenzLesen(daten);
+    if (t.form == TendenzForm::Gelesen)
+        for (int z : {t.tendenz.t1, t.tendenz.t0, t.tendenz.t2})
+            if (z < 0 || z > 9) return "Tendenz mit einer Zahl außer 0 bis 9 angenommen";
+    const auto e = einschaetzungenAusBytes(daten, "fuzz.sptd");
+    if (!e) return e.meldung().text.empty() ? "Ablehnung ohne Meldungstext" : "";
+    for (int n = 1; n <= kSpiele; ++n) {
+        const Einschaetzung& s = (*e)[static_cast<std::size_t>(n)];
+        if (s.Bank > 1 || s.Out > 1 || s.Fav > 1 || s.Bank + s.Out + s.Fav > 1)
+            return "Spiel " + std::to_string(n) + " mit mehr als einer Entscheidung angenommen";
+    }
+    const std::string bytes = einschaetzungenBytes(*e);
+    const auto wieder = einschaetzungenAusBytes(bytes, "fuzz.sptd");
+    if (!wieder || *wieder != *e) return "Einschätzungen nicht verlustfrei";
+    // The kit takes the records as they are, and the rules keep one decision per match.
+    Baukasten b;
+    b.einlesen(*e);
+    if (b.einschaetzungen() != *e) return "Baukasten ändert gelesene Einschätzungen";
+    b.outRegelnAnwenden(true, true);
+    b.favRegelnAnwenden(true, true);
+    const Baukastenzaehler z = b.zaehler();
+    if (z.PBZEin + z.PFav + z.POut > kSpiele) return "mehr Entscheidungen als Spiele";
+    return {};
+}
+
 // The output of the .xls helper program as the program reads it (the helper runs libfreexl in
 // its own process; this parser runs in the program).
 std::string xlsAusgabeZiel(std::string_view daten) {
@@ -470,8 +500,9 @@ void cliDateienAnlegen() {
     Spielplan p;
     p.Datum = zuTageszahl(2026, 5, 9);
     for (std::size_t n = 1; n <= kSpiele; ++n) {
-        p.Heim[n] = std::string("H") + std::to_string(n);
-        p.Gast[n] = std::string("G") + std::to_string(n);
+        // Appended, not added: GCC 12 warns falsely (-Wrestrict) on "H" + text once this is inlined.
+        p.Heim[n].append("H").append(std::to_string(n));
+        p.Gast[n].append("G").append(std::to_string(n));
         p.Anpfiff[n] = p.Datum + 15.5 / 24;
         p.Tore[n] = {static_cast<std::int8_t>(n % 4), static_cast<std::int8_t>(n % 3)};
     }
@@ -568,6 +599,7 @@ constexpr Ziel kZiele[] = {
     {"seitentext", seitentext},
     {"zuordnung", zuordnung},
     {"scheinformat", scheinformat},
+    {"einschaetzungen", einschaetzungen},
     {"cli", cli},
     {"zauberpool", zauberpool},
     {"zufallsauswahl", zufallsauswahl},

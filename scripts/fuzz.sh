@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SEKUNDEN=${1:-60}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
-ZIELE=${FUZZ_ZIELE:-"spielplan spielplantext normalschein systemschein reihentext xlsx xlsx_xml ods_xml xls xls_formeln xls_ausgabe kombidatei einstellungen cli seitentext zuordnung scheinformat zauberpool zufallsauswahl kpool historie"}
+ZIELE=${FUZZ_ZIELE:-"spielplan spielplantext normalschein systemschein reihentext xlsx xlsx_xml ods_xml xls xls_formeln xls_ausgabe kombidatei einstellungen cli seitentext zuordnung scheinformat zauberpool zufallsauswahl kpool historie einschaetzungen"}
 JOBS=${FUZZ_JOBS:-2}
 
 if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then

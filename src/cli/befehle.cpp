@@ -30,6 +30,7 @@ const BefehlEintrag kBefehle[] = {
     {"kombinationen", befehlKombinationen, "2er-/3er-Kombinationen eines Pools für den Filter"},
     {"historie", befehlHistorie, "Gewinnreihen-Datei: Beispiel schreiben, Runden anhängen"},
     {"statistik", befehlStatistik, "Gewinnzahlen-Statistik einer Gewinnreihen-Datei"},
+    {"baukasten", befehlBaukasten, "Tippzahlen-Baukasten: Entscheidungen, Regeln, Übergabe"},
 };
 
 } // namespace

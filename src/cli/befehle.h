@@ -51,5 +51,6 @@ int befehlZufall(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlKombinationen(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlHistorie(const Argumente& args, std::ostream& out, std::ostream& err);
 int befehlStatistik(const Argumente& args, std::ostream& out, std::ostream& err);
+int befehlBaukasten(const Argumente& args, std::ostream& out, std::ostream& err);
 
 } // namespace remis::cli

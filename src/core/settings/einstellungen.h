@@ -45,6 +45,8 @@ inline constexpr Fensterposition kPositionZufall{{"Fenster", "Zufall-Left", kFen
                                                  {"Fenster", "Zufall-Top", kFensterMitte}};
 inline constexpr Fensterposition kPositionPoolkombis{{"Fenster", "poolkombis-Left", kFensterMitte2},
                                                      {"Fenster", "poolkombis-Top", kFensterMitte2}};
+inline constexpr Fensterposition kPositionBaukasten{{"Fenster", "Baukasten-Left", kFensterMitte2},
+                                                    {"Fenster", "Baukasten-Top", kFensterMitte2}};
 
 // ---- [Position]: the screenshot window keeps its own section and lower-case suffixes ----
 inline constexpr Fensterposition kPositionAbbild{{"Position", "FAbbild-left", 0},

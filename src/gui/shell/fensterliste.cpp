@@ -6,6 +6,7 @@
 #include "fixtures/tfeingabe.h"
 #include "matchday/tfgzeingabe.h"
 #include "matchday/tfmain.h"
+#include "pools/tfbaukasten.h"
 #include "pools/tffilter.h"
 #include "pools/tfoptionen.h"
 #include "pools/tfzufall.h"
@@ -54,6 +55,7 @@ void fensterAnmelden(Kontext& k) {
         fensternamen::kFOptionen, [&k] { return new TFOptionen(k); }, true);
     f.anmelden(
         fensternamen::kFZauber, [&k] { return new TFZauber(k); }, true);
+        fensternamen::kFBaukasten, [&k] { return new TFBaukasten(k); }, true);
     // Created at start-up, but freed when closed and created anew on the next request.
     f.anmelden(
         fensternamen::kFGZEingabe, [&k] { return new TFGZEingabe(k); }, true);

@@ -38,5 +38,6 @@ inline constexpr QLatin1StringView kFZufall{"FZufall"};
 inline constexpr QLatin1StringView kFStat2{"FStat2"};
 inline constexpr QLatin1StringView kFInfo{"FInfo"};
 inline constexpr QLatin1StringView kFNeu{"FNeu"};
+inline constexpr QLatin1StringView kFSystemwahl{"FSystemwahl"};
 
 } // namespace remis::fensternamen
