@@ -11,8 +11,8 @@
 #include "live/zuordnung.h"
 #include "matchday/spielplan.h"
 #include "matchday/spieltag.h"
-#include "pools/poolkombis.h"
 #include "pools/baukasten.h"
+#include "pools/poolkombis.h"
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
@@ -22,9 +22,9 @@
 #include "printing/scheinformat.h"
 #include "settings/einstellungen.h"
 #include "settings/inidatei.h"
-#include "systems/zauber.h"
 #include "stats/historie.h"
 #include "stats/statistik.h"
+#include "systems/zauber.h"
 #include "tickets/scheindatei.h"
 
 #include <zip.h>
@@ -403,6 +403,9 @@ std::string zauberpool(std::string_view daten) {
     Zauber wieder;
     if (wieder.poolTextLesen(z.poolText()) || wieder.wahl() != z.wahl() || wieder.bank() != z.bank())
         return "Pool-Datei nicht verlustfrei";
+    return {};
+}
+
 // The pool file "Zahlen.kpool" of the pool-combination window, and the same bytes as pasted
 // text for "Zahlen aus Zwischenablage": a refusal has a text; an accepted pool holds only numbers
 // 1..45 and survives a round trip through the program's writer.

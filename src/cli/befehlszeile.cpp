@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 
 namespace remis::cli {
 
@@ -115,6 +116,18 @@ std::optional<int> Befehlszeile::parsen(const Argumente& args, std::ostream& out
         // A bad value has its own message.
         err << e.what() << '\n';
         return kFehlerEingabe;
+    } catch (const std::logic_error&) {
+        // CLI11 converts the value of a switch written as "--switch=value" with std::stoll,
+        // which throws on a value that is not a number.
+        for (const std::string& a : args) {
+            if (a == "--") break;
+            const auto gleich = a.find('=');
+            if (a.rfind("--", 0) != 0 || gleich == std::string::npos) continue;
+            const CLI::Option* o = m_app.get_option_no_throw(a.substr(0, gleich));
+            if (o != nullptr && o->get_expected_max() == 0)
+                return fehler("Die Option " + o->get_name() + " nimmt keinen Wert.", err);
+        }
+        return fehler("Die Befehlszeile ist so nicht lesbar.", err);
     }
     const std::vector<std::string> uebrig = m_app.remaining();
     if (!uebrig.empty()) {

@@ -99,6 +99,8 @@ TEST(Cli, FalscheOptionen) {
         {{"filter", "ein.txt", "zwei.txt"}, "Überzähliges Argument \"zwei.txt\".\n" + filterAufruf},
         {{"filter", "ein.txt", "--max"}, "Zur Option --max fehlt der Wert.\n" + filterAufruf},
         {{"filter", "ein.txt", "--json=ja"}, "Die Option --json nimmt keinen Wert.\n" + filterAufruf},
+        // A value that is no number once ended the program (found by the fuzzer).
+        {{"filter", "ein.txt", "--mischen=au"}, "Die Option --mischen nimmt keinen Wert.\n" + filterAufruf},
         {{"spieltag", "tag.sp45", "--bunt"}, "Unbekannte Option \"--bunt\".\n"},
         {{"spieltag", "tag.sp45", "--tor"}, "Zur Option --tor fehlt der Wert.\n"},
         {{"auswerten", "tag.sp45", "k.n45", "--zu"}, "Zur Option --zu fehlt der Wert.\n"},

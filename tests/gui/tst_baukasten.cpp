@@ -4,10 +4,12 @@
 #include "pools/baukasten.h"
 #include "pools/tfbaukasten.h"
 #include "pools/tffrspiel.h"
+#include "pools/tfzufall.h"
 #include "settings/einstellungen.h"
 #include "shell/fensternamen.h"
 #include "shell/tffrmenu.h"
 #include "state/programmzustand.h"
+#include "systems/tfsystemwahl.h"
 #include "testdialoge.h"
 
 #include <QCheckBox>
@@ -22,33 +24,10 @@ using namespace remis;
 
 namespace {
 
-// Stand-ins for the generator and the system selection: they record what the kit hands over.
-class Zufall : public QWidget {
-    Q_OBJECT
-public:
-    QList<QList<int>> uebernommen;
-    Q_INVOKABLE void baukastenUebernehmen(const QList<int>& bank, const QList<int>& fav,
-                                          const QList<int>& out) {
-        uebernommen = {bank, fav, out};
-    }
-};
-
-class Systemwahl : public QWidget {
-    Q_OBJECT
-public:
-    QList<QList<int>> uebernommen;
-    QStringList hinweise;
-    Q_INVOKABLE void baukastenUebernehmen(const QList<int>& wahl, const QList<int>& bank,
-                                          const QList<int>& aus) {
-        uebernommen = {wahl, bank, aus};
-    }
-    Q_INVOKABLE void spielHinweiseSetzen(const QStringList& h) { hinweise = h; }
-};
-
-QList<int> bis(int von, int bis) {
-    QList<int> l;
-    for (int n = von; n <= bis; ++n) l << n;
-    return l;
+Zahlenmenge menge(std::initializer_list<int> zahlen) {
+    Zahlenmenge m;
+    for (int z : zahlen) m.einfuegen(z);
+    return m;
 }
 
 } // namespace
@@ -90,7 +69,8 @@ private slots:
 
     void spielplanNurImBaukasten() {
         anmelden();
-        auto* system = qobject_cast<Systemwahl*>(m_u->fenster.holen(fensternamen::kFSystemwahl));
+        auto* system = qobject_cast<TFSystemwahl*>(m_u->fenster.holen(fensternamen::kFSystemwahl));
+        QVERIFY(system);
         Spielplan plan;
         plan.Heim[1] = "FC Nordstadt";
         plan.Gast[1] = "SV Südhafen";
@@ -115,8 +95,9 @@ private slots:
         QCOMPARE(tendenz(1), QStringLiteral("4 2 4"));
         QCOMPARE(tendenz(2), QStringLiteral("0 0 0"));
         QCOMPARE(tendenz(3), QStringLiteral("5 1 4"));
-        QCOMPARE(system->hinweise.size(), 45);
-        QCOMPARE(system->hinweise.first(), QStringLiteral("FC Nordstadt : SV Südhafen"));
+        // The system selection's number buttons show the kit's pairings.
+        QCOMPARE(system->findChild<QPushButton*>("lot1")->toolTip(),
+                 QStringLiteral("FC Nordstadt : SV Südhafen"));
         // The match day of the main window is not touched.
         QVERIFY(!m_u->zustand->spieltag().SpielplanGeladen());
 
@@ -173,24 +154,29 @@ private slots:
         for (int n : {20, 21}) karte(n)->findChild<QCheckBox*>("cbOut")->click();
 
         klick("BZufall");
-        auto* zufall = qobject_cast<Zufall*>(m_u->fenster.fenster(fensternamen::kFZufall));
+        auto* zufall = qobject_cast<TFZufall*>(m_u->fenster.fenster(fensternamen::kFZufall));
         QVERIFY(zufall && zufall->isVisible());
-        QCOMPARE(zufall->uebernommen, (QList<QList<int>>{{1, 2, 3, 4}, {10, 11}, {20, 21}}));
+        QCOMPARE(zufall->auswahl().bank, menge({1, 2, 3, 4}));
+        QCOMPARE(zufall->auswahl().favoriten, menge({10, 11}));
+        QCOMPARE(zufall->auswahl().ausschluss, menge({20, 21}));
+        QVERIFY(zufall->auswahl().topFavoriten.leer());
 
         klick("BSystem");
-        auto* system = qobject_cast<Systemwahl*>(m_u->fenster.fenster(fensternamen::kFSystemwahl));
+        auto* system = qobject_cast<TFSystemwahl*>(m_u->fenster.fenster(fensternamen::kFSystemwahl));
         QVERIFY(system && system->isVisible());
-        const QList<int> wahl = bis(5, 19) + bis(22, 45);
-        QCOMPARE(system->uebernommen, (QList<QList<int>>{wahl, {1, 2, 3, 4}, {20, 21}}));
+        Zahlenmenge wahl;
+        for (int n = 5; n <= 45; ++n)
+            if (n != 20 && n != 21) wahl.einfuegen(n);
+        QCOMPARE(system->pool().WahlMenge, wahl);
+        QCOMPARE(system->pool().BankMenge, menge({1, 2, 3, 4}));
 
         // Five bank numbers: the message, nothing handed over.
-        system->uebernommen.clear();
         karte(5)->findChild<QCheckBox*>("cbBank")->click();
         klick("BSystem");
         QCOMPARE(m_u->dialoge.nimmMeldungen(),
                  QStringList{"Für 5 Bankzahlen stehen keine Systeme zur Verfügung.\n\n"
                              "Bitte reduzieren Sie die Anzahl der Bankzahlen auf maximal drei."});
-        QVERIFY(system->uebernommen.isEmpty());
+        QCOMPARE(system->pool().BankMenge, menge({1, 2, 3, 4}));
     }
 
     void einschaetzungsdateien() {
@@ -240,10 +226,11 @@ private slots:
 
 private:
     void anmelden() {
+        Kontext& k = *m_u->kontext;
         m_u->fenster.anmelden(
-            fensternamen::kFZufall, [] { return new Zufall; }, false);
+            fensternamen::kFZufall, [&k] { return new TFZufall(k); }, false);
         m_u->fenster.anmelden(
-            fensternamen::kFSystemwahl, [] { return new Systemwahl; }, false);
+            fensternamen::kFSystemwahl, [&k] { return new TFSystemwahl(k); }, false);
     }
     TFfrSpiel* karte(int n) const { return m_f->findChild<TFfrSpiel*>(QStringLiteral("frSpiel%1").arg(n)); }
     QString tendenz(int n) const {

@@ -1,5 +1,6 @@
 // The system selection: opening by the pool kit, the filter controls and their couplings, the
 // list and its selection, rows and distribution, the exports, the hand-overs and the settings.
+#include "common/text.h"
 #include "pools/hintergrundlauf.h"
 #include "pools/reihenansicht.h"
 #include "pools/tffilter.h"
@@ -7,6 +8,8 @@
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "state/programmzustand.h"
+#include "systems/systemtest.h"
+#include "systems/tfsystemtest.h"
 #include "systems/tfsystemwahl.h"
 #include "testdialoge.h"
 
@@ -23,15 +26,6 @@
 #include <filesystem>
 
 using namespace remis;
-
-// Stands in for the system test window: records what it is asked to test.
-class Testfenster : public QWidget {
-    Q_OBJECT
-public:
-    Testfenster() { setObjectName(fensternamen::kFSystemtest); }
-    QList<QPair<int, int>> auftraege;
-    Q_INVOKABLE void testStarten(int systemNr, int aufruf) { auftraege.append({systemNr, aufruf}); }
-};
 
 namespace {
 
@@ -69,7 +63,7 @@ private slots:
         m_umgebung->fenster.anmelden(
             fensternamen::kFFilter, [&k] { return new TFFilter(k); }, true);
         m_umgebung->fenster.anmelden(
-            fensternamen::kFSystemtest, [] { return new Testfenster; }, true);
+            fensternamen::kFSystemtest, [&k] { return new TFSystemtest(k); }, true);
         m_f = qobject_cast<TFSystemwahl*>(m_umgebung->fenster.holen(fensternamen::kFSystemwahl));
         QVERIFY(m_f);
     }
@@ -215,11 +209,20 @@ private slots:
         QCOMPARE(m_f->g1()->tabelle().datenzeilen(), 3);
         QCOMPARE(m_umgebung->zustand->kopfReihen().anzahl(), 4u);
 
-        // "System testen" hands the selection to the test window and shows it.
-        auto* test = qobject_cast<Testfenster*>(m_umgebung->fenster.holen(fensternamen::kFSystemtest));
+        // "System testen" starts the selected system's test (with the selection's lower bound)
+        // in the test window and shows it.
+        auto* test = qobject_cast<TFSystemtest*>(m_umgebung->fenster.holen(fensternamen::kFSystemtest));
+        QVERIFY(test);
+        test->lauf().anhaltenBeiErsterMeldung(true);
         klick("bsSkinSpeedButton1");
-        QCOMPARE(test->auftraege, (QList<QPair<int, int>>{{460, 0}}));
+        QTRY_VERIFY(test->lauf().haeltAn());
         QVERIFY(test->isVisible());
+        const TSysteme s = m_umgebung->zustand->katalog()[460];
+        QCOMPARE(test->findChild<QLabel*>("LKombiAnz")->text(),
+                 QString::fromStdString(tausenderU(LKombiAnz(s, systemtestK0(s, TestAufruf::Auswahl)))));
+        test->lauf().stoppen();
+        test->lauf().freigeben();
+        test->lauf().warten();
     }
 
     void ausgabenUndLeereTabelle() {

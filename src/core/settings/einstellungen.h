@@ -43,6 +43,9 @@ inline constexpr Fensterposition kPositionSystemwahl{{"Fenster", "FSystemwahl-Le
                                                      {"Fenster", "FSystemwahl-Top", kFensterMitte}};
 inline constexpr Fensterposition kPositionZufall{{"Fenster", "Zufall-Left", kFensterMitte},
                                                  {"Fenster", "Zufall-Top", kFensterMitte}};
+// The statistics window (a missing key or -1000 centres it).
+inline constexpr Fensterposition kPositionStat2{{"Fenster", "Stat2-Left", kFensterMitte},
+                                                {"Fenster", "Stat2-Top", kFensterMitte}};
 inline constexpr Fensterposition kPositionPoolkombis{{"Fenster", "poolkombis-Left", kFensterMitte2},
                                                      {"Fenster", "poolkombis-Top", kFensterMitte2}};
 inline constexpr Fensterposition kPositionBaukasten{{"Fenster", "Baukasten-Left", kFensterMitte2},

@@ -115,8 +115,6 @@ signals:
     void gespeichert(const QString& pfad);
     // Any change of the content.
     void geaendert();
-    // A save (ticket or text file) was written to `pfad`.
-    void gespeichert(const QString& pfad);
 
 private:
     void lesen(const QString& pfad, std::function<Meldung(Reihentabelle&, int&)> leser);

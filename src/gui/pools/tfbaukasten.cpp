@@ -1,5 +1,8 @@
 #include "pools/tfbaukasten.h"
 
+#include "pools/tfzufall.h"
+#include "systems/tfsystemwahl.h"
+
 #include "dialoge.h"
 #include "pools/tffrspiel.h"
 #include "settings/einstellungen.h"
@@ -32,11 +35,6 @@ constexpr int kHilfeKontext = 1140;
 constexpr int kKartenJeZeile = 7;
 const QSize kStandardGroesse(1046, 738);
 
-// The slots the kit calls in windows that other parts of the program own, looked up by name.
-constexpr const char* kZufallUebernehmen = "baukastenUebernehmen"; // (bank, fav, out)
-constexpr const char* kSystemUebernehmen = "baukastenUebernehmen"; // (wahl, bank, ausgeschlossen)
-constexpr const char* kSystemHinweise = "spielHinweiseSetzen";     // (45 hints, match 1 first)
-
 QLabel* zaehler(QWidget* eltern, const char* name) {
     auto* l = new QLabel(QStringLiteral("0"), eltern);
     l->setObjectName(QString::fromLatin1(name));
@@ -57,12 +55,10 @@ QCheckBox* schalter(QWidget* eltern, const char* name, const char* text, bool an
     return c;
 }
 
-QList<int> liste(const std::vector<int>& zahlen) {
-    return QList<int>(zahlen.begin(), zahlen.end());
-}
-
-QList<int> liste(Zahlenmenge m) {
-    return liste(m.zahlen());
+Zahlenmenge menge(const std::vector<int>& zahlen) {
+    Zahlenmenge m;
+    for (int z : zahlen) m.einfuegen(z);
+    return m;
 }
 
 QString text(const std::string& s) {
@@ -292,8 +288,8 @@ void TFBaukasten::spielplanEinlesen(const QString& pfad) {
     }
     const std::vector<int> unlesbar = m_kit.tendenzenUebernehmen(m_plan);
     allesZeigen();
-    if (QWidget* system = m_kontext.fenster.fenster(fensternamen::kFSystemwahl))
-        QMetaObject::invokeMethod(system, kSystemHinweise, Q_ARG(QStringList, hinweise));
+    if (auto* system = qobject_cast<TFSystemwahl*>(m_kontext.fenster.fenster(fensternamen::kFSystemwahl)))
+        system->spielHinweiseSetzen(hinweise);
     m_kontext.dialoge.zeigen(this, tendenzMeldung(unlesbar));
 }
 
@@ -338,14 +334,15 @@ void TFBaukasten::einschaetzungenOeffnen() {
 }
 
 void TFBaukasten::zufallUebergeben() {
-    QWidget* zufall = m_kontext.fenster.holen(fensternamen::kFZufall);
+    auto* zufall = qobject_cast<TFZufall*>(m_kontext.fenster.holen(fensternamen::kFZufall));
     if (!zufall) return;
     const Zufallsuebergabe u = m_kit.zufallsuebergabe();
     // The generator clears its lists first and applies its own limits and messages.
-    const bool ok =
-        QMetaObject::invokeMethod(zufall, kZufallUebernehmen, Q_ARG(QList<int>, liste(u.bank)),
-                                  Q_ARG(QList<int>, liste(u.fav)), Q_ARG(QList<int>, liste(u.out)));
-    if (!ok) qWarning("Der Zufallsgenerator nimmt keine Auswahl aus dem Baukasten an.");
+    Zufallsauswahl a;
+    a.bank = menge(u.bank);
+    a.favoriten = menge(u.fav);
+    a.ausschluss = menge(u.out);
+    zufall->auswahlUebernehmen(a);
     m_kontext.fenster.zeigen(fensternamen::kFZufall);
 }
 
@@ -355,12 +352,9 @@ void TFBaukasten::systemUebergeben() {
         m_kontext.dialoge.zeigen(this, u.meldung());
         return;
     }
-    QWidget* system = m_kontext.fenster.holen(fensternamen::kFSystemwahl);
+    auto* system = qobject_cast<TFSystemwahl*>(m_kontext.fenster.holen(fensternamen::kFSystemwahl));
     if (!system) return;
-    const bool ok = QMetaObject::invokeMethod(system, kSystemUebernehmen, Q_ARG(QList<int>, liste(u->wahl)),
-                                              Q_ARG(QList<int>, liste(u->bank)),
-                                              Q_ARG(QList<int>, liste(u->ausgeschlossen)));
-    if (!ok) qWarning("Die Systemauswahl nimmt keine Auswahl aus dem Baukasten an.");
+    system->tippsPerSystem(u->wahl, u->bank);
     m_kontext.fenster.zeigen(fensternamen::kFSystemwahl);
 }
 

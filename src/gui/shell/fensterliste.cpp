@@ -9,8 +9,8 @@
 #include "pools/tfbaukasten.h"
 #include "pools/tffilter.h"
 #include "pools/tfoptionen.h"
-#include "pools/tfzufall.h"
 #include "pools/tfpoolkombis.h"
+#include "pools/tfzufall.h"
 #include "printing/tfdetail.h"
 #include "printing/tfdruck.h"
 #include "shell/fensternamen.h"
@@ -18,10 +18,10 @@
 #include "shell/programmstart.h"
 #include "shell/tfauswertung.h"
 #include "shell/tfmenuleiste.h"
+#include "stats/tfstat2.h"
 #include "systems/tfsystemtest.h"
 #include "systems/tfsystemwahl.h"
 #include "systems/tfzauber.h"
-#include "stats/tfstat2.h"
 #include "tickets/tflook.h"
 #include "tools/tfabbild.h"
 #include "tools/tfkal.h"
@@ -44,8 +44,6 @@ void fensterAnmelden(Kontext& k) {
     f.anmelden(
         fensternamen::kFEingabe, [&k] { return new TFEingabe(k); }, true);
     f.anmelden(
-        fensternamen::kFAbbild, [&k] { return new TFAbbild(k); }, true);
-    f.anmelden(
         fensternamen::kFSystemtest, [&k] { return new TFSystemtest(k); }, true);
     f.anmelden(
         fensternamen::kFEingabeSys, [&k] { return new TFEingabeSys(k); }, true);
@@ -55,6 +53,9 @@ void fensterAnmelden(Kontext& k) {
         fensternamen::kFOptionen, [&k] { return new TFOptionen(k); }, true);
     f.anmelden(
         fensternamen::kFZauber, [&k] { return new TFZauber(k); }, true);
+    f.anmelden(
+        fensternamen::kFAbbild, [&k] { return new TFAbbild(k); }, true);
+    f.anmelden(
         fensternamen::kFBaukasten, [&k] { return new TFBaukasten(k); }, true);
     // Created at start-up, but freed when closed and created anew on the next request.
     f.anmelden(

@@ -20,24 +20,23 @@ inline constexpr QLatin1StringView kFKal{"FKal"};
 inline constexpr QLatin1StringView kFLook{"FLook"};
 inline constexpr QLatin1StringView kFHilfe{"FHilfe"};
 inline constexpr QLatin1StringView kFStat1{"FStat1"};
+inline constexpr QLatin1StringView kFStat2{"FStat2"};
 inline constexpr QLatin1StringView kFOptionen{"FOptionen"};
 inline constexpr QLatin1StringView kFFilter{"FFilter"};
 inline constexpr QLatin1StringView kFEingabe{"FEingabe"};
-inline constexpr QLatin1StringView kFDruck{"FDruck"};
-inline constexpr QLatin1StringView kFDetail{"FDetail"};
-inline constexpr QLatin1StringView kFSystemtest{"FSystemtest"};
-inline constexpr QLatin1StringView kFSystemwahl{"FSystemwahl"};
-inline constexpr QLatin1StringView kFPoolkombis{"FPoolkombis"};
-
-// Windows still to come.
 inline constexpr QLatin1StringView kFEingabeN{"FEingabeN"};
 inline constexpr QLatin1StringView kFEingabeSys{"FEingabeSys"};
-inline constexpr QLatin1StringView kFBaukasten{"FBaukasten"};
+inline constexpr QLatin1StringView kFDruck{"FDruck"};
+inline constexpr QLatin1StringView kFDetail{"FDetail"};
+inline constexpr QLatin1StringView kFSystemwahl{"FSystemwahl"};
+inline constexpr QLatin1StringView kFSystemtest{"FSystemtest"};
 inline constexpr QLatin1StringView kFZauber{"FZauber"};
 inline constexpr QLatin1StringView kFZufall{"FZufall"};
-inline constexpr QLatin1StringView kFStat2{"FStat2"};
-inline constexpr QLatin1StringView kFInfo{"FInfo"};
+inline constexpr QLatin1StringView kFBaukasten{"FBaukasten"};
+inline constexpr QLatin1StringView kFPoolkombis{"FPoolkombis"};
 inline constexpr QLatin1StringView kFNeu{"FNeu"};
-inline constexpr QLatin1StringView kFSystemwahl{"FSystemwahl"};
+
+// Windows still to come.
+inline constexpr QLatin1StringView kFInfo{"FInfo"};
 
 } // namespace remis::fensternamen

@@ -32,10 +32,6 @@ namespace {
 
 constexpr int kHilfeKontext = 1200;
 
-// The window's position in section "Fenster" (a missing key or -1000 centres it).
-constexpr Fensterposition kPositionStat2{{"Fenster", "Stat2-Left", kFensterMitte},
-                                         {"Fenster", "Stat2-Top", kFensterMitte}};
-
 QStringList nummern(int von, int bis) {
     QStringList l;
     for (int i = von; i <= bis; ++i) l << QString::number(i);

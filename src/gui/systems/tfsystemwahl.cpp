@@ -254,10 +254,17 @@ QWidget* TFSystemwahl::baueRechts() {
     return rechts;
 }
 
+void TFSystemwahl::spielHinweiseSetzen(const QStringList& paarungen) {
+    m_kitHinweise = paarungen;
+    hinweiseSetzen();
+}
+
 void TFSystemwahl::hinweiseSetzen() {
     std::array<QString, kSpiele + 1> hinweise;
     const Spieltag& tag = m_kontext.zustand.spieltag();
-    if (tag.SpielplanGeladen()) {
+    if (m_kitHinweise.size() == kSpiele) {
+        for (int n = 1; n <= kSpiele; ++n) hinweise[static_cast<std::size_t>(n)] = m_kitHinweise[n - 1];
+    } else if (tag.SpielplanGeladen()) {
         const Spielplan& plan = tag.plan();
         for (int n = 1; n <= kSpiele; ++n)
             hinweise[static_cast<std::size_t>(n)] = QString::fromStdString(

@@ -14,6 +14,7 @@
 #include "systems/systemanwendung.h"
 #include "systems/systemwahl.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -40,6 +41,9 @@ public:
     // (pool size, bank count "genau", guarantee and row count "egal"), a filter run, the
     // distribution cleared, the window shown.
     void tippsPerSystem(Zahlenmenge wahl, Zahlenmenge bank);
+    // The number buttons' hints from the pool kit's own fixture list ("home : away", match 1
+    // first); until the kit has read one, they come from the match day.
+    void spielHinweiseSetzen(const QStringList& paarungen);
     // The pairings of the loaded fixture list as hints of the number buttons.
     void hinweiseSetzen();
 
@@ -76,6 +80,7 @@ private:
     int m_systemNr = -1;
     std::vector<int> m_listenPositionen; // the list map: catalogue position per line of l1
     bool m_platziert = false;
+    QStringList m_kitHinweise;
 
     Systemfilterleiste* m_leiste = nullptr;
     Lotplatte* m_zahlen = nullptr;
