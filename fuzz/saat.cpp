@@ -8,8 +8,8 @@
 #include "common/datumzeit.h"
 #include "live/zuordnung.h"
 #include "matchday/spielplan.h"
-#include "pools/poolkombis.h"
 #include "pools/baukasten.h"
+#include "pools/poolkombis.h"
 #include "pools/reihendateien.h"
 #include "pools/reihentabelle.h"
 #include "pools/tabellenkalkulation.h"
@@ -18,9 +18,9 @@
 #include "printing/scheinformat.h"
 #include "settings/einstellungen.h"
 #include "settings/inidatei.h"
-#include "systems/zauber.h"
 #include "stats/beispiel.h"
 #include "stats/historie.h"
+#include "systems/zauber.h"
 #include "tickets/scheindatei.h"
 
 #include <zip.h>
