@@ -13,7 +13,7 @@
 
 namespace remis {
 
-class Datenordner;
+struct Datenordner;
 
 // The count the list will get: C(pool size, k) with thousands dots ("14.190"); "1" when the pool
 // has exactly k numbers, "0" when fewer.

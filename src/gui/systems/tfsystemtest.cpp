@@ -14,12 +14,14 @@
 #include "systems/systemanwendung.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -153,8 +155,17 @@ TFSystemtest::~TFSystemtest() {
 }
 
 void TFSystemtest::G2Fuellen() {
+    // The documented widths, widened where a count of several millions in bold would wrap.
     const int breiten[kSpalten] = {65, 97, 63, 63, 63, 63, 63, 63};
-    for (int s = 0; s < kSpalten; ++s) m_g2->setColumnWidth(s, breiten[s]);
+    QFont fett = m_g2->font();
+    fett.setBold(true);
+    const int zahlbreite = QFontMetrics(fett).horizontalAdvance(QStringLiteral("88.888.888")) + 10;
+    for (int s = 0; s < kSpalten; ++s)
+        m_g2->setColumnWidth(s, s == 0 ? breiten[s] : std::max(breiten[s], zahlbreite));
+    int summe = 2 * m_g2->frameWidth() + m_g2->verticalScrollBar()->sizeHint().width();
+    for (int s = 0; s < kSpalten; ++s) summe += m_g2->columnWidth(s);
+    m_g2->setMinimumWidth(summe);
+    if (width() < minimumSizeHint().width()) resize(minimumSizeHint().width(), height());
     const QColor kopfgrund = palette().color(QPalette::Button);
     for (int z = 0; z < kZeilen; ++z)
         for (int s = 0; s < kSpalten; ++s) {
