@@ -320,8 +320,10 @@ std::string historie(std::string_view daten) {
     for (auto n : g.verteilung) summe += n;
     if (summe != 6 * static_cast<std::int64_t>(h->reihen.size()))
         return "Verteilung zählt nicht sechs Zahlen je Reihe";
-    const auto wieder = historieAusBytes(historieBytes(h->reihen), "gesamt.rmz");
-    if (!wieder || wieder->reihen != h->reihen) return "Gewinnreihen nicht verlustfrei";
+    // Compared as bytes: a date that is no number (NaN) is kept as it stands and never equals itself.
+    const std::string bytes = historieBytes(h->reihen);
+    const auto wieder = historieAusBytes(bytes, "gesamt.rmz");
+    if (!wieder || historieBytes(wieder->reihen) != bytes) return "Gewinnreihen nicht verlustfrei";
     return {};
 }
 
