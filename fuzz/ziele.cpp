@@ -502,6 +502,9 @@ void cliDateienAnlegen() {
     static bool angelegt = false;
     if (angelegt) return;
     angelegt = true;
+    // Every relative name a command reads or writes (also "-o n" without an extension) resolves
+    // in the private folder; the other targets use absolute paths.
+    fs::current_path(arbeitsordner());
     Spielplan p;
     p.Datum = zuTageszahl(2026, 5, 9);
     for (std::size_t n = 1; n <= kSpiele; ++n) {
@@ -522,17 +525,6 @@ void cliDateienAnlegen() {
     alsDatei("g.rmz", historieBytes({r}));
 }
 
-// An argument that names a file by one of the program's extensions: the commands read and
-// write only such files.
-bool istDateiname(const std::string& a) {
-    const std::string endung = fs::path(a).extension().string();
-    std::string klein;
-    for (const char c : endung) klein += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const char* e : {".sp45", ".n45", ".s45", ".txt", ".csv", ".xlsx", ".xlsm", ".xls", ".kbi", ".rmz"})
-        if (klein == e) return true;
-    return false;
-}
-
 std::string cli(std::string_view daten) {
     cliDateienAnlegen();
     cli::Argumente args;
@@ -543,13 +535,12 @@ std::string cli(std::string_view daten) {
         args.emplace_back(daten.substr(pos, ende - pos));
         pos = ende + 1;
     }
-    for (std::string& a : args) {
+    for (const std::string& a : args) {
         // Only files in the private folder; the full coverage tests run for hours by design.
         // The generator's favourite control may repeat up to 100,001 attempts, also by design.
         if (a.find('/') != std::string::npos || a == "--literal" || a == "pruefen" || a == "test" ||
             a == "--kontrolle")
             return {};
-        if (istDateiname(a)) a = (arbeitsordner() / a).string();
     }
     std::ostringstream out, err;
     const int status = cli::ausfuehren(args, out, err);

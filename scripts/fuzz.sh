@@ -16,6 +16,9 @@ SEKUNDEN=${1:-60}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 ZIELE=${FUZZ_ZIELE:-"spielplan spielplantext normalschein systemschein reihentext xlsx xlsx_xml ods_xml xls xls_formeln xls_ausgabe kombidatei einstellungen cli seitentext zuordnung scheinformat zauberpool zufallsauswahl kpool historie einschaetzungen"}
 JOBS=${FUZZ_JOBS:-2}
+# Absolute paths: the command-line target changes into its private folder.
+BUILD_DIR=$(realpath -m "$BUILD_DIR")
+FUZZ_DIR=$PWD/fuzz
 
 if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
   echo "fuzz.sh braucht clang und libclang-rt-14-dev: apt-get install clang libclang-rt-14-dev" >&2
@@ -37,13 +40,13 @@ fund=0
 for ziel in $ZIELE; do
   bin="$BUILD_DIR/fuzz/fuzz_$ziel"
   korpus="$BUILD_DIR/korpus/$ziel"
-  funde="fuzz/findings/$ziel"
+  funde="$FUZZ_DIR/findings/$ziel"
   mkdir -p "$korpus" "$funde"
   optionen=(-max_total_time="$SEKUNDEN" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
             -max_len=65536 -print_final_stats=1 -artifact_prefix="$funde/")
-  [ -f "fuzz/dict/$ziel.dict" ] && optionen+=(-dict="fuzz/dict/$ziel.dict")
-  quellen=("fuzz/corpus/$ziel")
-  [ -d "fuzz/regression/$ziel" ] && quellen+=("fuzz/regression/$ziel")
+  [ -f "$FUZZ_DIR/dict/$ziel.dict" ] && optionen+=(-dict="$FUZZ_DIR/dict/$ziel.dict")
+  quellen=("$FUZZ_DIR/corpus/$ziel")
+  [ -d "$FUZZ_DIR/regression/$ziel" ] && quellen+=("$FUZZ_DIR/regression/$ziel")
   protokoll="$BUILD_DIR/fuzz-$ziel.log"
   echo "== $ziel: $SEKUNDEN s"
   vorher=$(ls "$funde" | wc -l)
