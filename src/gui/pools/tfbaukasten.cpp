@@ -133,15 +133,22 @@ QWidget* TFBaukasten::steuerungBauen() {
         return g;
     };
 
-    auto* planGruppe = gruppe(QStringLiteral("Spielplan"));
-    auto* planSpalte = new QVBoxLayout(planGruppe);
-    auto* plan = knopf(p, "BOpen1", "Spielplan öffnen...");
+    // The files: the fixture list with its tendencies and the decisions, each with its name below.
+    auto* dateiGruppe = gruppe(QStringLiteral("Dateien"));
+    auto* dateiGitter = new QGridLayout(dateiGruppe);
+    auto* plan = knopf(p, "BOpen1", "Spielplan öffnen...", "Paarungen und Tendenzen eines Spielplans laden");
     connect(plan, &QPushButton::clicked, this, &TFBaukasten::spielplanOeffnen);
-    planSpalte->addWidget(plan);
-    m_datei1 = new QLabel(planGruppe);
+    auto* speichern = knopf(p, "BSave", "Speichern...", "Die Einschätzungen in eine Datei speichern");
+    auto* oeffnen = knopf(p, "BOpen2", "Öffnen...", "Einschätzungen aus einer Datei laden");
+    m_datei1 = new KuerzendesLabel(dateiGruppe);
     m_datei1->setObjectName(QStringLiteral("LDatei1"));
-    planSpalte->addWidget(m_datei1);
-    planSpalte->addStretch(1);
+    m_datei2 = new KuerzendesLabel(dateiGruppe);
+    m_datei2->setObjectName(QStringLiteral("LDatei2"));
+    dateiGitter->addWidget(plan, 0, 0, 1, 2);
+    dateiGitter->addWidget(m_datei1, 1, 0, 1, 2);
+    dateiGitter->addWidget(speichern, 2, 0);
+    dateiGitter->addWidget(oeffnen, 2, 1);
+    dateiGitter->addWidget(m_datei2, 3, 0, 1, 2);
 
     // One group per kind: rule switches with their counters and undo buttons, the button that
     // applies the checked rules with the kind's total and the button that clears the kind.
@@ -195,17 +202,6 @@ QWidget* TFBaukasten::steuerungBauen() {
     bankGitter->addWidget(bzDel, 1, 0, 1, 2);
     bankGitter->addWidget(alles, 2, 0, 1, 2);
 
-    auto* dateien = gruppe(QStringLiteral("Einschätzungen"));
-    auto* dateiSpalte = new QVBoxLayout(dateien);
-    auto* speichern = knopf(p, "BSave", "Speichern...");
-    auto* oeffnen = knopf(p, "BOpen2", "Öffnen...");
-    dateiSpalte->addWidget(speichern);
-    dateiSpalte->addWidget(oeffnen);
-    m_datei2 = new QLabel(dateien);
-    m_datei2->setObjectName(QStringLiteral("LDatei2"));
-    dateiSpalte->addWidget(m_datei2);
-    dateiSpalte->addStretch(1);
-
     auto* weiter = gruppe(QStringLiteral("Übergabe"));
     auto* weiterSpalte = new QVBoxLayout(weiter);
     m_zufall = knopf(p, "BZufall", "Zufalls- gestützt", "Die Auswahl an den Zufallsgenerator übergeben");
@@ -216,6 +212,10 @@ QWidget* TFBaukasten::steuerungBauen() {
     weiterSpalte->addStretch(1);
     weiterSpalte->addWidget(schliessen);
     zeile->addStretch(1);
+    for (QGroupBox* g : p->findChildren<QGroupBox*>()) {
+        g->layout()->setContentsMargins(6, 2, 6, 4);
+        g->layout()->setSpacing(4);
+    }
 
     const auto nachher = [this](auto aktion) {
         return [this, aktion] {
@@ -250,6 +250,7 @@ QWidget* TFBaukasten::steuerungBauen() {
     connect(m_zufall, &QPushButton::clicked, this, &TFBaukasten::zufallUebergeben);
     connect(m_system, &QPushButton::clicked, this, &TFBaukasten::systemUebergeben);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+
     return p;
 }
 
@@ -280,6 +281,7 @@ void TFBaukasten::spielplanEinlesen(const QString& pfad) {
     }
     m_plan = *plan;
     m_datei1->setText(QFileInfo(pfad).fileName());
+    m_datei1->setToolTip(pfad);
     QStringList hinweise;
     for (int n = 1; n <= kSpiele; ++n) {
         const auto i = static_cast<std::size_t>(n);
@@ -301,6 +303,7 @@ void TFBaukasten::einstellungenEinlesen(const QString& pfad) {
     }
     m_kit.einlesen(*gelesen);
     m_datei2->setText(QFileInfo(pfad).fileName());
+    m_datei2->setToolTip(pfad);
     allesZeigen();
 }
 
@@ -323,6 +326,7 @@ void TFBaukasten::einschaetzungenSpeichern() {
         return;
     }
     m_datei2->setText(QFileInfo(pfad).fileName());
+    m_datei2->setToolTip(pfad);
 }
 
 void TFBaukasten::einschaetzungenOeffnen() {

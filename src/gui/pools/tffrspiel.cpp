@@ -1,5 +1,7 @@
 #include "pools/tffrspiel.h"
 
+#include "shell/bausteine.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,9 +54,12 @@ TFfrSpiel::TFfrSpiel(int nummer, QWidget* eltern) : QFrame(eltern), m_nummer(num
     setObjectName(QStringLiteral("frSpiel%1").arg(nummer));
     setProperty("tag", nummer);
     setFrameShape(QFrame::StyledPanel);
+    // Seven cards a row and seven rows fit the kit's default size: tight margins, small headings
+    // and check boxes close to their text.
+    setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
     auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(3, 3, 3, 3);
-    spalte->setSpacing(1);
+    spalte->setContentsMargins(2, 2, 2, 2);
+    spalte->setSpacing(0);
 
     auto* kopf = new QHBoxLayout;
     m_nr = label(this, "LNr");
@@ -65,12 +70,14 @@ TFfrSpiel::TFfrSpiel(int nummer, QWidget* eltern) : QFrame(eltern), m_nummer(num
     m_nr->setMinimumWidth(m_nr->fontMetrics().horizontalAdvance(QStringLiteral("888")) + 6);
     kopf->addWidget(m_nr);
     auto* namen = new QVBoxLayout;
-    m_heim = label(this, "LHeim", Qt::AlignLeft | Qt::AlignVCenter);
-    m_gast = label(this, "LGast", Qt::AlignLeft | Qt::AlignVCenter);
+    m_heim = new KuerzendesLabel(this);
+    m_gast = new KuerzendesLabel(this);
+    m_heim->setObjectName(QStringLiteral("LHeim"));
+    m_gast->setObjectName(QStringLiteral("LGast"));
     for (QLabel* l : {m_heim, m_gast}) {
-        // Long club names are elided by the width the card gets, the hint shows them whole.
+        // Long club names are shortened to the width the card gets, the hint shows them whole.
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setMinimumWidth(60);
-        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         namen->addWidget(l);
     }
     kopf->addLayout(namen, 1);
@@ -80,6 +87,8 @@ TFfrSpiel::TFfrSpiel(int nummer, QWidget* eltern) : QFrame(eltern), m_nummer(num
     tendenz->setHorizontalSpacing(2);
     tendenz->setVerticalSpacing(0);
     const char* koepfe[] = {"1", "0", "2"};
+    QFont klein = font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.8);
     m_tendenz1 = label(this, "LTendenz1");
     m_tendenz0 = label(this, "LTendenz0");
     m_tendenz2 = label(this, "LTendenz2");
@@ -87,6 +96,7 @@ TFfrSpiel::TFfrSpiel(int nummer, QWidget* eltern) : QFrame(eltern), m_nummer(num
     for (int i = 0; i < 3; ++i) {
         auto* k = new QLabel(QString::fromLatin1(koepfe[i]), this);
         k->setAlignment(Qt::AlignCenter);
+        k->setFont(klein);
         tendenz->addWidget(k, 0, i);
         werte[i]->setFont(fett);
         tendenz->addWidget(werte[i], 1, i);
@@ -94,7 +104,7 @@ TFfrSpiel::TFfrSpiel(int nummer, QWidget* eltern) : QFrame(eltern), m_nummer(num
     spalte->addLayout(tendenz);
 
     auto* kaesten = new QHBoxLayout;
-    kaesten->setSpacing(2);
+    kaesten->setSpacing(0);
     m_bank = kasten(this, "cbBank", "Bank");
     m_fav = kasten(this, "cbFav", "Fav");
     m_out = kasten(this, "cbOut", "Out");

@@ -1,8 +1,9 @@
-// Small building blocks the windows share: a named push button, a word-wrapping label and the
-// path of a file the user chose.
+// Small building blocks the windows share: a named push button, a word-wrapping and a shortening
+// label and the path of a file the user chose.
 #pragma once
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QString>
 
@@ -24,6 +25,23 @@ inline QLabel* umbrechendesLabel(QWidget* eltern, const char* text) {
     l->setWordWrap(true);
     return l;
 }
+
+// A one-line label that takes the width the layout gives it and shortens a longer text with "…"
+// when painting; text() stays whole (set the whole text as tooltip where it matters).
+class KuerzendesLabel : public QLabel {
+public:
+    explicit KuerzendesLabel(QWidget* eltern = nullptr) : QLabel(eltern) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter maler(this);
+        const QRect r = contentsRect();
+        maler.drawText(r, static_cast<int>(alignment()),
+                       fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+    }
+};
 
 // The tooltip of a control whose window this build does not contain yet.
 inline QString nochNichtEnthalten(const QString& hinweis) {
