@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -138,10 +139,14 @@ void Reihenansicht::setzeBreiten(int nummer, int zahl) {
     const int rand = 14;
     horizontalHeader()->setDefaultSectionSize(
         std::max({zahl, fm.horizontalAdvance(QStringLiteral("Z6")) + rand,
-                  fz.horizontalAdvance(QStringLiteral("888")) + rand}));
+                  fz.horizontalAdvance(QStringLiteral("88")) + rand}));
     horizontalHeader()->resizeSection(0,
                                       std::max({nummer, fm.horizontalAdvance(QStringLiteral("Reihe")) + rand,
                                                 fz.horizontalAdvance(QStringLiteral("8888888")) + rand}));
+    // The row number and the six numbers stay visible however narrow the window gets.
+    int breite = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int s = 0; s < horizontalHeader()->count(); ++s) breite += horizontalHeader()->sectionSize(s);
+    setMinimumWidth(breite);
 }
 
 void Reihenansicht::ersetzen(Reihentabelle t, qint64 reihen) {

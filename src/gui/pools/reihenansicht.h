@@ -79,7 +79,8 @@ public:
 
     // Labels the view keeps up to date; either may be null.
     void setzeLabels(QLabel* datei, QLabel* reihen);
-    // Width of the row-number column (callers pass 45) and of the number columns.
+    // Width of the row-number column (callers pass 45) and of the number columns; the view keeps
+    // the width of all seven columns as its minimum.
     void setzeBreiten(int nummer, int zahl);
 
     // The titles of the view's file dialogs; a window may give its own.

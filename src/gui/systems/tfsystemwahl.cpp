@@ -29,9 +29,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace remis {
 
@@ -175,9 +176,6 @@ QWidget* TFSystemwahl::baueRechts() {
     m_g1 = new Reihenansicht(m_kontext, *m_lauf, rechts);
     m_g1->setObjectName(QStringLiteral("G1"));
     m_g1->setzeBreiten(38, 28);
-    // The row number and six numbers stay readable however narrow the window gets.
-    m_g1->setMinimumWidth(38 + 6 * 28 + m_g1->verticalScrollBar()->sizeHint().width() +
-                          2 * m_g1->frameWidth());
     m_g1->modell()->setzeFarben(Qt::black, Qt::white);
     Reihenansicht::Dialogtitel titel;
     titel.scheinSpeichern = QStringLiteral("Als Spielschein speichern...");
@@ -421,7 +419,13 @@ void TFSystemwahl::setVisible(bool sichtbar) {
     // Sized when first shown, before the window system places it.
     if (sichtbar && !m_platziert) {
         m_platziert = true;
-        fensterposition::startgroesse(this, QSize(935, 720));
+        // Wider where the pool, the seven row columns and the count plate need it.
+        const int breite = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)
+                               ->widget()
+                               ->minimumSizeHint()
+                               .width() +
+                           layout()->contentsMargins().left() + layout()->contentsMargins().right();
+        fensterposition::startgroesse(this, QSize(std::max(935, breite), 720));
     }
     QWidget::setVisible(sichtbar);
 }
