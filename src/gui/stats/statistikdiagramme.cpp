@@ -40,6 +40,8 @@ QBarCategoryAxis* kategorien(const QStringList& namen, const QString& titel) {
     auto* x = new QBarCategoryAxis;
     x->append(namen);
     x->setTitleText(titel);
+    // Dense categories (45 numbers) keep their labels whole instead of showing "…".
+    x->setTruncateLabels(false);
     return x;
 }
 

@@ -198,14 +198,18 @@ QWidget* TFStat2::tabellenSeite(QTableWidget* tabelle, Diagramm* diagramm, const
     kopf->addWidget(ueberschrift(seite, titel), 1);
     if (zusatz) kopf->addWidget(zusatz);
     s->addLayout(kopf);
-    auto* teiler = new QSplitter(nebeneinander ? Qt::Horizontal : Qt::Vertical, seite);
+    if (!nebeneinander) {
+        // One row of counts, as high as its heading and row, above the chart.
+        tabelle->setParent(seite);
+        tabelle->setFixedHeight(tabelle->horizontalHeader()->sizeHint().height() +
+                                tabelle->verticalHeader()->defaultSectionSize() + 24);
+        s->addWidget(tabelle);
+        s->addWidget(diagramm, 1);
+        return seite;
+    }
+    auto* teiler = new QSplitter(Qt::Horizontal, seite);
     teiler->setChildrenCollapsible(false);
     tabelle->setParent(teiler);
-    if (!nebeneinander) {
-        // One row of counts: as high as its heading and row.
-        tabelle->setMaximumHeight(tabelle->horizontalHeader()->sizeHint().height() +
-                                  tabelle->verticalHeader()->defaultSectionSize() + 24);
-    }
     teiler->addWidget(tabelle);
     teiler->addWidget(diagramm);
     teiler->setStretchFactor(1, 1);
