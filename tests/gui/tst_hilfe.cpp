@@ -50,19 +50,22 @@ QList<int> alleSeiten() {
 // last cell; the first number is the window's own, further ones its extra help buttons).
 struct Registerzeile {
     QString klasse;
+    QString name; // the window name (object name)
     QList<int> nummern;
 };
 
 QList<Registerzeile> register_() {
     QList<Registerzeile> zeilen;
     const QString text = seitenText(QStringLiteral(REMIS_DOCS "/hilfe.md"));
-    static const QRegularExpression zeile(QStringLiteral("^\\|[^|]*\\|\\s*`(TF\\w+)`[^|]*\\|[^|]*\\|([^|]*)\\|\\s*$"),
-                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression zeile(
+        QStringLiteral("^\\|[^|]*\\|\\s*`(TF\\w+)`\\s*\\(`(F\\w+)`[^|]*\\|[^|]*\\|([^|]*)\\|\\s*$"),
+        QRegularExpression::MultilineOption);
     static const QRegularExpression nummer(QStringLiteral("\\b1\\d\\d0\\b"));
     for (auto it = zeile.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        Registerzeile z{m.captured(1), {}};
-        for (auto n = nummer.globalMatch(m.captured(2)); n.hasNext();) z.nummern << n.next().captured().toInt();
+        Registerzeile z{m.captured(1), m.captured(2), {}};
+        for (auto n = nummer.globalMatch(m.captured(3)); n.hasNext();)
+            z.nummern << n.next().captured().toInt();
         zeilen << z;
     }
     return zeilen;
@@ -73,8 +76,12 @@ QList<Registerzeile> register_() {
 class TestHilfe : public QObject {
     Q_OBJECT
 private slots:
-    void init() { m_umgebung = umgebungMitFenstern(); }
+    void init() {
+        m_umgebung = umgebungMitFenstern();
+        m_taste = hilfeTasteEinrichten(*m_umgebung->kontext);
+    }
     void cleanup() {
+        delete m_taste;
         m_umgebung->dialoge.nimmMeldungen(); // windows that find no data say so; not the subject here
         QCOMPARE(m_umgebung->dialoge.pruefen(), QString());
         fensterAufraeumen();
@@ -89,6 +96,9 @@ private slots:
         for (const Registerzeile& z : zeilen) {
             QVERIFY2(!z.nummern.isEmpty(), qPrintable(z.klasse));
             eigene[z.nummern.first()] << z.klasse;
+            // F1 in the window opens its own number (screenshot windows carry a counter).
+            const QString name = z.name == fensternamen::kFAbbild ? z.name + QStringLiteral("3") : z.name;
+            QVERIFY2(TFHilfe::fensterThema(name) == z.nummern.first(), qPrintable(name));
             for (int n : z.nummern) {
                 genannt << n;
                 const QString pfad = QStringLiteral(":/hilfe/%1.html").arg(n);
@@ -231,8 +241,41 @@ private slots:
         QCOMPARE(treffer->item(0)->text(), QStringLiteral("Keine Themen gefunden."));
     }
 
+    void f1ZeigtDasThemaDesFensters_data() {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("titel");
+        // Windows without a help button of their own, and one with a strip.
+        QTest::newRow("n über k") << QString(fensternamen::kFNueberK) << QStringLiteral("n über k");
+        QTest::newRow("Kalender") << QString(fensternamen::kFKal) << QStringLiteral("Kalender");
+        QTest::newRow("Zahlenbereiche")
+            << QString(fensternamen::kFOptionen) << QStringLiteral("Zahlenbereiche");
+        QTest::newRow("Gewinnzahlen")
+            << QString(fensternamen::kFGZEingabe) << QStringLiteral("Gewinnzahlen direkt eingeben");
+        QTest::newRow("Systemtest") << QString(fensternamen::kFSystemtest) << QStringLiteral("Systemtest");
+        QTest::newRow("Filter") << QString(fensternamen::kFFilter) << QStringLiteral("Tippreihen filtern");
+    }
+    void f1ZeigtDasThemaDesFensters() {
+        QFETCH(QString, fenster);
+        QFETCH(QString, titel);
+        QWidget* w = m_umgebung->fenster.zeigen(fenster);
+        QVERIFY(w);
+        // Pressed in a control inside the window, where the keyboard focus is.
+        QWidget* ziel = w->findChild<QWidget*>();
+        QVERIFY(ziel);
+        QTest::keyClick(ziel, Qt::Key_F1);
+        QWidget* h = m_umgebung->fenster.fenster(fensternamen::kFHilfe);
+        QTRY_VERIFY(h && h->isVisible());
+        auto* browser = h->findChild<QTextBrowser*>(QStringLiteral("Browser"));
+        QCOMPARE(browser->documentTitle(), titel);
+        // F1 in the help viewer itself leaves its page alone.
+        browser->setSource(QUrl(QStringLiteral("qrc:/hilfe/1010.html")));
+        QTest::keyClick(browser, Qt::Key_F1);
+        QCOMPARE(browser->documentTitle(), QStringLiteral("Das bietet der Remisfuchs"));
+    }
+
 private:
     std::unique_ptr<TestUmgebung> m_umgebung;
+    QObject* m_taste = nullptr;
 };
 
 QTEST_MAIN(TestHilfe)
