@@ -4,6 +4,7 @@
 #include "dialoge.h"
 #include "plattform.h"
 #include "shell/fensterverwaltung.h"
+#include "shell/hilfe.h"
 #include "shell/programmstart.h"
 #include "state/programmzustand.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     remis::Fensterverwaltung fenster;
     remis::Kontext kontext{zustand, dialoge, desktop, fenster};
     remis::fensterAnmelden(kontext);
+    remis::hilfeTasteEinrichten(kontext);
 
     remis::Programmstart start(kontext);
     start.starten();

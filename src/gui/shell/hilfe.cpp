@@ -3,9 +3,11 @@
 #include "shell/fensternamen.h"
 #include "shell/fensterverwaltung.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,6 +59,32 @@ QString TFHilfe::themaPfad(int kontext) {
     return QFile::exists(pfad) ? pfad : QStringLiteral(":/hilfe/1010.html");
 }
 
+int TFHilfe::fensterThema(const QString& fensterName) {
+    // The register of docs/hilfe.md: every window's own number.
+    static const struct {
+        QLatin1StringView name;
+        int kontext;
+    } kThemen[] = {
+        {fensternamen::kFStart, 1010},      {fensternamen::kFAuswertung, 1010},
+        {fensternamen::kFMenuleiste, 1010}, {fensternamen::kFZufall, 1050},
+        {fensternamen::kFMain, 1100},       {fensternamen::kFBaukasten, 1140},
+        {fensternamen::kFDruck, 1150},      {fensternamen::kFDetail, 1160},
+        {fensternamen::kFFilter, 1190},     {fensternamen::kFStat2, 1200},
+        {fensternamen::kFGZEingabe, 1210},  {fensternamen::kFLook, 1220},
+        {fensternamen::kFEingabe, 1230},    {fensternamen::kFEingabeN, 1240},
+        {fensternamen::kFEingabeSys, 1250}, {fensternamen::kFSystemwahl, 1260},
+        {fensternamen::kFSystemtest, 1270}, {fensternamen::kFZauber, 1280},
+        {fensternamen::kFPoolkombis, 1290}, {fensternamen::kFOptionen, 1300},
+        {fensternamen::kFStat1, 1310},      {fensternamen::kFNueberK, 1320},
+        {fensternamen::kFKal, 1330},        {fensternamen::kFInfo, 1350},
+        {fensternamen::kFNeu, 1360},
+    };
+    for (const auto& t : kThemen)
+        if (fensterName == t.name) return t.kontext;
+    if (fensterName.startsWith(fensternamen::kFAbbild)) return 1340;
+    return 1010;
+}
+
 void TFHilfe::thema(int kontext) {
     m_browser->setSource(QUrl(QStringLiteral("qrc") + themaPfad(kontext)));
 }
@@ -101,6 +129,38 @@ void hilfeZeigen(Kontext& kontext, int hilfeKontext) {
 
 void hilfeSuchen(Kontext& kontext) {
     if (TFHilfe* h = hilfeFenster(kontext)) h->suchen();
+}
+
+namespace {
+
+class Hilfetaste : public QObject {
+public:
+    Hilfetaste(Kontext& kontext, QObject* eltern) : QObject(eltern), m_kontext(kontext) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::KeyPress) return false;
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() != Qt::Key_F1 || taste->modifiers() != Qt::NoModifier) return false;
+        const auto* w = qobject_cast<QWidget*>(objekt);
+        const QWidget* fenster = w ? w->window() : nullptr;
+        if (!fenster || fenster->objectName() == fensternamen::kFHilfe) return false;
+        hilfeZeigen(m_kontext, TFHilfe::fensterThema(fenster->objectName()));
+        return true;
+    }
+
+private:
+    Kontext& m_kontext;
+};
+
+} // namespace
+
+QObject* hilfeTasteEinrichten(Kontext& kontext) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return nullptr;
+    auto* filter = new Hilfetaste(kontext, app);
+    app->installEventFilter(filter);
+    return filter;
 }
 
 } // namespace remis

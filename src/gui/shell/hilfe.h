@@ -22,6 +22,9 @@ public:
 
     // The topic page of a context number; the overview for numbers without a page of their own.
     static QString themaPfad(int kontext);
+    // The help context number of a window, by its window name (screenshot windows carry a counter
+    // after "FAbbild"); 1010 for a name without a number of its own.
+    static int fensterThema(const QString& fensterName);
 
 private:
     void sucheAusfuehren();
@@ -32,5 +35,8 @@ private:
 
 void hilfeZeigen(Kontext& kontext, int hilfeKontext);
 void hilfeSuchen(Kontext& kontext);
+// F1 in any window of the program shows that window's topic (the help viewer's own F1 is left
+// alone). Installed once, on the application, which owns the returned filter.
+QObject* hilfeTasteEinrichten(Kontext& kontext);
 
 } // namespace remis
