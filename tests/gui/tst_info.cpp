@@ -3,17 +3,20 @@
 #include "settings/inidatei.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
+#include "shell/hilfe.h"
 #include "shell/programmstart.h"
 #include "shell/symbole.h"
 #include "state/programmzustand.h"
 #include "testdialoge.h"
 #include "tools/tfinfo.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <cstdlib>
 
@@ -73,6 +76,17 @@ private slots:
         QVERIFY(meldungen.first().contains("post@remisfuchs.example"));
     }
 
+    void f1ZeigtDieHilfe() {
+        QWidget* info = m_umgebung->fenster.zeigen("FInfo");
+        QVERIFY(QTest::qWaitForWindowActive(info));
+        QTest::keyClick(info, Qt::Key_F1);
+        QWidget* hilfe = m_umgebung->fenster.fenster("FHilfe");
+        QVERIFY(hilfe && hilfe->isVisible());
+        QCOMPARE(hilfe->findChild<QTextBrowser*>("Browser")->source(),
+                 QUrl(QStringLiteral("qrc") + TFHilfe::themaPfad(1350)));
+        delete hilfe;
+    }
+
     void mailAdresseWirdKodiert() {
         QCOMPARE(TFInfo::mailAdresse(QStringLiteral("a b@x.example")),
                  QStringLiteral("mailto:a%20b@x.example?subject=Remisfuchs"));
@@ -82,14 +96,20 @@ private slots:
         m_umgebung->fenster.erzeugeStartfenster();
         QWidget* haupt = m_umgebung->fenster.zeigen("FMain");
         haupt->move(200, 150);
-        QWidget* info = m_umgebung->fenster.zeigen("FInfo");
+        // "Programm-&Info" in the main window's help menu opens the window.
+        QAction* eintrag = nullptr;
+        for (QAction* a : haupt->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Programm-&Info")) eintrag = a;
+        QVERIFY(eintrag && eintrag->isEnabled());
+        eintrag->trigger();
+        QWidget* info = m_umgebung->fenster.fenster("FInfo");
+        QVERIFY(info && info->isVisible());
         const QPoint abstand = info->frameGeometry().center() - haupt->frameGeometry().center();
-        QVERIFY2(std::abs(abstand.x()) <= 2 && std::abs(abstand.y()) <= 2, qPrintable(QStringLiteral("Abstand %1/%2")
-                                                                 .arg(abstand.x())
-                                                                 .arg(abstand.y())));
-        for (const char* n : {"FAuswertung", "FMenuleiste", "FSystemwahl", "FEingabe", "FSystemtest",
-                              "FEingabeSys", "FFilter", "FOptionen", "FZauber", "FAbbild", "FBaukasten",
-                              "FGZEingabe", "FPoolkombis"})
+        QVERIFY2(std::abs(abstand.x()) <= 2 && std::abs(abstand.y()) <= 2,
+                 qPrintable(QStringLiteral("Abstand %1/%2").arg(abstand.x()).arg(abstand.y())));
+        for (const char* n :
+             {"FAuswertung", "FMenuleiste", "FSystemwahl", "FEingabe", "FSystemtest", "FEingabeSys",
+              "FFilter", "FOptionen", "FZauber", "FAbbild", "FBaukasten", "FGZEingabe", "FPoolkombis"})
             delete m_umgebung->fenster.fenster(QString::fromLatin1(n));
     }
 
@@ -97,7 +117,8 @@ private slots:
         programmAnmelden();
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("remisfuchs"));
         const QList<QSize> groessen = QApplication::windowIcon().availableSizes();
-        for (int n : {16, 22, 24, 32, 48, 64, 128, 256}) QVERIFY2(groessen.contains(QSize(n, n)), qPrintable(QString::number(n)));
+        for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(groessen.contains(QSize(n, n)), qPrintable(QString::number(n)));
     }
 
 private:
