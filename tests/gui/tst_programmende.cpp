@@ -44,7 +44,8 @@ private slots:
         const QPoint zufallOrt = fensterposition::position(zufall);
         const QPoint kombisOrt = fensterposition::position(kombis);
 
-        QTest::mouseClick(m_leiste->findChild<QToolButton*>("BClose", Qt::FindDirectChildrenOnly), Qt::LeftButton);
+        QTest::mouseClick(m_leiste->findChild<QToolButton*>("BClose", Qt::FindDirectChildrenOnly),
+                          Qt::LeftButton);
         QVERIFY(!m_leiste->isVisible());
         QVERIFY(!kombis->isVisible());
         const IniDatei ini = m_umgebung->zustand->einstellungen();

@@ -65,7 +65,8 @@ TFInfo::TFInfo(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
     text->addWidget(zeile(this, "LRechte",
                           QStringLiteral("Ohne Gewähr für Gewinne, Spielpläne und Ergebnisse. "
                                          "Alle Rechte vorbehalten.")));
-    text->addWidget(zeile(this, "LQt", QStringLiteral("Erstellt mit Qt %1").arg(QString::fromLatin1(qVersion()))));
+    text->addWidget(
+        zeile(this, "LQt", QStringLiteral("Erstellt mit Qt %1").arg(QString::fromLatin1(qVersion()))));
 
     // The contact address only where the player's settings give one.
     auto* mail = zeile(this, "LEMail", QString());
