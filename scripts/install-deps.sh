@@ -11,6 +11,7 @@ pakete=(
   xvfb xauth
   poppler-utils fonts-dejavu-core
   qt6-charts-dev qt6-svg-dev
+  desktop-file-utils appstream
 )
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -6,6 +6,7 @@
 #include "shell/fensterverwaltung.h"
 #include "shell/hilfe.h"
 #include "shell/programmstart.h"
+#include "shell/symbole.h"
 #include "state/programmzustand.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // the program ends through "Programm schließen"
+    remis::programmAnmelden();                      // window icon and desktop entry, before the first window
 
     // The program speaks German whatever the system locale: Qt's own dialogs too.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -24,8 +24,10 @@ void SystemDesktop::tonSpielen() {
 }
 
 bool SystemDesktop::oeffnen(const QString& pfadOderUrl) {
-    const QUrl url =
-        pfadOderUrl.contains(QStringLiteral("://")) ? QUrl(pfadOderUrl) : QUrl::fromLocalFile(pfadOderUrl);
+    const bool adresse = pfadOderUrl.contains(QStringLiteral("://")) ||
+                         pfadOderUrl.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);
+    const QUrl url = adresse ? QUrl(pfadOderUrl, QUrl::StrictMode) : QUrl::fromLocalFile(pfadOderUrl);
+    if (!url.isValid()) return false;
     return QDesktopServices::openUrl(url);
 }
 

@@ -21,8 +21,9 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    // Opens a local file or an http(s) address with the desktop's default program; false when
-    // the desktop cannot (no program for the type, nothing started).
+    // Opens a local file or an http(s) address with the desktop's default program, a "mailto:"
+    // address as a new message in the mail program; false when the desktop cannot (no program
+    // for the type, nothing started).
     virtual bool oeffnen(const QString& pfadOderUrl) = 0;
     // True when an internet connection seems available; without a way to tell, true.
     virtual bool internetVerbindung() = 0;

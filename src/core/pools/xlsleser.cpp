@@ -18,6 +18,12 @@
 #ifndef REMIS_XLS_LESER_BAU
 #define REMIS_XLS_LESER_BAU ""
 #endif
+#ifndef REMIS_XLS_LESER_INSTALLIERT
+#define REMIS_XLS_LESER_INSTALLIERT "../libexec/remisfuchs/remisfuchs-xls"
+#endif
+#ifndef REMIS_BAUORDNER
+#define REMIS_BAUORDNER ""
+#endif
 
 namespace remis {
 
@@ -203,11 +209,18 @@ std::filesystem::path xlsLeserPfad() {
     if (const char* p = std::getenv("REMIS_XLS_LESER"); p && *p) return p;
     std::error_code ec;
     const std::filesystem::path selbst = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        std::filesystem::path daneben = selbst.parent_path() / "remisfuchs-xls";
-        if (std::filesystem::is_regular_file(daneben, ec)) return daneben;
+    if (ec) return REMIS_XLS_LESER_BAU;
+    for (const std::filesystem::path& kandidat :
+         {selbst.parent_path() / "remisfuchs-xls", selbst.parent_path() / REMIS_XLS_LESER_INSTALLIERT})
+        if (std::filesystem::is_regular_file(kandidat, ec)) return kandidat.lexically_normal();
+    // The helper of the build tree only for programs of that build tree: an installed program
+    // never reaches back into the folder it was built in.
+    if (const std::filesystem::path bau = REMIS_BAUORDNER; !bau.empty()) {
+        const std::filesystem::path relativ =
+            selbst.lexically_relative(std::filesystem::weakly_canonical(bau, ec));
+        if (!ec && !relativ.empty() && *relativ.begin() != "..") return REMIS_XLS_LESER_BAU;
     }
-    return REMIS_XLS_LESER_BAU;
+    return selbst.parent_path() / "remisfuchs-xls";
 }
 
 std::optional<std::vector<XlsZelle>> xlsImKindLesen(const std::filesystem::path& pfad,

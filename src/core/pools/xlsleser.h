@@ -40,7 +40,8 @@ std::string xlsAusgabe(const std::vector<XlsZelle>& zellen);
 std::optional<std::vector<XlsZelle>> xlsAusgabeLesen(std::string_view ausgabe);
 
 // Where the helper program is: $REMIS_XLS_LESER when set, else "remisfuchs-xls" beside the
-// running program, else the one of the build tree.
+// running program or in its installed place (libexec/remisfuchs/ beside bin/), else, for a
+// program of the build tree, the one of the build tree.
 std::filesystem::path xlsLeserPfad();
 
 // Reads sheet 1 of an .xls workbook through the helper within `grenzen`.

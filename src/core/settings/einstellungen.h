@@ -174,4 +174,8 @@ inline constexpr Einstellung<std::string_view> kZufallAusschluesse{"Zufall", "Au
 inline constexpr Einstellung<std::string_view> kZufallFavoriten{"Zufall", "Favoriten", ""};
 inline constexpr Einstellung<std::string_view> kZufallFavoritenII{"Zufall", "FavoritenII", ""};
 
+// ---- [Info]: the about window ----
+// The contact address of the e-mail line; empty: the line is not shown.
+inline constexpr Einstellung<std::string_view> kInfoEMail{"Info", "EMail", ""};
+
 } // namespace remis

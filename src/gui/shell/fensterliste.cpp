@@ -24,6 +24,7 @@
 #include "systems/tfzauber.h"
 #include "tickets/tflook.h"
 #include "tools/tfabbild.h"
+#include "tools/tfinfo.h"
 #include "tools/tfkal.h"
 #include "tools/tfneu.h"
 #include "tools/tfnueberk.h"
@@ -93,6 +94,9 @@ void fensterAnmelden(Kontext& k) {
     // The winning-number statistics: freed when closed, created anew on the next request.
     f.anmelden(
         fensternamen::kFStat2, [&k] { return new TFStat2(k); }, false);
+    // The about window: freed when closed.
+    f.anmelden(
+        fensternamen::kFInfo, [&k] { return new TFInfo(k); }, false);
 }
 
 } // namespace remis

@@ -35,8 +35,6 @@ inline constexpr QLatin1StringView kFZufall{"FZufall"};
 inline constexpr QLatin1StringView kFBaukasten{"FBaukasten"};
 inline constexpr QLatin1StringView kFPoolkombis{"FPoolkombis"};
 inline constexpr QLatin1StringView kFNeu{"FNeu"};
-
-// Windows still to come.
 inline constexpr QLatin1StringView kFInfo{"FInfo"};
 
 } // namespace remis::fensternamen

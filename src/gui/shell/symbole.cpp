@@ -1,5 +1,8 @@
 #include "shell/symbole.h"
 
+#include "remis/version.h"
+
+#include <QApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -21,6 +24,18 @@ QIcon symbol(const QString& zeichen, QColor farbe) {
     p.setPen(Qt::white);
     p.drawText(QRectF(4, 4, 56, 56), Qt::AlignCenter, zeichen);
     return QIcon(bild);
+}
+
+QIcon programmSymbol() {
+    QIcon symbol;
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/symbole/hicolor/%1x%1/apps/remisfuchs.png").arg(n), QSize(n, n));
+    return symbol;
+}
+
+void programmAnmelden() {
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+    QApplication::setWindowIcon(programmSymbol());
 }
 
 } // namespace remis

@@ -38,23 +38,42 @@ TFMenuleiste::TFMenuleiste(Kontext& kontext, QWidget* eltern)
     move(0, 0);
 }
 
-void TFMenuleiste::programmSchliessen() {
-    if (m_endet) return;
+bool TFMenuleiste::programmSchliessen() {
+    if (m_endet) return true;
+    // Windows that may ask whether to save their changes come first: a player who cancels
+    // there keeps the program running with every window as it was.
+    for (QLatin1StringView name : {fensternamen::kFStat2, fensternamen::kFOptionen}) {
+        QWidget* w = m_kontext.fenster.fenster(name);
+        if (w == nullptr || !w->isVisible()) continue;
+        w->close();
+        if (w->isVisible()) return false;
+    }
     m_endet = true;
     if (auto* launcher = qobject_cast<TFAuswertung*>(m_kontext.fenster.fenster(fensternamen::kFAuswertung)))
         launcher->positionSpeichern();
+    // Always closed: their close handlers store settings, snapshots and tendencies (the main
+    // window even when it was never shown) and stop running work.
     for (QLatin1StringView name :
          {fensternamen::kFLook, fensternamen::kFOptionen, fensternamen::kFFilter, fensternamen::kFBaukasten,
           fensternamen::kFMain, fensternamen::kFSystemtest, fensternamen::kFZauber, fensternamen::kFZufall})
         if (QWidget* w = m_kontext.fenster.fenster(name)) w->close();
+    // Every other window that stores its position or settings when it closes, if it is open;
+    // a hidden one stored them when it was closed.
+    for (QLatin1StringView name :
+         {fensternamen::kFSystemwahl, fensternamen::kFEingabe, fensternamen::kFEingabeN,
+          fensternamen::kFDruck, fensternamen::kFGZEingabe, fensternamen::kFPoolkombis})
+        if (QWidget* w = m_kontext.fenster.fenster(name); w != nullptr && w->isVisible()) w->close();
     if (QWidget* launcher = m_kontext.fenster.fenster(fensternamen::kFAuswertung)) launcher->hide();
     hide();
     QApplication::quit();
+    return true;
 }
 
 void TFMenuleiste::closeEvent(QCloseEvent* e) {
-    programmSchliessen();
-    e->accept();
+    if (programmSchliessen())
+        e->accept();
+    else
+        e->ignore();
 }
 
 void TFMenuleiste::showEvent(QShowEvent* e) {

@@ -14,9 +14,10 @@ public:
     explicit TFMenuleiste(Kontext& kontext, QWidget* eltern = nullptr);
 
     // End of program: store the launcher position, close the row search, the filter, the
-    // number pool kit and the main window (whose close handlers store their settings),
-    // hide the launcher and quit.
-    void programmSchliessen();
+    // number pool kit, the main window and every other open window whose close handler stores
+    // settings, hide the launcher and quit. False when the player cancelled a window's save
+    // question: the program keeps running.
+    bool programmSchliessen();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
