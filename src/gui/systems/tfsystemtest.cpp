@@ -155,13 +155,20 @@ TFSystemtest::~TFSystemtest() {
 }
 
 void TFSystemtest::G2Fuellen() {
-    // The documented widths, widened where a count of several millions in bold would wrap.
+    // The documented widths, widened where a heading or a count of several millions in bold would
+    // not fit.
     const int breiten[kSpalten] = {65, 97, 63, 63, 63, 63, 63, 63};
     QFont fett = m_g2->font();
     fett.setBold(true);
     const int zahlbreite = QFontMetrics(fett).horizontalAdvance(QStringLiteral("88.888.888")) + 10;
-    for (int s = 0; s < kSpalten; ++s)
-        m_g2->setColumnWidth(s, s == 0 ? breiten[s] : std::max(breiten[s], zahlbreite));
+    const QFontMetrics normal(m_g2->font());
+    for (int s = 0; s < kSpalten; ++s) {
+        const QString kopf = s == 0   ? QStringLiteral("6 Treffer")
+                             : s == 1 ? QStringLiteral("Kombinationen")
+                                      : QStringLiteral("6 Richtige");
+        const int kopfbreite = normal.horizontalAdvance(kopf) + 12;
+        m_g2->setColumnWidth(s, std::max({breiten[s], kopfbreite, s == 0 ? 0 : zahlbreite}));
+    }
     int summe = 2 * m_g2->frameWidth() + m_g2->verticalScrollBar()->sizeHint().width();
     for (int s = 0; s < kSpalten; ++s) summe += m_g2->columnWidth(s);
     m_g2->setMinimumWidth(summe);
