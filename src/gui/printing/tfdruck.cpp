@@ -6,6 +6,7 @@
 #include "dialoge.h"
 #include "drucker.h"
 #include "pools/tastenfilter.h"
+#include "shell/bausteine.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
@@ -258,8 +259,10 @@ QWidget* TFDruck::formatSeite() {
         connect(h, &QPushButton::clicked, this, [this, k = kontext] { hilfeZeigen(m_kontext, k); });
         knoepfe->addWidget(h);
     }
-    m_datei = new QLabel(seite);
+    // A long file name is shortened, not widening the window; the tooltip shows the whole path.
+    m_datei = new KuerzendesLabel(seite);
     m_datei->setObjectName(QStringLiteral("LDatei"));
+    m_datei->setMinimumWidth(m_datei->fontMetrics().horizontalAdvance(QStringLiteral("Format.rmfdr")));
     knoepfe->addWidget(m_datei, 1);
     g->addLayout(knoepfe, 6, 0, 1, 2);
     connect(ausfuellen, &QPushButton::clicked, this, &TFDruck::automatischAusfuellen);
@@ -389,6 +392,7 @@ void TFDruck::formatSpeichern() {
     }
     m_format = neu;
     m_datei->setText(QFileInfo(pfad).fileName());
+    m_datei->setToolTip(pfad);
     IniDatei ini = m_kontext.zustand.einstellungen();
     if (ini.lesen(kDruckFormatdatei).empty())
         m_kontext.dialoge.zeigen(this, ini.schreiben(kDruckFormatdatei, s(pfad)));
@@ -404,6 +408,7 @@ void TFDruck::formatLesen(const QString& pfad) {
     m_eingabe.anzeigen(*f);
     insFenster();
     m_datei->setText(QFileInfo(pfad).fileName());
+    m_datei->setToolTip(pfad);
     emit detailGeaendert();
 }
 
