@@ -299,7 +299,7 @@ void TFMain::baueMenue() {
     fensterEintrag(extras, "&Statistik", fensternamen::kFStat2);
     fensterEintrag(extras, "S&ysteme", fensternamen::kFZauber);
     fensterEintrag(extras, "&Filter", fensternamen::kFFilter);
-    ohneWirkung(extras, "&n über k berechnen");
+    fensterEintrag(extras, "&n über k berechnen", fensternamen::kFNueberK);
     fensterEintrag(extras, "&Kalender", fensternamen::kFKal);
     eintrag(extras, "Taschen&rechner", [this] {
         if (!m_kontext.desktop.taschenrechnerStarten())
@@ -308,12 +308,12 @@ void TFMain::baueMenue() {
                                           "Auf diesem Rechner ist kein Taschenrechner-Programm installiert.",
                                           Abbruch::ErstEinmal, Umbruch::Cr)));
     });
-    ohneWirkung(extras, "&Update-Prüfung");
+    fensterEintrag(extras, "&Update-Prüfung", fensternamen::kFNeu);
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     eintrag(hilfe, "&Inhalt", [this] { hilfeZeigen(m_kontext, 1010); });
     eintrag(hilfe, "In Hilfe &suchen...", [this] { hilfeSuchen(m_kontext); });
-    ohneWirkung(hilfe, "&Update-Prüfung");
+    fensterEintrag(hilfe, "&Update-Prüfung", fensternamen::kFNeu);
     fensterEintrag(hilfe, "Programm-&Info", fensternamen::kFInfo);
 }
 

@@ -1,5 +1,6 @@
 #include "tickets/tffrgrid.h"
 
+#include "common/text.h"
 #include "state/programmzustand.h"
 
 #include <QGridLayout>
@@ -56,9 +57,9 @@ void zaehlTabelleFuellen(QTableWidget* t, const QList<int>& breiten, const std::
         spalten.clear();
         int summe = 2;
         for (int s = 0; s < t->columnCount(); ++s) {
-            const int w =
-                std::max(breiten.value(s, 36),
-                         fm.horizontalAdvance(QString::number(werte[static_cast<std::size_t>(s)])) + 6);
+            const int w = std::max(breiten.value(s, 36), fm.horizontalAdvance(QString::fromStdString(
+                                                             tausender(werte[static_cast<std::size_t>(s)]))) +
+                                                             6);
             spalten << w;
             summe += w;
         }
@@ -67,7 +68,7 @@ void zaehlTabelleFuellen(QTableWidget* t, const QList<int>& breiten, const std::
     int summe = 2;
     for (int s = 0; s < t->columnCount(); ++s) {
         QTableWidgetItem* zelle = t->item(0, s);
-        zelle->setText(QString::number(werte[static_cast<std::size_t>(s)]));
+        zelle->setText(QString::fromStdString(tausender(werte[static_cast<std::size_t>(s)])));
         zelle->setFont(f);
         if (t->columnWidth(s) != spalten[s]) t->setColumnWidth(s, spalten[s]);
         summe += spalten[s];
