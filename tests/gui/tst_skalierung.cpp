@@ -1,6 +1,8 @@
 // Larger fonts cut no text: every window opens at a font resolution of 144 dpi (fonts half as
 // large again as at 96 dpi), and the text of every visible label, button and group box fits
 // into the widget that shows it.
+#include "hauptfenster_hilfe.h"
+#include "matchday/spieltag.h"
 #include "shell/fensterverwaltung.h"
 #include "shell/hilfe.h"
 #include "shell/programmstart.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +131,23 @@ QString gruppePruefen(QGroupBox* g) {
     return {};
 }
 
+// Column headers of tables: each visible section holds its caption.
+QStringList kopfPruefen(QWidget* fenster, QHeaderView* kopf) {
+    QStringList fehler;
+    if (kopf->orientation() != Qt::Horizontal || kopf->model() == nullptr) return fehler;
+    const QFontMetrics fm(kopf->font());
+    const int rand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+    for (int i = 0; i < kopf->count(); ++i) {
+        if (kopf->isSectionHidden(i) || kopf->sectionSize(i) <= 0) continue;
+        const QString text = kopf->model()->headerData(i, Qt::Horizontal).toString();
+        if (text.isEmpty()) continue;
+        if (breitesteZeile(fm, text) + rand > kopf->sectionSize(i))
+            fehler << beschreibung(fenster, kopf, text) +
+                          QStringLiteral(" Spalte %1 zu schmal (%2)").arg(i).arg(kopf->sectionSize(i));
+    }
+    return fehler;
+}
+
 // Every visible text of the window that is cut, one line each.
 QStringList abgeschnitten(QWidget* fenster) {
     QStringList fehler;
@@ -143,6 +163,8 @@ QStringList abgeschnitten(QWidget* fenster) {
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             grund = gruppePruefen(g);
             text = g->title();
+        } else if (auto* k = qobject_cast<QHeaderView*>(w)) {
+            fehler << kopfPruefen(fenster, k);
         }
         if (!grund.isEmpty()) fehler << beschreibung(fenster, w, text) + QStringLiteral(" ") + grund;
     }
@@ -194,6 +216,17 @@ private slots:
 
     void keinFensterSchneidetText() {
         Fensterverwaltung& f = m_umgebung->fenster;
+        // A match day with long team names, kick-offs and a draw, so the tiles show text.
+        Spielplan plan;
+        plan.Datum = 45367;
+        for (int n = 1; n <= 45; ++n) {
+            plan.Heim[n] = "Borussia Mönchengladbach " + std::to_string(n);
+            plan.Gast[n] = "Rot-Weiss Oberhausen " + std::to_string(n);
+            plan.Anpfiff[n] = 45367 + 15.5 / 24;
+            plan.Tore[n] = {kKeinTor, kKeinTor};
+        }
+        plan.Tore[5] = {2, 2};
+        m_umgebung->zustand->spieltag().uebernehmen(plan, m_umgebung->wurzel() / "16032024.sp45");
         QStringList fehler;
         Programmstart start(*m_umgebung->kontext);
         start.setSchrittPause(0);
@@ -212,6 +245,23 @@ private slots:
                 w->grab().save(bilder + QLatin1Char('/') + name + QStringLiteral(".png"));
         }
         // One line per cut text (the test's own message would be shortened).
+        for (const QString& zeile : fehler) qInfo().noquote() << zeile;
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 abgeschnittene Texte").arg(fehler.size())));
+    }
+
+    void hauptfensterMitScheinSchneidetNichts() {
+        // A ticket's frame: its grid, count tables and headers.
+        std::vector<std::array<int, 6>> reihen;
+        for (int i = 0; i < 1500; ++i) reihen.push_back({1 + i % 40, 41, 42, 43, 44, 45});
+        const QString schein = testhilfe::normalschein(*m_umgebung, "schein.n45", reihen);
+        m_umgebung->fenster.erzeugeStartfenster();
+        QWidget* haupt = m_umgebung->fenster.zeigen(QStringLiteral("FMain"));
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        m_umgebung->dialoge.oeffnenAntworten.enqueue({schein});
+        QTest::mouseClick(haupt->findChild<QPushButton*>(QStringLiteral("BOpen")), Qt::LeftButton);
+        QTRY_VERIFY(haupt->findChild<QTabWidget*>(QStringLiteral("PC1"))->count() == 1);
+        QCoreApplication::processEvents();
+        const QStringList fehler = abgeschnittenAufAllenSeiten(haupt);
         for (const QString& zeile : fehler) qInfo().noquote() << zeile;
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 abgeschnittene Texte").arg(fehler.size())));
     }
