@@ -10,9 +10,6 @@
 #include "state/programmzustand.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,11 +17,7 @@ int main(int argc, char** argv) {
     remis::programmAnmelden();                      // window icon and desktop entry, before the first window
 
     // The program speaks German whatever the system locale: Qt's own dialogs too.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTranslator qtTexte;
-    if (qtTexte.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexte);
+    remis::deutschEinstellen();
 
     remis::Programmzustand zustand(remis::Datenordner{remis::datenWurzel()},
                                    std::make_unique<remis::SystemUhr>(),

@@ -10,4 +10,9 @@ namespace remis {
 // honouring XDG_DATA_HOME).
 std::filesystem::path datenWurzel();
 
+// German as the program's language, for Qt's own texts too (buttons of message boxes, file and
+// print dialogs): the default locale becomes German (Germany) and Qt's German translation from
+// its translations folder is installed. False when that translation is missing.
+bool deutschEinstellen();
+
 } // namespace remis

@@ -2,11 +2,14 @@
 // back by its place in the list.
 #include "bildschirmbereich.h"
 #include "dialoge.h"
+#include "plattform.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +96,15 @@ private slots:
 
     // A dialog over a window in the top left corner opens inside the screen, below the
     // always-on-top bar along the top edge.
+    void qtSprichtDeutsch() {
+        QVERIFY2(deutschEinstellen(), "Qt's German translation (qt6-translations-l10n) is missing");
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Remisfuchs"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ja"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(QLocale().toString(8145060), QStringLiteral("8.145.060"));
+    }
+
     void dialogUnterDerLeiste() {
         QWidget leiste(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
         leiste.setGeometry(0, 0, 960, 43);

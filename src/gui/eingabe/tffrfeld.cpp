@@ -126,7 +126,6 @@ TFfrFeld::TFfrFeld(int feld, QWidget* eltern) : QWidget(eltern), m_feld(feld) {
     setObjectName(QStringLiteral("Feld%1").arg(feld));
     setProperty("tag", feld);
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumWidth(200);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(2);
@@ -164,6 +163,8 @@ TFfrFeld::TFfrFeld(int feld, QWidget* eltern) : QWidget(eltern), m_feld(feld) {
     connect(del, &QPushButton::clicked, this, [this] { emit leeren(m_feld); });
     leiste->addWidget(del);
     spalte->addLayout(leiste);
+    // At least 200 pixels, and as wide as the row below the picture needs with larger fonts.
+    setMinimumWidth(std::max(200, spalte->minimumSize().width()));
 }
 
 double TFfrFeld::massstab() const {

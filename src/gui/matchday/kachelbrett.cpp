@@ -23,14 +23,14 @@ const QColor kNummerGruen(0x00FF00);
 QPoint kachelOrt(int n) {
     const int zeile = (n - 1) / kSpalten;
     const int spalte = (n - 1) % kSpalten;
-    return {kRandLinks + spalte * (TFfrErg2::kBreite + kAbstandX),
-            kRandOben + zeile * (TFfrErg2::kHoehe + kAbstandY)};
+    return {kRandLinks + spalte * (TFfrErg2::breite() + kAbstandX),
+            kRandOben + zeile * (TFfrErg2::hoehe() + kAbstandY)};
 }
 
 } // namespace
 
 QSize Kachelbrett::groesse() {
-    return {kSpalten * TFfrErg2::kBreite + 22, kSpalten * TFfrErg2::kHoehe + 34};
+    return {kSpalten * TFfrErg2::breite() + 22, kSpalten * TFfrErg2::hoehe() + 34};
 }
 
 Kachelbrett::Kachelbrett(const Spieltag& tag, QWidget* eltern) : QWidget(eltern), m_tag(tag) {
@@ -65,8 +65,8 @@ Kachelbrett::Kachelbrett(const Spieltag& tag, QWidget* eltern) : QWidget(eltern)
 void Kachelbrett::restfeldEinsetzen(QWidget* feld) {
     feld->setParent(this);
     const int spalte = (kSpiele - 1) % kSpalten + 1; // the first column right of tile 45
-    const int links = kRandLinks + spalte * (TFfrErg2::kBreite + kAbstandX);
-    feld->setGeometry(links, kachelOrt(kSpiele).y(), width() - links - kRandLinks, TFfrErg2::kHoehe);
+    const int links = kRandLinks + spalte * (TFfrErg2::breite() + kAbstandX);
+    feld->setGeometry(links, kachelOrt(kSpiele).y(), width() - links - kRandLinks, TFfrErg2::hoehe());
     feld->show();
 }
 

@@ -1,5 +1,6 @@
 #include "matchday/tffrerg2.h"
 
+#include "shell/bausteine.h"
 #include "shell/symbole.h"
 
 #include <QApplication>
@@ -115,10 +116,18 @@ QLabel* label(QWidget* eltern, const char* name, QRect geo, Qt::Alignment ausric
 
 } // namespace
 
+int TFfrErg2::breite() {
+    return skaliert(100);
+}
+
+int TFfrErg2::hoehe() {
+    return skaliert(82);
+}
+
 TFfrErg2::TFfrErg2(int nr, QWidget* eltern) : QFrame(eltern), m_nr(nr) {
     setObjectName(QStringLiteral("frSpiel%1").arg(nr));
     setProperty("Spiel", nr);
-    setFixedSize(kBreite, kHoehe);
+    setFixedSize(breite(), hoehe());
     setFrameShape(QFrame::Box);
     setLineWidth(1);
     QFont klein = font();
@@ -126,9 +135,9 @@ TFfrErg2::TFfrErg2(int nr, QWidget* eltern) : QFrame(eltern), m_nr(nr) {
 
     m_kopf = new QWidget(this);
     m_kopf->setObjectName(QStringLiteral("POben"));
-    m_kopf->setGeometry(1, 1, 98, 17);
+    m_kopf->setGeometry(skaliert(QRect(1, 1, 98, 17)));
     faerben(m_kopf, QColor(0xDFFFDF));
-    m_nummer = label(m_kopf, "LNr", QRect(1, 1, 22, 15), Qt::AlignCenter);
+    m_nummer = label(m_kopf, "LNr", skaliert(QRect(1, 1, 22, 15)), Qt::AlignCenter);
     QFont fett = font();
     fett.setBold(true);
     m_nummer->setFont(fett);
@@ -136,40 +145,41 @@ TFfrErg2::TFfrErg2(int nr, QWidget* eltern) : QFrame(eltern), m_nr(nr) {
     faerben(m_nummer, QColor(0xFFFF00));
     m_zuKnopf = new QToolButton(m_kopf);
     m_zuKnopf->setObjectName(QStringLiteral("BRun"));
-    m_zuKnopf->setGeometry(26, 0, 17, 17);
-    m_zuKnopf->setIconSize(QSize(13, 13));
+    m_zuKnopf->setGeometry(skaliert(QRect(26, 0, 17, 17)));
+    m_zuKnopf->setIconSize(QSize(skaliert(13), skaliert(13)));
     m_zuKnopf->setAutoRaise(true);
     m_zuKnopf->setIcon(laufSymbol(false));
     m_zuKnopf->setToolTip(QStringLiteral("Spiel schließen oder wieder öffnen"));
     connect(m_zuKnopf, &QToolButton::clicked, this, [this] { emit zuUmschalten(m_nr); });
-    m_musterAnzahl = label(m_kopf, "POft", QRect(56, 1, 41, 15), Qt::AlignCenter); // room for six digits
+    m_musterAnzahl =
+        label(m_kopf, "POft", skaliert(QRect(56, 1, 41, 15)), Qt::AlignCenter); // room for six digits
     m_musterAnzahl->setFont(fett);
     m_musterAnzahl->setText(QStringLiteral("0"));
     faerben(m_musterAnzahl, QColor(0x004040), QColor(0xFFFF00));
 
     QFont team = font();
     team.setPointSize(9);
-    m_heim = label(this, "LHeim", QRect(3, 19, 95, 14), Qt::AlignLeft | Qt::AlignTop);
-    m_gast = label(this, "LGast", QRect(2, 33, 95, 14), Qt::AlignRight | Qt::AlignBottom);
+    m_heim = label(this, "LHeim", skaliert(QRect(3, 19, 95, 14)), Qt::AlignLeft | Qt::AlignTop);
+    m_gast = label(this, "LGast", skaliert(QRect(2, 33, 95, 14)), Qt::AlignRight | Qt::AlignBottom);
     m_heim->setFont(team);
     m_gast->setFont(team);
 
-    m_status = label(this, "LAnpfiff", QRect(1, 48, 98, 14), Qt::AlignCenter);
+    m_status = label(this, "LAnpfiff", skaliert(QRect(1, 48, 98, 14)), Qt::AlignCenter);
     m_status->setFont(klein);
     faerben(m_status, QColor(0xF0F0F0));
 
     m_torbereich = new QWidget(this);
     m_torbereich->setObjectName(QStringLiteral("Pups"));
-    m_torbereich->setGeometry(1, 62, 98, 19);
+    m_torbereich->setGeometry(skaliert(QRect(1, 62, 98, 19)));
     m_heimTore = new TTorEdit(m_torbereich);
     m_heimTore->setObjectName(QStringLiteral("Up1"));
-    m_heimTore->setGeometry(1, 0, 44, 19);
-    m_doppelpunkt = label(m_torbereich, "Panel1", QRect(45, 0, 8, 19), Qt::AlignCenter);
+    m_heimTore->setGeometry(skaliert(QRect(1, 0, 44, 19)));
+    m_doppelpunkt = label(m_torbereich, "Panel1", skaliert(QRect(45, 0, 8, 19)), Qt::AlignCenter);
     m_doppelpunkt->setText(QStringLiteral(":"));
     m_doppelpunkt->setFont(fett);
     m_gastTore = new TTorEdit(m_torbereich);
     m_gastTore->setObjectName(QStringLiteral("Up2"));
-    m_gastTore->setGeometry(53, 0, 44, 19);
+    m_gastTore->setGeometry(skaliert(QRect(53, 0, 44, 19)));
     connect(m_heimTore, &QSpinBox::valueChanged, this, &TFfrErg2::torWechsel);
     connect(m_gastTore, &QSpinBox::valueChanged, this, &TFfrErg2::torWechsel);
 

@@ -35,8 +35,9 @@ private:
 class TFfrErg2 final : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int kBreite = 100;
-    static constexpr int kHoehe = 82;
+    // 100 x 82 pixels at the usual font resolution, larger with larger fonts.
+    static int breite();
+    static int hoehe();
 
     TFfrErg2(int nr, QWidget* eltern = nullptr);
 

@@ -3,6 +3,7 @@
 #include "dialoge.h"
 #include "matchday/tffrerg2.h"
 #include "settings/einstellungen.h"
+#include "shell/bausteine.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "shell/fensterverwaltung.h"
@@ -34,16 +35,16 @@ TFGZEingabe::TFGZEingabe(Kontext& kontext, QWidget* eltern)
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
     // Freed when closed and created anew on the next request: a new window starts empty.
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(520, 250);
+    setFixedSize(skaliert(520), skaliert(250));
 
     auto* feld = new QWidget(this);
-    feld->setGeometry(8, 8, 305, 205);
+    feld->setGeometry(skaliert(QRect(8, 8, 305, 205)));
     QFont fett = font();
     fett.setBold(true);
     for (int a = 1; a <= kSpiele; ++a) {
         auto* b = new QPushButton(QString::number(a), feld);
         b->setObjectName(QStringLiteral("BGZ%1").arg(a));
-        b->setGeometry(1 + 43 * ((a - 1) % 7), 5 + 28 * ((a - 1) / 7), 42, 28);
+        b->setGeometry(skaliert(QRect(1 + 43 * ((a - 1) % 7), 5 + 28 * ((a - 1) / 7), 42, 28)));
         b->setFont(fett);
         b->setAutoFillBackground(true);
         connect(b, &QPushButton::clicked, this, [this, a] { zahlWaehlen(a); });
@@ -52,7 +53,7 @@ TFGZEingabe::TFGZEingabe(Kontext& kontext, QWidget* eltern)
     }
 
     auto* rechts = new QWidget(this);
-    rechts->setGeometry(322, 4, 192, 212);
+    rechts->setGeometry(skaliert(QRect(322, 4, 192, 212)));
     auto* spalte = new QVBoxLayout(rechts);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(3);
@@ -75,7 +76,8 @@ TFGZEingabe::TFGZEingabe(Kontext& kontext, QWidget* eltern)
     schliessen->setObjectName(QStringLiteral("BClose"));
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton* k : {uebertragen, loeschen, schliessen}) spalte->addWidget(k);
-    auto* hinweis = text(this, "Fensterposition wird automatisch gespeichert", QRect(8, 222, 500, 20));
+    auto* hinweis =
+        text(this, "Fensterposition wird automatisch gespeichert", skaliert(QRect(8, 222, 500, 20)));
     hinweis->setStyleSheet(QStringLiteral("color: #606060; font-size: 8pt;"));
 }
 

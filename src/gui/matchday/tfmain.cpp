@@ -176,6 +176,7 @@ QWidget* TFMain::baueSpielplanZeile() {
         QStringLiteral("Spielplan mit dem Schließen des Programms nicht automatisch speichern"), p);
     m_nichtSpeichern->setObjectName(QStringLiteral("cbMerkenSp2"));
     m_nichtSpeichern->setChecked(true);
+    m_nichtSpeichern->setMinimumWidth(m_nichtSpeichern->sizeHint().width()); // never cut
     g->addWidget(m_nichtSpeichern, 1, 0, 1, 4);
 
     auto* uhr = new QWidget(p);
@@ -195,6 +196,7 @@ QWidget* TFMain::baueSpielplanZeile() {
     m_uhrzeit->setObjectName(QStringLiteral("PZeit"));
     m_uhrzeit->setAlignment(Qt::AlignCenter);
     m_uhrzeit->setMinimumWidth(70);
+    m_uhrzeit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred); // the time needs its width
     m_uhrzeit->setStyleSheet(
         QStringLiteral("background: black; color: #00FF00; font-weight: bold; font-size: 10pt;"));
     uz->addWidget(m_uhrzeit);
@@ -218,6 +220,7 @@ QWidget* TFMain::baueAbfrageZeile() {
         new QCheckBox(QStringLiteral("Spielplan merken und mit dem Programmstart einlesen"), p);
     m_spielplanMerken->setObjectName(QStringLiteral("cbMerkenSp"));
     m_spielplanMerken->setChecked(true);
+    m_spielplanMerken->setMinimumWidth(m_spielplanMerken->sizeHint().width()); // never cut
     zeile1->addWidget(m_spielplanMerken);
     zeile1->addWidget(new QLabel(QStringLiteral("(Häkchen vor Auswahl setzen.)"), p));
     zeile1->addStretch(1);
@@ -299,7 +302,7 @@ void TFMain::baueMenue() {
     fensterEintrag(extras, "&Statistik", fensternamen::kFStat2);
     fensterEintrag(extras, "S&ysteme", fensternamen::kFZauber);
     fensterEintrag(extras, "&Filter", fensternamen::kFFilter);
-    ohneWirkung(extras, "&n über k berechnen");
+    fensterEintrag(extras, "&n über k berechnen", fensternamen::kFNueberK);
     fensterEintrag(extras, "&Kalender", fensternamen::kFKal);
     eintrag(extras, "Taschen&rechner", [this] {
         if (!m_kontext.desktop.taschenrechnerStarten())
@@ -308,12 +311,12 @@ void TFMain::baueMenue() {
                                           "Auf diesem Rechner ist kein Taschenrechner-Programm installiert.",
                                           Abbruch::ErstEinmal, Umbruch::Cr)));
     });
-    ohneWirkung(extras, "&Update-Prüfung");
+    fensterEintrag(extras, "&Update-Prüfung", fensternamen::kFNeu);
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     eintrag(hilfe, "&Inhalt", [this] { hilfeZeigen(m_kontext, 1010); });
     eintrag(hilfe, "In Hilfe &suchen...", [this] { hilfeSuchen(m_kontext); });
-    ohneWirkung(hilfe, "&Update-Prüfung");
+    fensterEintrag(hilfe, "&Update-Prüfung", fensternamen::kFNeu);
     fensterEintrag(hilfe, "Programm-&Info", fensternamen::kFInfo);
 }
 

@@ -1,12 +1,13 @@
 #include "matchday/tpgewz.h"
 
 #include "matchday/tffrerg2.h"
+#include "shell/bausteine.h"
 
 namespace remis {
 
 TPGewZ::TPGewZ(int platz, QWidget* eltern) : QLabel(eltern) {
     setObjectName(QStringLiteral("PGewZ%1").arg(platz));
-    setFixedSize(27, 21);
+    setFixedSize(skaliert(27), skaliert(21));
     setAlignment(Qt::AlignCenter);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);

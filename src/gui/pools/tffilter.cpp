@@ -245,7 +245,8 @@ QWidget* TFFilter::baueUnten() {
     kombis->setEnabled(m_kontext.fenster.verfuegbar(fensternamen::kFPoolkombis));
     connect(kombis, &QPushButton::clicked, this,
             [this] { m_kontext.fenster.zeigen(fensternamen::kFPoolkombis); });
-    auto* systeme = knopf(w, "BSysteme", "teme");
+    // "Systeme" in full: a shorter caption would read as a cut word.
+    auto* systeme = knopf(w, "BSysteme", "Systeme");
     systeme->setEnabled(m_kontext.fenster.verfuegbar(fensternamen::kFZauber));
     connect(systeme, &QPushButton::clicked, this, &TFFilter::systemeZeigen);
     auto* systemZeile = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "printing/druckseite.h"
 
+#include "common/text.h"
 #include "printing/zifferndelegat.h"
 
 #include "dialoge.h"
@@ -112,7 +113,7 @@ void Druckseite::scheineAnzeigen() {
     const Scheinformat* format = m_quelle.format();
     const int felder = format ? format->felder() : m_quelle.felder();
     const auto n = benoetigteScheine(s(m_start->text()), s(m_ende->text()), felder);
-    m_anzahl->setText(n ? QString::number(*n) : QString());
+    m_anzahl->setText(n ? QString::fromStdString(tausender(*n)) : QString());
 }
 
 std::optional<Druckauftrag> Druckseite::planen() {

@@ -2,11 +2,16 @@
 // label and the path of a file the user chose.
 #pragma once
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace remis {
@@ -42,6 +47,29 @@ protected:
                        fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
     }
 };
+
+// Controls placed at fixed pixel positions (the match tiles, the direct entry's number field, the
+// splash) grow with the font resolution: at 144 dpi instead of 96 their sizes are half as large
+// again, so the texts in them keep their room. Scale factors of the desktop need nothing here.
+inline double schriftMassstab() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? std::max(1.0, s->logicalDotsPerInchY() / 96.0) : 1.0;
+}
+inline int skaliert(int px) {
+    return static_cast<int>(px * schriftMassstab() + 0.5);
+}
+inline QRect skaliert(const QRect& r) {
+    return {skaliert(r.x()), skaliert(r.y()), skaliert(r.width()), skaliert(r.height())};
+}
+
+// The size a window opens with: its default size, wider where its controls need it, and high
+// enough for its wrapped texts at that width.
+inline QSize groesseMitText(QWidget* fenster, QSize standard) {
+    if (fenster->layout()) fenster->layout()->activate();
+    QSize g = standard.expandedTo(fenster->minimumSizeHint());
+    if (fenster->hasHeightForWidth()) g.setHeight(std::max(g.height(), fenster->heightForWidth(g.width())));
+    return g;
+}
 
 // The tooltip of a control whose window this build does not contain yet.
 inline QString nochNichtEnthalten(const QString& hinweis) {

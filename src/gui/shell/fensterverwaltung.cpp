@@ -20,6 +20,12 @@ bool Fensterverwaltung::verfuegbar(const QString& name) const {
     return finden(name) != nullptr;
 }
 
+QStringList Fensterverwaltung::namen() const {
+    QStringList n;
+    for (const auto& e : m_eintraege) n << e.name;
+    return n;
+}
+
 QWidget* Fensterverwaltung::fenster(const QString& name) const {
     const Eintrag* e = finden(name);
     return e ? e->fenster.data() : nullptr;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +25,8 @@ public:
 
     // True when a window of that name can be shown (registered).
     bool verfuegbar(const QString& name) const;
+    // The names of all registered windows, in registration order.
+    QStringList namen() const;
     // The window if it exists right now, else nullptr.
     QWidget* fenster(const QString& name) const;
 

@@ -44,6 +44,24 @@ const KnopfDef kKnoepfe[] = {
     {"BFNoverk", fensternamen::kFNueberK, "nk", 0x607D8B, "n über k"},
 };
 
+// The note on saved positions takes the room the buttons leave: in a narrow holder it is left
+// out as a whole rather than shown cut.
+class Positionshinweis : public QLabel {
+public:
+    explicit Positionshinweis(QWidget* eltern) : QLabel(eltern) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        const QString voll = QStringLiteral("Fensterposition wird automatisch gespeichert");
+        const bool passt = fontMetrics().horizontalAdvance(voll) <= contentsRect().width() - 2 * margin();
+        const QString soll = passt ? voll : QString();
+        if (text() != soll) setText(soll);
+    }
+};
+
 } // namespace
 
 TFfrMenu::TFfrMenu(Kontext& kontext, QWidget* halter, const QString& fensterName, int hilfeKontext,
@@ -75,10 +93,9 @@ TFfrMenu::TFfrMenu(Kontext& kontext, QWidget* halter, const QString& fensterName
         zeile->addWidget(b);
     }
     zeile->addStretch(1);
-    auto* hinweis = new QLabel(QStringLiteral("Fensterposition wird automatisch gespeichert"), this);
+    auto* hinweis = new Positionshinweis(this);
+    hinweis->setObjectName(QStringLiteral("LPosition"));
     hinweis->setStyleSheet(QStringLiteral("color: #606060; font-size: 8pt;"));
-    hinweis->setSizePolicy(QSizePolicy::Ignored,
-                           QSizePolicy::Preferred); // narrow holders cut the note, not the buttons
     hinweis->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zeile->addWidget(hinweis);
     auto* hilfe = new QToolButton(this);

@@ -9,8 +9,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace remis {
 
@@ -19,7 +23,10 @@ TFMenuleiste::TFMenuleiste(Kontext& kontext, QWidget* eltern)
       m_kontext(kontext) {
     setObjectName(fensternamen::kFMenuleiste);
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
-    setFixedSize(960, 43);
+    // 960 pixels wide, narrower on a small screen (or at a large scale factor): the strip then
+    // leaves out its note, and every button stays on the screen.
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    setFixedSize(schirm ? std::min(960, schirm->availableGeometry().width()) : 960, 43);
     auto* zeile = new QHBoxLayout(this);
     zeile->setContentsMargins(0, 0, 0, 0);
     zeile->setSpacing(0);

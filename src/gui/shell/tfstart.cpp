@@ -1,6 +1,7 @@
 #include "shell/tfstart.h"
 
 #include "remis/version.h"
+#include "shell/bausteine.h"
 #include "shell/fensternamen.h"
 #include "shell/kontext.h"
 #include "systems/katalog.h"
@@ -15,7 +16,7 @@ namespace remis {
 TFStart::TFStart(QWidget* eltern) : QWidget(eltern, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(fensternamen::kFStart);
     setWindowTitle(QString::fromUtf8(kProgrammTitel));
-    setFixedSize(400, 300);
+    setFixedSize(skaliert(400), skaliert(300));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0x1B5E20));

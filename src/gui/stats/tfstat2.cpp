@@ -1,6 +1,7 @@
 #include "stats/tfstat2.h"
 
 #include "common/datumzeit.h"
+#include "common/text.h"
 #include "dialoge.h"
 #include "settings/einstellungen.h"
 #include "shell/bausteine.h"
@@ -240,7 +241,7 @@ void TFStat2::gewinnreihenLesen() {
         m_bis->addItem(d);
     }
     const int n = static_cast<int>(m_reihen.size());
-    m_lDatei->setText(QString::number(n) + QStringLiteral(" Gewinnreihen"));
+    m_lDatei->setText(QString::fromStdString(tausender(n)) + QStringLiteral(" Gewinnreihen"));
     if (n == 0) {
         m_lReihen->clear();
         for (QTableWidget* t : {m_g3, m_g4, m_g5, m_g6}) tabelleLeeren(t);
@@ -250,7 +251,7 @@ void TFStat2::gewinnreihenLesen() {
     }
     m_von->setCurrentIndex(0);
     m_bis->setCurrentIndex(n - 1);
-    m_lReihen->setText(QString::number(n));
+    m_lReihen->setText(QString::fromStdString(tausender(n)));
     statistikZeigen(1, n, true);
 }
 
@@ -297,7 +298,7 @@ void TFStat2::umsortieren() {
 void TFStat2::zeitraumGeaendert() {
     if (m_von->currentIndex() < 0 || m_bis->currentIndex() < 0) return;
     const auto n = zeitraumReihen(m_von->currentIndex(), m_bis->currentIndex());
-    m_lReihen->setText(n ? QString::number(*n) : QStringLiteral("---"));
+    m_lReihen->setText(n ? QString::fromStdString(tausender(*n)) : QStringLiteral("---"));
 }
 
 void TFStat2::zeitraumBerechnen() {

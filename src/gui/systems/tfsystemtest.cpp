@@ -143,8 +143,7 @@ TFSystemtest::TFSystemtest(Kontext& kontext, QWidget* eltern)
             [this](int, qint64 position, qint64) { m_gauge->setValue(static_cast<int>(position)); });
 
     // Client height 628; the width the grid and the texts need.
-    layout()->activate();
-    resize(std::max(620, minimumSizeHint().width()), std::max(628, minimumSizeHint().height()));
+    resize(groesseMitText(this, QSize(620, 628)));
     fensterposition::anwenden(this, {kFensterMitte, kFensterMitte});
 }
 

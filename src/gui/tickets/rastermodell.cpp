@@ -1,5 +1,6 @@
 #include "tickets/rastermodell.h"
 
+#include "shell/bausteine.h"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -114,12 +115,13 @@ bool RasterModell::ergebnisanzeige() const {
 void ergebnisGitterEinrichten(QTableView* gitter) {
     gitter->verticalHeader()->hide();
     gitter->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    gitter->verticalHeader()->setDefaultSectionSize(18);
+    // The documented pixel sizes, larger with larger fonts.
+    gitter->verticalHeader()->setDefaultSectionSize(skaliert(18));
     gitter->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     gitter->horizontalHeader()->setMinimumSectionSize(0);
-    gitter->setColumnWidth(0, 41);
-    for (int s = 1; s <= 6; ++s) gitter->setColumnWidth(s, 27);
-    gitter->setColumnWidth(kSpalteKlasse, 55);
+    gitter->setColumnWidth(0, skaliert(41));
+    for (int s = 1; s <= 6; ++s) gitter->setColumnWidth(s, skaliert(27));
+    gitter->setColumnWidth(kSpalteKlasse, skaliert(55));
     gitter->setColumnHidden(kSpalteSchluessel, true);
     gitter->setSelectionBehavior(QAbstractItemView::SelectRows);
     gitter->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -1,5 +1,7 @@
 #include "tickets/tffrgrid.h"
 
+#include "common/text.h"
+#include "shell/bausteine.h"
 #include "state/programmzustand.h"
 
 #include <QGridLayout>
@@ -7,11 +9,25 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace remis {
+
+namespace {
+
+// A column's width: its documented pixels (larger with larger fonts), and room for its caption.
+int spaltenBreite(const QTableWidget* t, const QList<int>& breiten, int s) {
+    const QHeaderView* kopf = t->horizontalHeader();
+    const QTableWidgetItem* titel = t->horizontalHeaderItem(s);
+    const int rand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 2;
+    const int text = titel ? kopf->fontMetrics().horizontalAdvance(titel->text()) + rand : 0;
+    return std::max(skaliert(breiten.value(s, 36)), text);
+}
+
+} // namespace
 
 QTableWidget* zaehlTabelle(QWidget* eltern, const QString& name, const QStringList& kopf,
                            const QList<int>& breiten) {
@@ -19,14 +35,14 @@ QTableWidget* zaehlTabelle(QWidget* eltern, const QString& name, const QStringLi
     t->setObjectName(name);
     t->setHorizontalHeaderLabels(kopf);
     t->verticalHeader()->hide();
-    t->verticalHeader()->setDefaultSectionSize(18);
+    t->verticalHeader()->setDefaultSectionSize(skaliert(18));
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->horizontalHeader()->setMinimumSectionSize(0);
-    t->horizontalHeader()->setFixedHeight(20);
+    t->horizontalHeader()->setFixedHeight(skaliert(20));
     int breite = 2;
     for (int s = 0; s < kopf.size(); ++s) {
-        t->setColumnWidth(s, breiten.value(s, 36));
-        breite += breiten.value(s, 36);
+        t->setColumnWidth(s, spaltenBreite(t, breiten, s));
+        breite += spaltenBreite(t, breiten, s);
         auto* zelle = new QTableWidgetItem(QStringLiteral("0"));
         zelle->setTextAlignment(Qt::AlignCenter);
         QFont f = zelle->font();
@@ -36,7 +52,7 @@ QTableWidget* zaehlTabelle(QWidget* eltern, const QString& name, const QStringLi
         zelle->setFlags(Qt::ItemIsEnabled);
         t->setItem(0, s, zelle);
     }
-    t->setFixedSize(breite, 20 + 18 + 2);
+    t->setFixedSize(breite, skaliert(20 + 18) + 2);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setSelectionMode(QAbstractItemView::NoSelection);
@@ -56,18 +72,19 @@ void zaehlTabelleFuellen(QTableWidget* t, const QList<int>& breiten, const std::
         spalten.clear();
         int summe = 2;
         for (int s = 0; s < t->columnCount(); ++s) {
-            const int w =
-                std::max(breiten.value(s, 36),
-                         fm.horizontalAdvance(QString::number(werte[static_cast<std::size_t>(s)])) + 6);
+            const int w = std::max(
+                spaltenBreite(t, breiten, s),
+                fm.horizontalAdvance(QString::fromStdString(tausender(werte[static_cast<std::size_t>(s)]))) +
+                    6);
             spalten << w;
             summe += w;
         }
-        if (summe <= hoechstens) break;
+        if (summe <= skaliert(hoechstens)) break;
     }
     int summe = 2;
     for (int s = 0; s < t->columnCount(); ++s) {
         QTableWidgetItem* zelle = t->item(0, s);
-        zelle->setText(QString::number(werte[static_cast<std::size_t>(s)]));
+        zelle->setText(QString::fromStdString(tausender(werte[static_cast<std::size_t>(s)])));
         zelle->setFont(f);
         if (t->columnWidth(s) != spalten[s]) t->setColumnWidth(s, spalten[s]);
         summe += spalten[s];
@@ -124,7 +141,7 @@ TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, 
     connect(foto, &QPushButton::clicked, this, &TFfrGrid::fotoGewuenscht);
     knopfZeile->setSpacing(2);
     for (QPushButton* b : {klasse, normal, foto}) {
-        b->setMaximumWidth(74);
+        b->setMaximumWidth(std::max(74, b->sizeHint().width())); // 74 pixels, wider for its text
         knopfZeile->addWidget(b);
     }
     knopfZeile->addStretch(1);
@@ -136,7 +153,7 @@ TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, 
     m_gitter->setProperty("Raster", raster.nummer());
     m_gitter->setModel(m_modell);
     ergebnisGitterEinrichten(m_gitter);
-    m_gitter->setMinimumWidth(41 + 6 * 27 + 55 + 22);
+    m_gitter->setMinimumWidth(skaliert(41 + 6 * 27 + 55) + 22);
     spalte->addWidget(m_gitter, 1);
 
     auto* remis = new QHBoxLayout;

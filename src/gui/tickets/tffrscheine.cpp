@@ -1,5 +1,6 @@
 #include "tickets/tffrscheine.h"
 
+#include "common/text.h"
 #include "systems/scheinsysteme.h"
 #include "tickets/tffrgrid.h"
 
@@ -43,7 +44,7 @@ TFFrScheineN::TFFrScheineN(Kontext& kontext, const GeladenerSchein& schein, int 
     kopf->addWidget(new QLabel(QStringLiteral("Reihenanzahl"), this), 1, 0);
     QLabel* reihen = wertLabel(this, "LReihen");
     Raster& raster = *schein.raster.front();
-    reihen->setText(QString::number(raster.zeilen()));
+    reihen->setText(QString::fromStdString(tausender(raster.zeilen())));
     kopf->addWidget(reihen, 1, 1);
     kopf->setColumnStretch(1, 1);
     spalte->addLayout(kopf);
@@ -98,7 +99,7 @@ TFfrView::TFfrView(int feld, QWidget* eltern) : QWidget(eltern), m_feld(feld) {
 void TFfrView::zeigeFeld(const TSySSchein& feld) {
     const TScheinSystem& sys = scheinSystem(feld.Sys);
     m_system->setText(QString::fromLatin1(sys.name));
-    m_reihen->setText(QString::number(sys.reihen));
+    m_reihen->setText(QString::fromStdString(tausender(sys.reihen)));
     QStringList zahlen;
     for (std::uint8_t z : feld.WZ) zahlen << QString::number(z);
     m_zahlen->setText(zahlen.join(QLatin1Char(' ')));

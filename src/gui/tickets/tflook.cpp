@@ -2,6 +2,7 @@
 
 #include "dialoge.h"
 #include "settings/einstellungen.h"
+#include "shell/bausteine.h"
 #include "shell/fensternamen.h"
 #include "shell/fensterposition.h"
 #include "state/programmzustand.h"
@@ -114,7 +115,7 @@ TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
     m_gitter->setObjectName(QStringLiteral("G3a"));
     m_gitter->setModel(m_modell);
     ergebnisGitterEinrichten(m_gitter);
-    m_gitter->setMinimumSize(41 + 6 * 27 + 55 + 22, 252);
+    m_gitter->setMinimumSize(skaliert(41 + 6 * 27 + 55) + 22, 252);
     flaeche->addWidget(m_gitter, 1);
     spalte->addWidget(m_gitterFlaeche, 1);
     connect(m_klasse, &QPushButton::clicked, this, [this] {
@@ -127,7 +128,7 @@ TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window),
     schliessen->setObjectName(QStringLiteral("BClose"));
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     spalte->addWidget(schliessen, 0, Qt::AlignRight);
-    resize(360, 560);
+    resize(groesseMitText(this, QSize(360, 560)));
 }
 
 void TFLook::oeffnen(const Raster& raster) {

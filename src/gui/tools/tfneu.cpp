@@ -49,7 +49,7 @@ TFNeu::TFNeu(Kontext& kontext, QWidget* eltern)
     innen->addWidget(gruppe);
     innen->addStretch(1);
     spalte->addLayout(innen, 1);
-    resize(QSize(420, 160).expandedTo(minimumSizeHint()));
+    resize(groesseMitText(this, QSize(420, 160)).expandedTo(sizeHint()));
     fensterposition::anwenden(this, QPoint(kFensterMitte, kFensterMitte));
 }
 
