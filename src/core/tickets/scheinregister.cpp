@@ -118,14 +118,26 @@ void Raster::Auswerten(const Auswertungslage& lage) {
     ++m_stand;
 }
 
-Meldung Scheinregister::laden(const std::filesystem::path& pfad) {
-    auto schein = std::make_unique<GeladenerSchein>();
-    schein->pfad = pfad;
-    schein->art = scheinartVon(pfad);
+namespace {
+
+// Rows are reported in steps of this many, and a stop request is seen as often.
+constexpr std::size_t kMeldeSchritt = std::size_t{1} << 16;
+
+Meldung abgebrochen() {
+    return Meldung::information("Das Laden wurde abgebrochen.");
+}
+
+} // namespace
+
+Ergebnis<Scheinvorlage> scheinVorbereiten(const std::filesystem::path& pfad, const Fortschritt& f,
+                                          int stufe) {
+    Scheinvorlage v;
+    v.pfad = pfad;
+    v.art = scheinartVon(pfad);
     const std::string name = pfad.filename().string();
-    std::vector<std::unique_ptr<Raster>> neu;
-    int nummer = m_naechsteNummer;
-    if (schein->art == Scheinart::Normal) {
+    f(stufe, 0, 0);
+    if (f.gestoppt()) return abgebrochen();
+    if (v.art == Scheinart::Normal) {
         std::optional<std::vector<Reihenzahlen>> reihen = normalscheinDirekt(pfad);
         if (!reihen) {
             // Not readable or empty: the ticket reader says which.
@@ -134,36 +146,64 @@ Meldung Scheinregister::laden(const std::filesystem::path& pfad) {
             reihen.emplace(l->size());
             for (std::size_t i = 0; i < reihen->size(); ++i) (*reihen)[i] = (*l)[i].WZ;
         }
-        neu.push_back(std::make_unique<Raster>(nummer++, 0, std::string{}, tippdatenAus(std::move(*reihen))));
-    } else if (schein->art == Scheinart::System) {
+        const auto gesamt = static_cast<std::int64_t>(reihen->size());
+        f(stufe, 0, gesamt);
+        bool gestoppt = false;
+        Tippdaten daten = tippdatenAus(std::move(*reihen), [&](std::size_t fertig) {
+            f(stufe, static_cast<std::int64_t>(fertig), gesamt);
+            gestoppt = f.gestoppt();
+            return !gestoppt;
+        });
+        if (gestoppt) return abgebrochen();
+        v.raster.push_back({0, std::string{}, std::move(daten)});
+    } else if (v.art == Scheinart::System) {
         auto l = systemscheinLesen(pfad);
         if (!l) return l.meldung();
-        for (std::size_t f = 0; f < l->size(); ++f) {
-            const TSySSchein& feld = (*l)[f];
-            std::vector<Reihenzahlen> reihen;
-            for (const Zahlenmenge& r : FeldReihen(feld)) {
-                Reihenzahlen a{};
+        std::int64_t gesamt = 0, fertig = 0;
+        for (const TSySSchein& feld : *l) gesamt += scheinSystem(feld.Sys).reihen;
+        f(stufe, 0, gesamt);
+        for (std::size_t i = 0; i < l->size(); ++i) {
+            const TSySSchein& feld = (*l)[i];
+            const std::vector<Zahlenmenge> mengen = FeldReihen(feld);
+            std::vector<Reihenzahlen> reihen(mengen.size());
+            for (std::size_t r = 0; r < mengen.size(); ++r) {
                 std::size_t p = 0;
-                for (int z : r) a[p++] = static_cast<std::uint8_t>(z);
-                reihen.push_back(a);
+                for (int z : mengen[r]) reihen[r][p++] = static_cast<std::uint8_t>(z);
             }
-            neu.push_back(std::make_unique<Raster>(nummer++, static_cast<int>(f) + 1,
-                                                   scheinSystem(feld.Sys).name,
-                                                   tippdatenAus(std::move(reihen))));
+            v.raster.push_back(
+                {static_cast<int>(i) + 1, scheinSystem(feld.Sys).name, tippdatenAus(std::move(reihen))});
+            fertig += static_cast<std::int64_t>(mengen.size());
+            f(stufe, fertig, gesamt);
+            if (f.gestoppt()) return abgebrochen();
         }
-        schein->felder = std::move(*l);
+        v.felder = std::move(*l);
     } else {
         return Meldung::fehler(mitAbbruch(
             "Die Datei " + name + " ist kein Spielschein (Normalschein *.n45 oder Systemschein *.s45).",
             Abbruch::Endgueltig));
     }
-    m_naechsteNummer = nummer;
-    for (auto& r : neu) {
+    return v;
+}
+
+Meldung Scheinregister::laden(const std::filesystem::path& pfad) {
+    auto v = scheinVorbereiten(pfad);
+    if (!v) return v.meldung();
+    aufnehmen(std::move(*v));
+    return {};
+}
+
+void Scheinregister::aufnehmen(Scheinvorlage vorlage) {
+    auto schein = std::make_unique<GeladenerSchein>();
+    schein->pfad = std::move(vorlage.pfad);
+    schein->art = vorlage.art;
+    schein->felder = std::move(vorlage.felder);
+    for (Scheinvorlage::Feld& f : vorlage.raster) {
+        auto r =
+            std::make_unique<Raster>(m_naechsteNummer++, f.feld, std::move(f.system), std::move(f.daten));
         schein->raster.push_back(r.get());
         m_raster.push_back(std::move(r));
     }
     m_scheine.push_back(std::move(schein));
-    return {};
 }
 
 Raster* Scheinregister::rasterNr(int nummer) {

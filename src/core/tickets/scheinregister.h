@@ -4,6 +4,7 @@
 // exactly once. A table model reads a grid row by row through Raster::zeile without copying.
 #pragma once
 
+#include "common/fortschritt.h"
 #include "matchday/spieltag.h"
 #include "tickets/auswertung.h"
 #include "tickets/scheindatei.h"
@@ -81,6 +82,27 @@ struct GeladenerSchein {
     std::string titel() const { return pfad.stem().string(); }
 };
 
+// A ticket file read and expanded into the working data of its grids, not yet in a registry:
+// what a load on a worker thread hands to the UI thread, which takes it in with `aufnehmen`.
+struct Scheinvorlage {
+    struct Feld {
+        int feld = 0;       // 0 for a normal ticket
+        std::string system; // "" for a normal ticket
+        Tippdaten daten;
+    };
+    std::filesystem::path pfad;
+    Scheinart art = Scheinart::Normal;
+    std::vector<TSySSchein> felder; // system ticket only
+    std::vector<Feld> raster;       // one per grid, in field order
+};
+
+// Reads a ticket file and builds its rows (a system ticket's fields expanded by their systems).
+// Touches no registry, so it may run on any thread. Reports rows done of all rows as stage
+// `stufe` (once before the work begins); stopped through `f`, it returns the message
+// "Das Laden wurde abgebrochen.", which the caller need not show.
+Ergebnis<Scheinvorlage> scheinVorbereiten(const std::filesystem::path& pfad, const Fortschritt& f = {},
+                                          int stufe = 1);
+
 class Scheinregister final : public SpieltagBeobachter {
 public:
     Scheinregister() = default;
@@ -90,6 +112,8 @@ public:
     // Loads a ticket file into a new tab with its grids; a German message refuses it (no tab then).
     // The grids are evaluated by the next evaluation run of the match day.
     Meldung laden(const std::filesystem::path& pfad);
+    // Takes a prepared ticket in as a new tab; its grids get the next numbers.
+    void aufnehmen(Scheinvorlage vorlage);
 
     const std::vector<std::unique_ptr<GeladenerSchein>>& scheine() const { return m_scheine; }
     std::size_t rasterAnzahl() const { return m_raster.size(); }

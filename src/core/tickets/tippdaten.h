@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace remis {
@@ -34,8 +35,11 @@ struct Tippdaten {
 };
 
 Tippdaten tippdatenAus(const std::vector<Reihenzahlen>& reihen);
-// The same, taking over the rows (no second copy of a large ticket while it loads).
-Tippdaten tippdatenAus(std::vector<Reihenzahlen>&& reihen);
+// The same, taking over the rows (no second copy of a large ticket while it loads). `weiter`, when
+// given, is told the rows done every 65,536 rows; when it returns false the data stay incomplete
+// and are to be dropped.
+Tippdaten tippdatenAus(std::vector<Reihenzahlen>&& reihen,
+                       const std::function<bool(std::size_t fertig)>& weiter = {});
 
 // 0 for a byte outside 1..45 (an empty cell).
 inline int Zelle(std::uint8_t z) {
