@@ -13,6 +13,7 @@
 #include "tickets/tffrgrid.h"
 #include "tickets/tffrscheine.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -21,7 +22,6 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -400,7 +400,7 @@ private slots:
         QTest::mouseClick(rahmen->findChild<QWidget*>("frView2")->findChild<QPushButton*>("BReihen"),
                           Qt::LeftButton);
         QCOMPARE(seiten->currentIndex(), 2);
-        auto* g1 = seiten->currentWidget()->findChild<QTableView*>("G1");
+        auto* g1 = seiten->currentWidget()->findChild<QAbstractItemView*>("G1");
         QCOMPARE(g1->model()->rowCount(), 28);
         QCOMPARE(seiten->currentWidget()->objectName(), QStringLiteral("frGrid1002"));
         QCOMPARE(m_u->zustand->scheine().aktivesRaster(), 2);
@@ -454,7 +454,7 @@ private slots:
         m_main->show();
         scheineOeffnen(*m_u, m_main, {datei});
         QTest::mouseClick(m_main->findChild<QPushButton*>("BAlles"), Qt::LeftButton); // all closed: results
-        auto* g3 = m_main->findChild<QTableView*>("G3");
+        auto* g3 = m_main->findChild<QAbstractItemView*>("G3");
         QCOMPARE(g3->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Ergebnis"));
         QVERIFY(m_main->findChild<QTableWidget*>("G5")->isHidden());
         QVERIFY(!m_main->findChild<QLabel*>("Label2")->isHidden());
@@ -488,7 +488,7 @@ private slots:
         QTest::mouseClick(m_main->findChild<QWidget*>("frSpiel12")->findChild<QToolButton*>("BRun"),
                           Qt::LeftButton);
         setzeTore(2, 1, 0); // 2 leaves the winning numbers: 1 3 4 5 6 7, additional number 8
-        auto* m = m_main->findChild<QTableView*>("G3")->model();
+        auto* m = m_main->findChild<QAbstractItemView*>("G3")->model();
         const auto farbe = [m](int c) { return m->index(0, c).data(Qt::BackgroundRole).value<QColor>(); };
         QCOMPARE(farbe(1), QColor(0x00D900));                  // winning number, closed
         QCOMPARE(farbe(2), QColor(0xB3FFB3));                  // winning number
@@ -859,7 +859,7 @@ private:
             t << m_main->findChild<QLabel*>(QStringLiteral("PGewZ%1").arg(i))->text();
         return t;
     }
-    static QStringList spalte(QTableView* g, int c) {
+    static QStringList spalte(QAbstractItemView* g, int c) {
         QStringList t;
         for (int r = 0; r < g->model()->rowCount(); ++r) t << g->model()->index(r, c).data().toString();
         return t;

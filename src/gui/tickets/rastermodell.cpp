@@ -1,5 +1,7 @@
 #include "tickets/rastermodell.h"
 
+#include "tickets/rastergitter.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -111,10 +113,10 @@ bool RasterModell::ergebnisanzeige() const {
     return m_raster.ergebnis().ergebnisanzeige;
 }
 
-void ergebnisGitterEinrichten(QTableView* gitter) {
-    gitter->verticalHeader()->hide();
-    gitter->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    gitter->verticalHeader()->setDefaultSectionSize(18);
+namespace {
+
+// What both grid views share: columns, selection, focus, copying.
+template <typename Gitter> void gitterEinrichten(Gitter* gitter) {
     gitter->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     gitter->horizontalHeader()->setMinimumSectionSize(0);
     gitter->setColumnWidth(0, 41);
@@ -130,11 +132,31 @@ void ergebnisGitterEinrichten(QTableView* gitter) {
     kopieren->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(kopieren, &QAction::triggered, gitter, [gitter] { gitterKopieren(gitter); });
     gitter->addAction(kopieren);
-    gitter->setWordWrap(false);
     gitter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-QString auswahlAlsText(const QTableView* gitter) {
+bool spalteVerborgen(const QAbstractItemView* gitter, int spalte) {
+    if (const auto* t = qobject_cast<const QTableView*>(gitter)) return t->isColumnHidden(spalte);
+    if (const auto* r = qobject_cast<const Rastergitter*>(gitter)) return r->isColumnHidden(spalte);
+    return false;
+}
+
+} // namespace
+
+void ergebnisGitterEinrichten(QTableView* gitter) {
+    gitterEinrichten(gitter);
+    gitter->verticalHeader()->hide();
+    gitter->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gitter->verticalHeader()->setDefaultSectionSize(18);
+    gitter->setWordWrap(false);
+}
+
+void ergebnisGitterEinrichten(Rastergitter* gitter) {
+    gitterEinrichten(gitter);
+    gitter->setRowHeight(18);
+}
+
+QString auswahlAlsText(const QAbstractItemView* gitter) {
     const QAbstractItemModel* m = gitter->model();
     if (m == nullptr || gitter->selectionModel() == nullptr) return {};
     QModelIndexList zeilen = gitter->selectionModel()->selectedRows();
@@ -144,13 +166,13 @@ QString auswahlAlsText(const QTableView* gitter) {
     for (const QModelIndex& z : zeilen) {
         QStringList zellen;
         for (int s = 0; s < m->columnCount(); ++s)
-            if (!gitter->isColumnHidden(s)) zellen << m->index(z.row(), s).data().toString();
+            if (!spalteVerborgen(gitter, s)) zellen << m->index(z.row(), s).data().toString();
         text << zellen.join(QLatin1Char('\t'));
     }
     return text.join(QLatin1Char('\n'));
 }
 
-void gitterKopieren(const QTableView* gitter) {
+void gitterKopieren(const QAbstractItemView* gitter) {
     const QString text = auswahlAlsText(gitter);
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }

@@ -1,13 +1,13 @@
 #include "tickets/tffrgrid.h"
 
 #include "state/programmzustand.h"
+#include "tickets/rastergitter.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -131,7 +131,7 @@ TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, 
     spalte->addWidget(m_knoepfe);
 
     m_modell = new RasterModell(raster, kontext.zustand.spieltag(), this);
-    m_gitter = new QTableView(this);
+    m_gitter = new Rastergitter(this);
     m_gitter->setObjectName(gitterName);
     m_gitter->setProperty("Raster", raster.nummer());
     m_gitter->setModel(m_modell);
