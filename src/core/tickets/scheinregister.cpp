@@ -21,28 +21,45 @@ std::size_t schluesselVon(std::uint8_t klasse) {
     return klasse >= 1 && klasse <= 6 ? klasse - 1u : 6u;
 }
 
-// A normal ticket is its rows, six bytes each (a partial record at the end is ignored): read
-// straight into them, so that a ticket of a million rows is never held twice while it loads.
-// std::nullopt when the file cannot be read or holds no complete row.
-std::optional<std::vector<Reihenzahlen>> normalscheinDirekt(const std::filesystem::path& pfad) {
+// A normal ticket is its rows, six bytes each (a partial record at the end is ignored): read in
+// blocks straight into the working data, so that a ticket of a million rows is never held twice
+// while it loads. std::nullopt when the file cannot be read or holds no complete row; a message
+// when it was stopped.
+Meldung abgebrochen() {
+    return Meldung::information("Das Laden wurde abgebrochen.");
+}
+
+constexpr std::size_t kLeseblock = std::size_t{1} << 16; // rows
+
+std::optional<Ergebnis<Tippdaten>> normalscheinDirekt(const std::filesystem::path& pfad, const Fortschritt& f,
+                                                      int stufe) {
     static_assert(sizeof(Reihenzahlen) == kNormalSatz);
     std::ifstream ein(pfad, std::ios::binary | std::ios::ate);
     if (!ein) return std::nullopt;
     const std::streamoff groesse = ein.tellg();
     if (groesse < static_cast<std::streamoff>(kNormalSatz)) return std::nullopt;
-    std::vector<Reihenzahlen> reihen(static_cast<std::size_t>(groesse) / kNormalSatz);
+    const std::size_t n = static_cast<std::size_t>(groesse) / kNormalSatz;
     ein.seekg(0);
-    if (!ein.read(reinterpret_cast<char*>(reihen.data()),
-                  static_cast<std::streamsize>(reihen.size() * kNormalSatz)))
-        return std::nullopt;
-    return reihen;
+    TippdatenBau bau(n);
+    std::vector<Reihenzahlen> block(std::min(n, kLeseblock));
+    f(stufe, 0, static_cast<std::int64_t>(n));
+    while (bau.zeilen() < n) {
+        const std::size_t anzahl = std::min(block.size(), n - bau.zeilen());
+        if (!ein.read(reinterpret_cast<char*>(block.data()),
+                      static_cast<std::streamsize>(anzahl * kNormalSatz)))
+            return std::nullopt;
+        for (std::size_t i = 0; i < anzahl; ++i) bau.hinzu(block[i]);
+        f(stufe, static_cast<std::int64_t>(bau.zeilen()), static_cast<std::int64_t>(n));
+        if (f.gestoppt()) return Ergebnis<Tippdaten>(abgebrochen());
+    }
+    return Ergebnis<Tippdaten>(std::move(bau).fertig());
 }
 
 } // namespace
 
 Rasterzeile Raster::zeile(std::size_t i) const {
     const std::size_t r = m_sortiert ? sortierteZeile(i) : i;
-    return {static_cast<int>(r) + 1, &m_daten.Tipps.ar[r], m_ergebnis.klasse[r]};
+    return {static_cast<int>(r) + 1, m_daten.Tipps.zahlen(r), m_ergebnis.klasse[r]};
 }
 
 std::size_t Raster::sortierteZeile(std::size_t i) const {
@@ -118,17 +135,6 @@ void Raster::Auswerten(const Auswertungslage& lage) {
     ++m_stand;
 }
 
-namespace {
-
-// Rows are reported in steps of this many, and a stop request is seen as often.
-constexpr std::size_t kMeldeSchritt = std::size_t{1} << 16;
-
-Meldung abgebrochen() {
-    return Meldung::information("Das Laden wurde abgebrochen.");
-}
-
-} // namespace
-
 Ergebnis<Scheinvorlage> scheinVorbereiten(const std::filesystem::path& pfad, const Fortschritt& f,
                                           int stufe) {
     Scheinvorlage v;
@@ -138,24 +144,17 @@ Ergebnis<Scheinvorlage> scheinVorbereiten(const std::filesystem::path& pfad, con
     f(stufe, 0, 0);
     if (f.gestoppt()) return abgebrochen();
     if (v.art == Scheinart::Normal) {
-        std::optional<std::vector<Reihenzahlen>> reihen = normalscheinDirekt(pfad);
-        if (!reihen) {
+        std::optional<Ergebnis<Tippdaten>> daten = normalscheinDirekt(pfad, f, stufe);
+        if (!daten) {
             // Not readable or empty: the ticket reader says which.
             auto l = normalscheinLesen(pfad);
             if (!l) return l.meldung();
-            reihen.emplace(l->size());
-            for (std::size_t i = 0; i < reihen->size(); ++i) (*reihen)[i] = (*l)[i].WZ;
+            std::vector<Reihenzahlen> reihen(l->size());
+            for (std::size_t i = 0; i < reihen.size(); ++i) reihen[i] = (*l)[i].WZ;
+            daten.emplace(tippdatenAus(reihen));
         }
-        const auto gesamt = static_cast<std::int64_t>(reihen->size());
-        f(stufe, 0, gesamt);
-        bool gestoppt = false;
-        Tippdaten daten = tippdatenAus(std::move(*reihen), [&](std::size_t fertig) {
-            f(stufe, static_cast<std::int64_t>(fertig), gesamt);
-            gestoppt = f.gestoppt();
-            return !gestoppt;
-        });
-        if (gestoppt) return abgebrochen();
-        v.raster.push_back({0, std::string{}, std::move(daten)});
+        if (!*daten) return daten->meldung();
+        v.raster.push_back({0, std::string{}, std::move(**daten)});
     } else if (v.art == Scheinart::System) {
         auto l = systemscheinLesen(pfad);
         if (!l) return l.meldung();
@@ -165,13 +164,15 @@ Ergebnis<Scheinvorlage> scheinVorbereiten(const std::filesystem::path& pfad, con
         for (std::size_t i = 0; i < l->size(); ++i) {
             const TSySSchein& feld = (*l)[i];
             const std::vector<Zahlenmenge> mengen = FeldReihen(feld);
-            std::vector<Reihenzahlen> reihen(mengen.size());
-            for (std::size_t r = 0; r < mengen.size(); ++r) {
+            TippdatenBau bau(mengen.size());
+            for (const Zahlenmenge& m : mengen) {
+                Reihenzahlen r{};
                 std::size_t p = 0;
-                for (int z : mengen[r]) reihen[r][p++] = static_cast<std::uint8_t>(z);
+                for (int z : m) r[p++] = static_cast<std::uint8_t>(z);
+                bau.hinzu(r);
             }
             v.raster.push_back(
-                {static_cast<int>(i) + 1, scheinSystem(feld.Sys).name, tippdatenAus(std::move(reihen))});
+                {static_cast<int>(i) + 1, scheinSystem(feld.Sys).name, std::move(bau).fertig()});
             fertig += static_cast<std::int64_t>(mengen.size());
             f(stufe, fertig, gesamt);
             if (f.gestoppt()) return abgebrochen();

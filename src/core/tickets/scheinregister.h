@@ -1,7 +1,7 @@
 // The loaded tickets and their result grids: the state that a ticket tab shows. One grid
 // per normal ticket and one per system-ticket field, numbered 1, 2, ... in the order of
 // creation. The registry observes the match day, so one score change evaluates every grid
-// exactly once. A table model reads a grid row by row through Raster::zeile without copying.
+// exactly once. A table model reads a grid row by row through Raster::zeile.
 #pragma once
 
 #include "common/fortschritt.h"
@@ -21,9 +21,9 @@ namespace remis {
 
 // One displayed row of a result grid.
 struct Rasterzeile {
-    int nr = 0;                 // row number, loading order from 1
-    const Reihenzahlen* zahlen; // column order as read (Zelle() maps empty cells to 0)
-    int klasse = 0;             // 1..6, 0 = none
+    int nr = 0;          // row number, loading order from 1
+    Reihenzahlen zahlen; // column order as read (Zelle() maps empty cells to 0)
+    int klasse = 0;      // 1..6, 0 = none
     const char* text() const { return klassenText(klasse); }
     char schluessel() const { return klassenschluessel(klasse); }
 };
@@ -38,7 +38,7 @@ public:
     const Tippdaten& daten() const { return m_daten; }
     const Rasterergebnis& ergebnis() const { return m_ergebnis; }
 
-    std::size_t zeilen() const { return m_daten.Tipps.ar.size(); }
+    std::size_t zeilen() const { return m_daten.Tipps.size(); }
     // Row i of the grid in its current order (0-based, header not counted).
     Rasterzeile zeile(std::size_t i) const;
 

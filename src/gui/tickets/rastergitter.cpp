@@ -1,15 +1,16 @@
 #include "tickets/rastergitter.h"
 
 #include <QHeaderView>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
 
 namespace remis {
 
-Rastergitter::Rastergitter(QWidget* eltern) : QAbstractItemView(eltern), m_kopf(new QHeaderView(Qt::Horizontal, this)) {
+Rastergitter::Rastergitter(QWidget* eltern)
+    : QAbstractItemView(eltern), m_kopf(new QHeaderView(Qt::Horizontal, this)) {
     m_kopf->setSectionsClickable(false);
     m_kopf->setHighlightSections(false);
     connect(m_kopf, &QHeaderView::sectionResized, this, [this] {
@@ -194,13 +195,15 @@ QRegion Rastergitter::visualRegionForSelection(const QItemSelection& auswahl) co
         const int von = std::max(b.top(), erste);
         const int bis = std::min(b.bottom(), letzte);
         if (von > bis) continue;
-        region += QRect(0, (von - erste) * m_zeilenhoehe, viewport()->width(), (bis - von + 1) * m_zeilenhoehe);
+        region +=
+            QRect(0, (von - erste) * m_zeilenhoehe, viewport()->width(), (bis - von + 1) * m_zeilenhoehe);
     }
     return region;
 }
 
 void Rastergitter::updateGeometries() {
-    const int kopfHoehe = m_kopf->isHidden() ? 0 : std::max(m_kopf->minimumHeight(), m_kopf->sizeHint().height());
+    const int kopfHoehe =
+        m_kopf->isHidden() ? 0 : std::max(m_kopf->minimumHeight(), m_kopf->sizeHint().height());
     setViewportMargins(0, kopfHoehe, 0, 0);
     const QRect vp = viewport()->geometry();
     m_kopf->setGeometry(vp.left(), vp.top() - kopfHoehe, vp.width(), kopfHoehe);
@@ -233,7 +236,8 @@ void Rastergitter::dataChanged(const QModelIndex& oben, const QModelIndex& unten
     const int von = std::max(oben.row(), erste);
     const int bis = std::min(unten.row(), erste + sichtbareZeilen());
     if (von <= bis)
-        viewport()->update(QRect(0, (von - erste) * m_zeilenhoehe, viewport()->width(), (bis - von + 1) * m_zeilenhoehe));
+        viewport()->update(
+            QRect(0, (von - erste) * m_zeilenhoehe, viewport()->width(), (bis - von + 1) * m_zeilenhoehe));
 }
 
 void Rastergitter::paintEvent(QPaintEvent* e) {
@@ -241,8 +245,8 @@ void Rastergitter::paintEvent(QPaintEvent* e) {
     QPainter maler(viewport());
     QStyleOptionViewItem opt;
     initViewItemOption(&opt);
-    const QColor linie = QColor::fromRgba(
-        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &opt, this)));
+    const QColor linie =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &opt, this)));
     const int erste = ersteZeile();
     const QRect bereich = e->rect();
     const int von = erste + bereich.top() / m_zeilenhoehe;

@@ -46,7 +46,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     // Repaints the changed rows that are on screen, whatever the length of the change: one
     // notification for a whole grid costs no work per row.
-    void dataChanged(const QModelIndex& oben, const QModelIndex& unten, const QList<int>& rollen = {}) override;
+    void dataChanged(const QModelIndex& oben, const QModelIndex& unten,
+                     const QList<int>& rollen = {}) override;
     QSize viewportSizeHint() const override;
 
 private:

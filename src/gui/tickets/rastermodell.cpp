@@ -49,7 +49,7 @@ QVariant ErgebnisModellBasis::data(const QModelIndex& index, int rolle) const {
         const Zeile z = zeileAn(index.row());
         if (spalte == 0) return z.nr;
         if (spalte <= 6) {
-            const int n = Zelle((*z.zahlen)[static_cast<std::size_t>(spalte - 1)]);
+            const int n = Zelle(z.zahlen[static_cast<std::size_t>(spalte - 1)]);
             return n == 0 ? QVariant(QString()) : QVariant(n);
         }
         if (spalte == kSpalteKlasse) return QString::fromLatin1(klassenText(z.klasse));
@@ -58,7 +58,7 @@ QVariant ErgebnisModellBasis::data(const QModelIndex& index, int rolle) const {
     case Qt::BackgroundRole: {
         if (spalte == 0) return {};
         const Zeile z = zeileAn(index.row());
-        if (spalte <= 6) return zahlFarbe(Zelle((*z.zahlen)[static_cast<std::size_t>(spalte - 1)]), m_tag);
+        if (spalte <= 6) return zahlFarbe(Zelle(z.zahlen[static_cast<std::size_t>(spalte - 1)]), m_tag);
         return klassenFarbe(klassenschluessel(z.klasse), ergebnisanzeige());
     }
     case Qt::ForegroundRole: {

@@ -40,7 +40,7 @@ public:
 protected:
     struct Zeile {
         int nr = 0;
-        const Reihenzahlen* zahlen = nullptr;
+        Reihenzahlen zahlen{};
         int klasse = 0;
     };
     virtual Zeile zeileAn(int i) const = 0;
