@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QTabWidget>
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -81,6 +83,16 @@ inline bool ladenUndWarten(Scheintabs& tabs, const std::filesystem::path& pfad) 
     tabs.laden({QString::fromStdString(pfad.string())});
     while (tabs.laedt()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return static_cast<std::size_t>(tabs.findChild<QTabWidget*>(QStringLiteral("PC1"))->count()) > vorher;
+}
+
+// The main function of a window benchmark: the offscreen platform and one application object.
+inline int ausfuehren(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace remis::benchfenster

@@ -103,10 +103,5 @@ BENCHMARK(BM_Kette_Torwechsel_1Mio)->UseManualTime()->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return remis::benchfenster::ausfuehren(argc, argv);
 }

@@ -7,6 +7,7 @@
 // process's own figures (VmHWM, VmRSS) with the peak reset before each step, so the figures tell
 // the truth only in a process of its own (this executable).
 #include "bench_fenster.h"
+#include "speicherstand.h"
 
 #include "matchday/tfmain.h"
 #include "tickets/scheintabs.h"
@@ -22,24 +23,11 @@
 namespace {
 
 using namespace remis;
+using speicherstand::spitzeZuruecksetzen;
+using speicherstand::statusBytes;
 namespace fs = std::filesystem;
 
 constexpr std::size_t kReihen = 1'000'000;
-
-// A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
-double statusBytes(const std::string& feld) {
-    std::ifstream f("/proc/self/status");
-    std::string zeile;
-    while (std::getline(f, zeile))
-        if (zeile.rfind(feld + ":", 0) == 0) return std::atof(zeile.c_str() + feld.size() + 1) * 1024.0;
-    return 0;
-}
-
-// Resets the peak to the present resident set.
-void spitzeZuruecksetzen() {
-    std::ofstream f("/proc/self/clear_refs");
-    f << "5";
-}
 
 void BM_SpeicherFenster_1Mio(benchmark::State& st) {
     benchfenster::Umgebung u("remis_bench_speicher_fenster");
@@ -95,10 +83,5 @@ BENCHMARK(BM_SpeicherFenster_1Mio)->Iterations(1)->Unit(benchmark::kMillisecond)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return remis::benchfenster::ausfuehren(argc, argv);
 }
