@@ -26,6 +26,7 @@ using namespace remis;
 constexpr std::size_t kReihen = 1'000'000;
 
 struct Daten {
+    std::vector<Reihenzahlen> reihen; // as read, for the plain evaluation
     Tippdaten tipp;
     Auswertungslage lage;
     wortlaut::Lage plainLage;
@@ -33,7 +34,7 @@ struct Daten {
     // spaet: exactly 40 matches closed, otherwise each match closed with chance 1/2.
     Daten(std::uint32_t seed, bool spaet) {
         MtZufall zufall(seed);
-        std::vector<Reihenzahlen> reihen(kReihen);
+        reihen.resize(kReihen);
         for (auto& r : reihen) {
             Zahlenmenge m;
             std::size_t p = 0;
@@ -85,7 +86,7 @@ void pruefen(const Daten& x) {
             p.direkteingabe = direkt;
             Rasterergebnis e;
             TrefferAuswertung(x.tipp, l, e, weg);
-            const wortlaut::Ergebnis w = wortlaut::auswerten(x.tipp.Tipps.ar, p);
+            const wortlaut::Ergebnis w = wortlaut::auswerten(x.reihen, p);
             if (std::vector<int>(e.klasse.begin(), e.klasse.end()) != w.klasse || e.treffer != w.treffer ||
                 e.chancen != w.chancen) {
                 std::fprintf(stderr, "Auswertungen weichen voneinander ab\n");
@@ -162,7 +163,7 @@ void plainLauf(benchmark::State& state, bool mitChancen) {
     wortlaut::Lage p = d.plainLage;
     p.direkteingabe = !mitChancen;
     for (auto _ : state) {
-        wortlaut::Ergebnis e = wortlaut::auswerten(d.tipp.Tipps.ar, p);
+        wortlaut::Ergebnis e = wortlaut::auswerten(d.reihen, p);
         benchmark::DoNotOptimize(e.klasse.data());
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kReihen));

@@ -4,18 +4,12 @@
 // of the shown grid repaints. Reported per score change: the median and the 99th percentile
 // (goal: under 16 ms, one frame at 60 Hz, on one core), the change notifications per score
 // change (one per grid) and the memory the loaded rows cost (goal: about 16 bytes a row).
-#include "desktop.h"
-#include "dialoge.h"
+#include "bench_fenster.h"
+
 #include "matchday/tfmain.h"
-#include "shell/fensterverwaltung.h"
-#include "shell/kontext.h"
-#include "state/programmzustand.h"
 #include "tickets/rastermodell.h"
-#include "tickets/scheindatei.h"
-#include "tickets/scheintabs.h"
 
 #include <QApplication>
-#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +18,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -32,16 +25,6 @@ namespace {
 
 using namespace remis;
 namespace fs = std::filesystem;
-
-// No dialog is expected while the chain runs; one would be a fault of the set-up.
-class StilleDialoge final : public Dialoge {
-public:
-    void meldung(QWidget*, Symbol, const QString& text) override { qFatal("Meldung: %s", qPrintable(text)); }
-    Antwort frage(QWidget*, const QString&, bool, const QString&) override { return Antwort::Nein; }
-    QStringList dateienOeffnen(QWidget*, DateiWahl&, bool) override { return {}; }
-    QString dateiSpeichern(QWidget*, DateiWahl&) override { return {}; }
-    void piep() override {}
-};
 
 // The resident memory now, in MB.
 double jetztMb() {
@@ -60,44 +43,25 @@ double spitzeMb() {
 }
 
 void BM_Kette_Torwechsel_1Mio(benchmark::State& st) {
-    const fs::path wurzel = fs::temp_directory_path() / "remis_bench_kette";
-    fs::remove_all(wurzel);
-    Programmzustand zustand(Datenordner{wurzel / "Remisfuchs"}, std::make_unique<FesteUhr>(45367.5),
-                            std::make_unique<MtZufall>(1));
-    StilleDialoge dialoge;
-    SystemDesktop desktop;
-    Fensterverwaltung fenster;
-    Kontext kontext{zustand, dialoge, desktop, fenster};
-    zustand.ordner().anlegen();
-
+    benchfenster::Umgebung u("remis_bench_kette");
     // Three tickets of random rows: 400,000 + 300,000 + 300,000.
-    std::mt19937 zufall(5);
     std::vector<fs::path> dateien;
-    for (const int anzahl : {400'000, 300'000, 300'000}) {
-        std::vector<TNormalSchein> reihen(static_cast<std::size_t>(anzahl));
-        for (TNormalSchein& r : reihen) {
-            std::array<std::uint8_t, 45> zahlen{};
-            for (int i = 0; i < 45; ++i)
-                zahlen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
-            for (int i = 0; i < 6; ++i)
-                std::swap(zahlen[static_cast<std::size_t>(i)], zahlen[i + zufall() % (45 - i)]);
-            std::copy_n(zahlen.begin(), 6, r.WZ.begin());
-            std::sort(r.WZ.begin(), r.WZ.end());
-        }
-        dateien.push_back(wurzel / ("schein" + std::to_string(dateien.size() + 1) + ".n45"));
-        if (normalscheinSchreiben(dateien.back(), reihen)) {
+    for (const std::size_t anzahl : {400'000u, 300'000u, 300'000u}) {
+        dateien.push_back(u.zufallsschein("schein" + std::to_string(dateien.size() + 1) + ".n45", anzahl,
+                                          static_cast<unsigned>(5 + dateien.size()), true));
+        if (dateien.back().empty()) {
             st.SkipWithError("Schein nicht geschrieben");
             return;
         }
     }
 
-    TFMain haupt(kontext);
+    TFMain haupt(u.kontext);
     haupt.resize(1280, 900);
     haupt.show();
     QApplication::processEvents();
     const double vorDenScheinen = jetztMb();
     for (const fs::path& d : dateien)
-        if (!haupt.scheintabs()->scheinLaden(QString::fromStdString(d.string()))) {
+        if (!benchfenster::ladenUndWarten(*haupt.scheintabs(), d)) {
             st.SkipWithError("Schein nicht geladen");
             return;
         }
@@ -108,7 +72,7 @@ void BM_Kette_Torwechsel_1Mio(benchmark::State& st) {
     for (RasterModell* m : haupt.findChildren<RasterModell*>())
         QObject::connect(m, &QAbstractItemModel::dataChanged, [&meldungen] { ++meldungen; });
 
-    Spieltag& tag = zustand.spieltag();
+    Spieltag& tag = u.zustand.spieltag();
     std::vector<double> zeiten;
     int schritt = 0;
     for (auto _ : st) {
@@ -132,7 +96,6 @@ void BM_Kette_Torwechsel_1Mio(benchmark::State& st) {
     // memory of the shown window without tickets).
     st.counters["bytes_je_reihe"] = (spitzeMb() - vorDenScheinen) * 1024.0 * 1024.0 / 1'000'000.0;
     haupt.close();
-    fs::remove_all(wurzel);
 }
 
 BENCHMARK(BM_Kette_Torwechsel_1Mio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -140,10 +103,5 @@ BENCHMARK(BM_Kette_Torwechsel_1Mio)->UseManualTime()->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return remis::benchfenster::ausfuehren(argc, argv);
 }

@@ -4,6 +4,8 @@
 // that stays while the ticket is open. Measured from the process's own figures (VmHWM, VmRSS);
 // the peak is reset just before loading, so this benchmark tells the truth only in a process of
 // its own (its own executable, as here).
+#include "speicherstand.h"
+
 #include "common/seams.h"
 #include "tickets/scheinregister.h"
 
@@ -19,23 +21,10 @@
 namespace {
 
 using namespace remis;
+using speicherstand::spitzeZuruecksetzen;
+using speicherstand::statusBytes;
 
 constexpr std::size_t kReihen = 1'000'000;
-
-// A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
-double statusKiB(const std::string& feld) {
-    std::ifstream f("/proc/self/status");
-    std::string zeile;
-    while (std::getline(f, zeile))
-        if (zeile.rfind(feld + ":", 0) == 0) return std::atof(zeile.c_str() + feld.size() + 1) * 1024.0;
-    return 0;
-}
-
-// Resets the peak to the present resident set.
-void spitzeZuruecksetzen() {
-    std::ofstream f("/proc/self/clear_refs");
-    f << "5";
-}
 
 std::filesystem::path scheinSchreiben() {
     const auto pfad =
@@ -63,7 +52,7 @@ void BM_SpeicherNormalschein(benchmark::State& state) {
     for (int n = 1; n <= 30; ++n) tag.setzeZu(n, true);
     double spitze = 0, bleibend = 0;
     for (auto _ : state) {
-        const double vorher = statusKiB("VmRSS");
+        const double vorher = statusBytes("VmRSS");
         spitzeZuruecksetzen();
         Scheinregister reg;
         if (!reg.laden(pfad).ok()) {
@@ -73,8 +62,8 @@ void BM_SpeicherNormalschein(benchmark::State& state) {
         reg.Auswerten(tag);
         reg.alleRaster()[0]->nachKlasseSortieren();
         reg.Auswerten(tag);
-        spitze = (statusKiB("VmHWM") - vorher) / kReihen;
-        bleibend = (statusKiB("VmRSS") - vorher) / kReihen;
+        spitze = (statusBytes("VmHWM") - vorher) / kReihen;
+        bleibend = (statusBytes("VmRSS") - vorher) / kReihen;
         benchmark::DoNotOptimize(reg.alleRaster()[0]->ergebnis().chancen);
     }
     std::filesystem::remove(pfad);

@@ -26,6 +26,7 @@
 #include "stats/statistik.h"
 #include "systems/zauber.h"
 #include "tickets/scheindatei.h"
+#include "tickets/scheinregister.h"
 
 #include <zip.h>
 
@@ -160,6 +161,15 @@ std::string normalschein(std::string_view daten) {
     const std::string vorher = tabellenText(t);
     const auto e = spielscheinLesen(t, alsDatei("fuzz.n45", daten));
     if (!e && tabellenText(t) != vorher) return "Tabelle trotz Meldung verändert";
+    // The ticket tabs' reader: the same rows, each shown in the column order of the file.
+    const auto v = scheinVorbereiten(alsDatei("fuzz.n45", daten));
+    if (static_cast<bool>(v) != static_cast<bool>(l)) return "Schein-Tab und Schein-Leser uneinig";
+    if (v) {
+        const TTipps& tipps = v->raster.front().daten.Tipps;
+        if (tipps.size() != l->size()) return "Schein-Tab mit anderer Reihenzahl";
+        for (std::size_t i = 0; i < tipps.size(); ++i)
+            if (tipps.zahlen(i) != (*l)[i].WZ) return "Reihe im Schein-Tab anders als in der Datei";
+    }
     return {};
 }
 

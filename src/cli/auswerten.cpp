@@ -16,7 +16,7 @@ Json rasterAlsJson(const Raster& r) {
     for (std::size_t i = 0; i < r.zeilen(); ++i) {
         const Rasterzeile z = r.zeile(i);
         Json zahlen = Json::array();
-        for (std::uint8_t v : *z.zahlen) zahlen.push_back(Zelle(v));
+        for (std::uint8_t v : z.zahlen) zahlen.push_back(Zelle(v));
         reihen.push_back({{"nr", z.nr},
                           {"zahlen", std::move(zahlen)},
                           {"klasse", z.text()},
@@ -58,7 +58,7 @@ void alsText(const Spieltag& tag, const Scheinregister& reg, std::ostream& out) 
             for (std::size_t i = 0; i < r->zeilen(); ++i) {
                 const Rasterzeile z = r->zeile(i);
                 out << z.nr;
-                for (std::uint8_t v : *z.zahlen) {
+                for (std::uint8_t v : z.zahlen) {
                     out << '\t';
                     if (Zelle(v)) out << Zelle(v);
                 }

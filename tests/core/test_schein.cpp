@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace remis {
 namespace {
 
@@ -44,7 +46,7 @@ TEST(Scheindatei, NormalscheinLesen) {
     // A 0 (or any byte outside 1..45) is an empty cell that counts nowhere.
     const Tippdaten d = tippdatenAus({{0, 7, 8, 9, 10, 99}, {7, 8, 9, 10, 11, 12}});
     EXPECT_EQ(d.Tipps.Reihe[0], (Zahlenmenge{7, 8, 9, 10}));
-    EXPECT_EQ(d.Tipps.ar[0][0], 0);
+    EXPECT_EQ(d.Tipps.zahlen(0), (Reihenzahlen{0, 7, 8, 9, 10, 99}));
     EXPECT_EQ(d.Oft[7], 2u);
     EXPECT_EQ(d.Oft[11], 1u);
     EXPECT_EQ(d.NonRemis.anz, 45 - 6);
@@ -61,6 +63,27 @@ TEST(Scheindatei, NormalscheinLesen) {
     const Tippdaten voll = tippdatenAus(alle);
     EXPECT_EQ(voll.NonRemis.anz, 0);
     EXPECT_TRUE(voll.NonRemis.m.leer());
+}
+
+// A row is kept as its set and the order of its columns: every order of six numbers comes back
+// as read, and so do rows with empty cells, bytes outside 1..45 or a number twice, wherever they
+// stand among ordinary rows.
+TEST(Scheindatei, SpaltenfolgeBleibtErhalten) {
+    std::vector<Reihenzahlen> reihen;
+    Reihenzahlen r{3, 9, 17, 28, 40, 45};
+    do reihen.push_back(r);
+    while (std::next_permutation(r.begin(), r.end()));
+    ASSERT_EQ(reihen.size(), 720u);
+    const std::pair<std::ptrdiff_t, Reihenzahlen> sonder[] = {
+        {0, {0, 7, 8, 9, 10, 99}}, {100, {5, 5, 6, 7, 8, 9}}, {400, {46, 255, 1, 2, 3, 4}}, {723, {}}};
+    for (const auto& [platz, zeile] : sonder) reihen.insert(reihen.begin() + platz, zeile);
+    const Tippdaten d = tippdatenAus(reihen);
+    ASSERT_EQ(d.Tipps.size(), reihen.size());
+    for (std::size_t i = 0; i < reihen.size(); ++i) ASSERT_EQ(d.Tipps.zahlen(i), reihen[i]) << "Reihe " << i;
+    EXPECT_EQ(d.Tipps.sonder.size(), 4u);
+    // The registry's rows show the same.
+    Raster raster(1, 0, "", d);
+    EXPECT_EQ(raster.zeile(5).zahlen, reihen[5]);
 }
 
 TEST(Scheindatei, SystemscheinLesen) {

@@ -8,9 +8,11 @@
 #include "state/programmzustand.h"
 #include "testdialoge.h"
 #include "tickets/scheindatei.h"
+#include "tickets/scheintabs.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -42,6 +44,20 @@ inline QString systemschein(const TestUmgebung& u, const std::string& name,
     std::filesystem::create_directories(p.parent_path());
     if (systemscheinSchreiben(p, felder)) qFatal("Systemschein nicht geschrieben");
     return QString::fromStdString(p.string());
+}
+
+// Waits until the ticket tabs of the match-day window have applied their background load.
+inline void warteAufLaden(const QWidget* haupt) {
+    const auto* tabs = haupt->findChild<const Scheintabs*>();
+    QVERIFY(tabs);
+    QTRY_VERIFY(!tabs->laedt());
+}
+
+// "Spielschein öffnen..." answered with `dateien`; returns once the tickets are loaded.
+inline void scheineOeffnen(TestUmgebung& u, const QWidget* haupt, const QStringList& dateien) {
+    u.dialoge.oeffnenAntworten.enqueue(dateien);
+    QTest::mouseClick(haupt->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+    warteAufLaden(haupt);
 }
 
 // Clicks the up or down arrow of a spin edit with the mouse.

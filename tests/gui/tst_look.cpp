@@ -24,8 +24,7 @@ private slots:
             *m_u, "a.n45",
             {{1, 2, 3, 4, 5, 6}, {7, 12, 20, 21, 22, 23}, {12, 30, 7, 31, 32, 33}, {7, 8, 9, 10, 11, 13}});
         const QString b = normalschein(*m_u, "b.n45", {{40, 41, 42, 43, 44, 45}, {7, 12, 40, 1, 2, 3}});
-        m_u->dialoge.oeffnenAntworten.enqueue({a, b});
-        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        scheineOeffnen(*m_u, m_main, {a, b});
         sucheOeffnen(0);
     }
     void cleanup() {

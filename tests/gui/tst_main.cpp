@@ -5,6 +5,7 @@
 #include "matchday/tffrerg2.h"
 #include "matchday/tfmain.h"
 #include "netzzugang.h"
+#include "pools/hintergrundlauf.h"
 #include "settings/einstellungen.h"
 #include "settings/inidatei.h"
 #include "tickets/rastermodell.h"
@@ -12,14 +13,15 @@
 #include "tickets/tffrgrid.h"
 #include "tickets/tffrscheine.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -63,7 +65,7 @@ private slots:
         QFETCH(QColor, text);
         QFETCH(int, rangWert);
         m_main->show();
-        Zaehler zaehler;
+        testhilfe::Zaehler zaehler;
         m_u->zustand->spieltag().beobachten(&zaehler);
         QWidget* kachel = m_main->findChild<QWidget*>("frSpiel5");
         auto* up1 = kachel->findChild<QSpinBox*>("Up1");
@@ -95,7 +97,7 @@ private slots:
     // Up/Down and the wheel step like the arrows: one change and one evaluation per step.
     void tastenUndRadSchrittweise() {
         m_main->show();
-        Zaehler zaehler;
+        testhilfe::Zaehler zaehler;
         m_u->zustand->spieltag().beobachten(&zaehler);
         auto* up1 = m_main->findChild<QWidget*>("frSpiel4")->findChild<QSpinBox*>("Up1");
         QCOMPARE(up1->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
@@ -139,7 +141,7 @@ private slots:
     void spielSchliessenUndWiederOeffnen() {
         m_main->show();
         QWidget* kachel = m_main->findChild<QWidget*>("frSpiel12");
-        Zaehler zaehler;
+        testhilfe::Zaehler zaehler;
         m_u->zustand->spieltag().beobachten(&zaehler);
         QTest::mouseClick(kachel->findChild<QToolButton*>("BRun"), Qt::LeftButton);
         QVERIFY(kachel->findChild<QWidget*>("Pups")->isHidden());
@@ -225,8 +227,7 @@ private slots:
                                   normalschein(*m_u, "b.n45", {{1, 2, 3, 4, 5, 7}, {8, 9, 10, 11, 12, 13}}),
                                   normalschein(*m_u, "c.n45", {{7, 8, 9, 10, 11, 12}})};
         m_main->show();
-        m_u->dialoge.oeffnenAntworten.enqueue(dateien);
-        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        scheineOeffnen(*m_u, m_main, dateien);
         const auto& wahl = m_u->dialoge.dateiDialoge.back();
         QCOMPARE(wahl.titel, QStringLiteral("Spielschein-Datei einlesen"));
         QCOMPARE(wahl.filterIndex, 3);
@@ -259,14 +260,73 @@ private slots:
         qDeleteAll(spione);
     }
 
+    // Tickets load in the background worker: while it is held the tiles take scores and the
+    // progress shows; the tab appears once it is released, evaluated with the scores of then.
+    void scheinLaedtImHintergrund() {
+        const QString datei = normalschein(*m_u, "gross.n45", {{1, 2, 3, 4, 5, 6}, {20, 21, 22, 23, 24, 25}});
+        m_main->show();
+        Scheintabs* tabs = m_main->scheintabs();
+        auto* pc1 = m_main->findChild<QTabWidget*>("PC1");
+        tabs->lauf().anhaltenBeiErsterMeldung(true);
+        m_u->dialoge.oeffnenAntworten.enqueue({datei});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        QTRY_VERIFY(tabs->lauf().haeltAn());
+        QVERIFY(tabs->laedt());
+        QVERIFY(m_main->findChild<QProgressBar*>("PBLaden")->isVisible());
+        QVERIFY(m_main->findChild<QPushButton*>("BLadenStopp")->isVisible());
+        setzeTore(20, 1, 1); // 20 1 2 3 4 5, additional number 6
+        QCOMPARE(panelTexte().front(), QStringLiteral("20"));
+        QCOMPARE(pc1->count(), 0);
+
+        tabs->lauf().freigeben();
+        QTRY_COMPARE(pc1->count(), 1);
+        QVERIFY(!tabs->laedt());
+        QVERIFY(m_main->findChild<QProgressBar*>("PBLaden")->isHidden());
+        QCOMPARE(m_u->zustand->scheine().aktivesRaster(), 1);
+        auto* summe = pc1->widget(0)->findChild<QTableWidget*>("G3a");
+        QCOMPARE(summe->item(0, 1)->text(), QStringLiteral("1")); // 1..6: "5 + ZZ"
+        QCOMPARE(summe->item(0, 7)->text(), QStringLiteral("1")); // 20..25: one hit
+        QCOMPARE(oben(20), QColor(0x9DFF9D));                     // the tiles show its pattern
+        QCOMPARE(oben(30), QColor(0xFF0000));
+    }
+
+    // A new selection while a load runs stops it: only the newer files become tabs. The stop
+    // button ends a load without a tab.
+    void neuereAuswahlGewinntUndStoppVerwirft() {
+        const QString a = normalschein(*m_u, "a.n45", {{1, 2, 3, 4, 5, 6}});
+        const QString b = normalschein(*m_u, "b.n45", {{7, 8, 9, 10, 11, 12}});
+        m_main->show();
+        Scheintabs* tabs = m_main->scheintabs();
+        auto* pc1 = m_main->findChild<QTabWidget*>("PC1");
+        tabs->lauf().anhaltenBeiErsterMeldung(true);
+        m_u->dialoge.oeffnenAntworten.enqueue({a});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        QTRY_VERIFY(tabs->lauf().haeltAn());
+        tabs->lauf().anhaltenBeiErsterMeldung(false);
+        scheineOeffnen(*m_u, m_main, {b});
+        QCOMPARE(pc1->count(), 1);
+        QCOMPARE(pc1->tabText(0), QStringLiteral("b"));
+        QCOMPARE(m_u->zustand->scheine().rasterAnzahl(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(m_u->zustand->einstellungen().lesenText("Spielscheine", "Datei1")),
+                 b);
+
+        tabs->lauf().anhaltenBeiErsterMeldung(true);
+        m_u->dialoge.oeffnenAntworten.enqueue({a});
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        QTRY_VERIFY(tabs->lauf().haeltAn());
+        QTest::mouseClick(m_main->findChild<QPushButton*>("BLadenStopp"), Qt::LeftButton);
+        QTRY_VERIFY(!tabs->laedt());
+        QCOMPARE(pc1->count(), 1);
+        QCOMPARE(m_u->zustand->scheine().rasterAnzahl(), std::size_t{1});
+    }
+
     // The dialog opens on the stored filter; the one the user picks is stored on close.
     void filterindexGelesenUndGespeichert() {
         IniDatei ini = m_u->zustand->einstellungen();
         QVERIFY(!ini.schreiben(kScheinFilterindex, 2));
         m_main->show();
         m_u->dialoge.filterAntworten.enqueue(1);
-        m_u->dialoge.oeffnenAntworten.enqueue({normalschein(*m_u, "f.n45", {{1, 2, 3, 4, 5, 6}})});
-        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        scheineOeffnen(*m_u, m_main, {normalschein(*m_u, "f.n45", {{1, 2, 3, 4, 5, 6}})});
         QCOMPARE(m_u->dialoge.dateiDialoge.back().filterIndex, 2);
         m_main->close();
         QCOMPARE(m_u->zustand->einstellungen().lesen(kScheinFilterindex), 1);
@@ -279,8 +339,7 @@ private slots:
         QVERIFY(datei.open(QIODevice::WriteOnly));
         datei.close();
         m_main->show();
-        m_u->dialoge.oeffnenAntworten.enqueue({leer});
-        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        scheineOeffnen(*m_u, m_main, {leer});
         QCOMPARE(m_u->dialoge.nimmMeldungen(),
                  QStringList{"Die Datei leer.n45 enthält keine Daten.\n\nIch breche ab."});
         QCOMPARE(m_main->findChild<QTabWidget*>("PC1")->count(), 0);
@@ -305,8 +364,7 @@ private slots:
         const QString sys = systemschein(*m_u, "tipp.s45", {{1, {1, 2, 3, 4, 5, 6, 7}}});
         const QString anders = normalschein(*m_u, "anders.n45", {{1, 2, 3, 4, 5, 7}});
         m_main->show();
-        m_u->dialoge.oeffnenAntworten.enqueue({n, sys, anders});
-        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        scheineOeffnen(*m_u, m_main, {n, sys, anders});
         auto* pc1 = m_main->findChild<QTabWidget*>("PC1");
         const auto titel = [pc1] {
             QStringList t;
@@ -325,8 +383,7 @@ private slots:
         const QString datei = systemschein(
             *m_u, "sys.s45", {{1, {1, 2, 3, 4, 5, 6, 7}}, {2, {10, 11, 12, 13, 14, 15, 16, 17}}});
         m_main->show();
-        m_u->dialoge.oeffnenAntworten.enqueue({datei});
-        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        scheineOeffnen(*m_u, m_main, {datei});
         auto* rahmen = m_main->findChild<TFFrScheineS*>();
         QVERIFY(rahmen);
         auto* seiten = rahmen->findChild<QTabWidget*>("PCSys");
@@ -343,7 +400,7 @@ private slots:
         QTest::mouseClick(rahmen->findChild<QWidget*>("frView2")->findChild<QPushButton*>("BReihen"),
                           Qt::LeftButton);
         QCOMPARE(seiten->currentIndex(), 2);
-        auto* g1 = seiten->currentWidget()->findChild<QTableView*>("G1");
+        auto* g1 = seiten->currentWidget()->findChild<QAbstractItemView*>("G1");
         QCOMPARE(g1->model()->rowCount(), 28);
         QCOMPARE(seiten->currentWidget()->objectName(), QStringLiteral("frGrid1002"));
         QCOMPARE(m_u->zustand->scheine().aktivesRaster(), 2);
@@ -357,8 +414,7 @@ private slots:
         const QString datei = normalschein(
             *m_u, "sieben.n45", {{7, 1, 2, 3, 4, 5}, {7, 8, 9, 10, 11, 12}, {13, 7, 14, 15, 16, 1}});
         m_main->show();
-        m_u->dialoge.oeffnenAntworten.enqueue({datei});
-        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        scheineOeffnen(*m_u, m_main, {datei});
         const auto oben = [this](int n) {
             return hintergrund(m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(n))
                                    ->findChild<QWidget*>("POben"));
@@ -396,10 +452,9 @@ private slots:
                                             {1, 2, 3, 7, 33, 34},
                                             {1, 2, 3, 4, 40, 41}});
         m_main->show();
-        m_u->dialoge.oeffnenAntworten.enqueue({datei});
-        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        scheineOeffnen(*m_u, m_main, {datei});
         QTest::mouseClick(m_main->findChild<QPushButton*>("BAlles"), Qt::LeftButton); // all closed: results
-        auto* g3 = m_main->findChild<QTableView*>("G3");
+        auto* g3 = m_main->findChild<QAbstractItemView*>("G3");
         QCOMPARE(g3->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Ergebnis"));
         QVERIFY(m_main->findChild<QTableWidget*>("G5")->isHidden());
         QVERIFY(!m_main->findChild<QLabel*>("Label2")->isHidden());
@@ -427,14 +482,13 @@ private slots:
     void zellfarbenDesErgebnisgitters() {
         const QString datei = normalschein(*m_u, "farbe.n45", {{1, 7, 12, 0, 20, 21}});
         m_main->show();
-        m_u->dialoge.oeffnenAntworten.enqueue({datei});
-        QTest::mouseClick(m_main->findChild<QPushButton*>("BOpen"), Qt::LeftButton);
+        scheineOeffnen(*m_u, m_main, {datei});
         QTest::mouseClick(m_main->findChild<QWidget*>("frSpiel1")->findChild<QToolButton*>("BRun"),
                           Qt::LeftButton);
         QTest::mouseClick(m_main->findChild<QWidget*>("frSpiel12")->findChild<QToolButton*>("BRun"),
                           Qt::LeftButton);
         setzeTore(2, 1, 0); // 2 leaves the winning numbers: 1 3 4 5 6 7, additional number 8
-        auto* m = m_main->findChild<QTableView*>("G3")->model();
+        auto* m = m_main->findChild<QAbstractItemView*>("G3")->model();
         const auto farbe = [m](int c) { return m->index(0, c).data(Qt::BackgroundRole).value<QColor>(); };
         QCOMPARE(farbe(1), QColor(0x00D900));                  // winning number, closed
         QCOMPARE(farbe(2), QColor(0xB3FFB3));                  // winning number
@@ -527,6 +581,7 @@ private slots:
                                                           {"Spieltag", "Ende", "1"}});
         QCOMPARE(QString::fromStdString(geschrieben.text), QString());
         m_main->show();
+        warteAufLaden(m_main);
         QCOMPARE(m_main->pos(), QPoint(40, 30));
         QVERIFY(!m_main->findChild<QCheckBox*>("cbTon")->isChecked());
         QCOMPARE(m_main->findChild<QLabel*>("Lakt")->text(), QStringLiteral("10"));
@@ -705,7 +760,7 @@ private slots:
         server.setze("/live", liveSeite("2:1"));
         liveSpieltag(server);
         m_main->findChild<QCheckBox*>("cbTon")->setChecked(true);
-        Zaehler zaehler;
+        testhilfe::Zaehler zaehler;
         m_u->zustand->spieltag().beobachten(&zaehler);
         auto* knopf = m_main->findChild<QPushButton*>("BAbfrage");
         knopf->click();
@@ -794,13 +849,17 @@ private:
         while (up1->value() != heim) pfeil(up1, up1->value() < heim);
         while (up2->value() != gast) pfeil(up2, up2->value() < gast);
     }
+    QColor oben(int n) const {
+        return hintergrund(
+            m_main->findChild<QWidget*>(QStringLiteral("frSpiel%1").arg(n))->findChild<QWidget*>("POben"));
+    }
     QStringList panelTexte() const {
         QStringList t;
         for (int i = 1; i <= 7; ++i)
             t << m_main->findChild<QLabel*>(QStringLiteral("PGewZ%1").arg(i))->text();
         return t;
     }
-    static QStringList spalte(QTableView* g, int c) {
+    static QStringList spalte(QAbstractItemView* g, int c) {
         QStringList t;
         for (int r = 0; r < g->model()->rowCount(); ++r) t << g->model()->index(r, c).data().toString();
         return t;

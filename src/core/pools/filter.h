@@ -4,6 +4,7 @@
 // The target-size run that can replace the criteria sequence lives in zielsuche.h.
 #pragma once
 
+#include "common/fortschritt.h"
 #include "common/meldung.h"
 #include "common/seams.h"
 #include "common/zahlenmenge.h"
@@ -97,13 +98,9 @@ struct Kriterien {
     std::int64_t zielGroesse = 0;
 };
 
-// Progress and stop for long runs: `stufe` counts the active criteria (Gauge1), `pos`/`gesamt`
-// the position within the current one (Gauge2, throttled to about a hundredth of the rows).
-struct Fortschritt {
-    std::function<void(int stufe, std::int64_t pos, std::int64_t gesamt)> melden;
-    const std::atomic<bool>* stop = nullptr;
-    bool gestoppt() const { return stop && stop->load(std::memory_order_relaxed); }
-};
+// Progress of a filter run (common/fortschritt.h): `stufe` counts the active criteria (Gauge1),
+// `pos`/`gesamt` the position within the current one (Gauge2, throttled to about a hundredth of
+// the rows).
 
 // Preparation from the input table (one prepared row per data row, in table order, then shuffled
 // when a random source is given). Message on an empty table or a cell that is not a whole number.

@@ -21,28 +21,45 @@ std::size_t schluesselVon(std::uint8_t klasse) {
     return klasse >= 1 && klasse <= 6 ? klasse - 1u : 6u;
 }
 
-// A normal ticket is its rows, six bytes each (a partial record at the end is ignored): read
-// straight into them, so that a ticket of a million rows is never held twice while it loads.
-// std::nullopt when the file cannot be read or holds no complete row.
-std::optional<std::vector<Reihenzahlen>> normalscheinDirekt(const std::filesystem::path& pfad) {
+// A normal ticket is its rows, six bytes each (a partial record at the end is ignored): read in
+// blocks straight into the working data, so that a ticket of a million rows is never held twice
+// while it loads. std::nullopt when the file cannot be read or holds no complete row; a message
+// when it was stopped.
+Meldung abgebrochen() {
+    return Meldung::information("Das Laden wurde abgebrochen.");
+}
+
+constexpr std::size_t kLeseblock = std::size_t{1} << 16; // rows
+
+std::optional<Ergebnis<Tippdaten>> normalscheinDirekt(const std::filesystem::path& pfad, const Fortschritt& f,
+                                                      int stufe) {
     static_assert(sizeof(Reihenzahlen) == kNormalSatz);
     std::ifstream ein(pfad, std::ios::binary | std::ios::ate);
     if (!ein) return std::nullopt;
     const std::streamoff groesse = ein.tellg();
     if (groesse < static_cast<std::streamoff>(kNormalSatz)) return std::nullopt;
-    std::vector<Reihenzahlen> reihen(static_cast<std::size_t>(groesse) / kNormalSatz);
+    const std::size_t n = static_cast<std::size_t>(groesse) / kNormalSatz;
     ein.seekg(0);
-    if (!ein.read(reinterpret_cast<char*>(reihen.data()),
-                  static_cast<std::streamsize>(reihen.size() * kNormalSatz)))
-        return std::nullopt;
-    return reihen;
+    TippdatenBau bau(n);
+    std::vector<Reihenzahlen> block(std::min(n, kLeseblock));
+    f(stufe, 0, static_cast<std::int64_t>(n));
+    while (bau.zeilen() < n) {
+        const std::size_t anzahl = std::min(block.size(), n - bau.zeilen());
+        if (!ein.read(reinterpret_cast<char*>(block.data()),
+                      static_cast<std::streamsize>(anzahl * kNormalSatz)))
+            return std::nullopt;
+        for (std::size_t i = 0; i < anzahl; ++i) bau.hinzu(block[i]);
+        f(stufe, static_cast<std::int64_t>(bau.zeilen()), static_cast<std::int64_t>(n));
+        if (f.gestoppt()) return Ergebnis<Tippdaten>(abgebrochen());
+    }
+    return Ergebnis<Tippdaten>(std::move(bau).fertig());
 }
 
 } // namespace
 
 Rasterzeile Raster::zeile(std::size_t i) const {
     const std::size_t r = m_sortiert ? sortierteZeile(i) : i;
-    return {static_cast<int>(r) + 1, &m_daten.Tipps.ar[r], m_ergebnis.klasse[r]};
+    return {static_cast<int>(r) + 1, m_daten.Tipps.zahlen(r), m_ergebnis.klasse[r]};
 }
 
 std::size_t Raster::sortierteZeile(std::size_t i) const {
@@ -118,52 +135,76 @@ void Raster::Auswerten(const Auswertungslage& lage) {
     ++m_stand;
 }
 
-Meldung Scheinregister::laden(const std::filesystem::path& pfad) {
-    auto schein = std::make_unique<GeladenerSchein>();
-    schein->pfad = pfad;
-    schein->art = scheinartVon(pfad);
+Ergebnis<Scheinvorlage> scheinVorbereiten(const std::filesystem::path& pfad, const Fortschritt& f,
+                                          int stufe) {
+    Scheinvorlage v;
+    v.pfad = pfad;
+    v.art = scheinartVon(pfad);
     const std::string name = pfad.filename().string();
-    std::vector<std::unique_ptr<Raster>> neu;
-    int nummer = m_naechsteNummer;
-    if (schein->art == Scheinart::Normal) {
-        std::optional<std::vector<Reihenzahlen>> reihen = normalscheinDirekt(pfad);
-        if (!reihen) {
+    f(stufe, 0, 0);
+    if (f.gestoppt()) return abgebrochen();
+    if (v.art == Scheinart::Normal) {
+        std::optional<Ergebnis<Tippdaten>> daten = normalscheinDirekt(pfad, f, stufe);
+        if (!daten) {
             // Not readable or empty: the ticket reader says which.
             auto l = normalscheinLesen(pfad);
             if (!l) return l.meldung();
-            reihen.emplace(l->size());
-            for (std::size_t i = 0; i < reihen->size(); ++i) (*reihen)[i] = (*l)[i].WZ;
+            std::vector<Reihenzahlen> reihen(l->size());
+            for (std::size_t i = 0; i < reihen.size(); ++i) reihen[i] = (*l)[i].WZ;
+            daten.emplace(tippdatenAus(reihen));
         }
-        neu.push_back(std::make_unique<Raster>(nummer++, 0, std::string{}, tippdatenAus(std::move(*reihen))));
-    } else if (schein->art == Scheinart::System) {
+        if (!*daten) return daten->meldung();
+        v.raster.push_back({0, std::string{}, std::move(**daten)});
+    } else if (v.art == Scheinart::System) {
         auto l = systemscheinLesen(pfad);
         if (!l) return l.meldung();
-        for (std::size_t f = 0; f < l->size(); ++f) {
-            const TSySSchein& feld = (*l)[f];
-            std::vector<Reihenzahlen> reihen;
-            for (const Zahlenmenge& r : FeldReihen(feld)) {
-                Reihenzahlen a{};
+        std::int64_t gesamt = 0, fertig = 0;
+        for (const TSySSchein& feld : *l) gesamt += scheinSystem(feld.Sys).reihen;
+        f(stufe, 0, gesamt);
+        for (std::size_t i = 0; i < l->size(); ++i) {
+            const TSySSchein& feld = (*l)[i];
+            const std::vector<Zahlenmenge> mengen = FeldReihen(feld);
+            TippdatenBau bau(mengen.size());
+            for (const Zahlenmenge& m : mengen) {
+                Reihenzahlen r{};
                 std::size_t p = 0;
-                for (int z : r) a[p++] = static_cast<std::uint8_t>(z);
-                reihen.push_back(a);
+                for (int z : m) r[p++] = static_cast<std::uint8_t>(z);
+                bau.hinzu(r);
             }
-            neu.push_back(std::make_unique<Raster>(nummer++, static_cast<int>(f) + 1,
-                                                   scheinSystem(feld.Sys).name,
-                                                   tippdatenAus(std::move(reihen))));
+            v.raster.push_back(
+                {static_cast<int>(i) + 1, scheinSystem(feld.Sys).name, std::move(bau).fertig()});
+            fertig += static_cast<std::int64_t>(mengen.size());
+            f(stufe, fertig, gesamt);
+            if (f.gestoppt()) return abgebrochen();
         }
-        schein->felder = std::move(*l);
+        v.felder = std::move(*l);
     } else {
         return Meldung::fehler(mitAbbruch(
             "Die Datei " + name + " ist kein Spielschein (Normalschein *.n45 oder Systemschein *.s45).",
             Abbruch::Endgueltig));
     }
-    m_naechsteNummer = nummer;
-    for (auto& r : neu) {
+    return v;
+}
+
+Meldung Scheinregister::laden(const std::filesystem::path& pfad) {
+    auto v = scheinVorbereiten(pfad);
+    if (!v) return v.meldung();
+    aufnehmen(std::move(*v));
+    return {};
+}
+
+void Scheinregister::aufnehmen(Scheinvorlage vorlage) {
+    auto schein = std::make_unique<GeladenerSchein>();
+    schein->pfad = std::move(vorlage.pfad);
+    schein->art = vorlage.art;
+    schein->felder = std::move(vorlage.felder);
+    for (Scheinvorlage::Feld& f : vorlage.raster) {
+        auto r =
+            std::make_unique<Raster>(m_naechsteNummer++, f.feld, std::move(f.system), std::move(f.daten));
         schein->raster.push_back(r.get());
         m_raster.push_back(std::move(r));
     }
     m_scheine.push_back(std::move(schein));
-    return {};
 }
 
 Raster* Scheinregister::rasterNr(int nummer) {

@@ -1,9 +1,10 @@
 // The loaded tickets and their result grids: the state that a ticket tab shows. One grid
 // per normal ticket and one per system-ticket field, numbered 1, 2, ... in the order of
 // creation. The registry observes the match day, so one score change evaluates every grid
-// exactly once. A table model reads a grid row by row through Raster::zeile without copying.
+// exactly once. A table model reads a grid row by row through Raster::zeile.
 #pragma once
 
+#include "common/fortschritt.h"
 #include "matchday/spieltag.h"
 #include "tickets/auswertung.h"
 #include "tickets/scheindatei.h"
@@ -20,9 +21,9 @@ namespace remis {
 
 // One displayed row of a result grid.
 struct Rasterzeile {
-    int nr = 0;                 // row number, loading order from 1
-    const Reihenzahlen* zahlen; // column order as read (Zelle() maps empty cells to 0)
-    int klasse = 0;             // 1..6, 0 = none
+    int nr = 0;          // row number, loading order from 1
+    Reihenzahlen zahlen; // column order as read (Zelle() maps empty cells to 0)
+    int klasse = 0;      // 1..6, 0 = none
     const char* text() const { return klassenText(klasse); }
     char schluessel() const { return klassenschluessel(klasse); }
 };
@@ -37,7 +38,7 @@ public:
     const Tippdaten& daten() const { return m_daten; }
     const Rasterergebnis& ergebnis() const { return m_ergebnis; }
 
-    std::size_t zeilen() const { return m_daten.Tipps.ar.size(); }
+    std::size_t zeilen() const { return m_daten.Tipps.size(); }
     // Row i of the grid in its current order (0-based, header not counted).
     Rasterzeile zeile(std::size_t i) const;
 
@@ -81,6 +82,27 @@ struct GeladenerSchein {
     std::string titel() const { return pfad.stem().string(); }
 };
 
+// A ticket file read and expanded into the working data of its grids, not yet in a registry:
+// what a load on a worker thread hands to the UI thread, which takes it in with `aufnehmen`.
+struct Scheinvorlage {
+    struct Feld {
+        int feld = 0;       // 0 for a normal ticket
+        std::string system; // "" for a normal ticket
+        Tippdaten daten;
+    };
+    std::filesystem::path pfad;
+    Scheinart art = Scheinart::Normal;
+    std::vector<TSySSchein> felder; // system ticket only
+    std::vector<Feld> raster;       // one per grid, in field order
+};
+
+// Reads a ticket file and builds its rows (a system ticket's fields expanded by their systems).
+// Touches no registry, so it may run on any thread. Reports rows done of all rows as stage
+// `stufe` (once before the work begins); stopped through `f`, it returns the message
+// "Das Laden wurde abgebrochen.", which the caller need not show.
+Ergebnis<Scheinvorlage> scheinVorbereiten(const std::filesystem::path& pfad, const Fortschritt& f = {},
+                                          int stufe = 1);
+
 class Scheinregister final : public SpieltagBeobachter {
 public:
     Scheinregister() = default;
@@ -90,6 +112,8 @@ public:
     // Loads a ticket file into a new tab with its grids; a German message refuses it (no tab then).
     // The grids are evaluated by the next evaluation run of the match day.
     Meldung laden(const std::filesystem::path& pfad);
+    // Takes a prepared ticket in as a new tab; its grids get the next numbers.
+    void aufnehmen(Scheinvorlage vorlage);
 
     const std::vector<std::unique_ptr<GeladenerSchein>>& scheine() const { return m_scheine; }
     std::size_t rasterAnzahl() const { return m_raster.size(); }

@@ -1,6 +1,8 @@
 #include "tickets/rastermodell.h"
 
 #include "shell/bausteine.h"
+#include "tickets/rastergitter.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -48,7 +50,7 @@ QVariant ErgebnisModellBasis::data(const QModelIndex& index, int rolle) const {
         const Zeile z = zeileAn(index.row());
         if (spalte == 0) return z.nr;
         if (spalte <= 6) {
-            const int n = Zelle((*z.zahlen)[static_cast<std::size_t>(spalte - 1)]);
+            const int n = Zelle(z.zahlen[static_cast<std::size_t>(spalte - 1)]);
             return n == 0 ? QVariant(QString()) : QVariant(n);
         }
         if (spalte == kSpalteKlasse) return QString::fromLatin1(klassenText(z.klasse));
@@ -57,7 +59,7 @@ QVariant ErgebnisModellBasis::data(const QModelIndex& index, int rolle) const {
     case Qt::BackgroundRole: {
         if (spalte == 0) return {};
         const Zeile z = zeileAn(index.row());
-        if (spalte <= 6) return zahlFarbe(Zelle((*z.zahlen)[static_cast<std::size_t>(spalte - 1)]), m_tag);
+        if (spalte <= 6) return zahlFarbe(Zelle(z.zahlen[static_cast<std::size_t>(spalte - 1)]), m_tag);
         return klassenFarbe(klassenschluessel(z.klasse), ergebnisanzeige());
     }
     case Qt::ForegroundRole: {
@@ -112,11 +114,11 @@ bool RasterModell::ergebnisanzeige() const {
     return m_raster.ergebnis().ergebnisanzeige;
 }
 
-void ergebnisGitterEinrichten(QTableView* gitter) {
-    gitter->verticalHeader()->hide();
-    gitter->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+namespace {
+
+// What both grid views share: columns, selection, focus, copying.
+template <typename Gitter> void gitterEinrichten(Gitter* gitter) {
     // The documented pixel sizes, larger with larger fonts.
-    gitter->verticalHeader()->setDefaultSectionSize(skaliert(18));
     gitter->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     gitter->horizontalHeader()->setMinimumSectionSize(0);
     gitter->setColumnWidth(0, skaliert(41));
@@ -132,11 +134,31 @@ void ergebnisGitterEinrichten(QTableView* gitter) {
     kopieren->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(kopieren, &QAction::triggered, gitter, [gitter] { gitterKopieren(gitter); });
     gitter->addAction(kopieren);
-    gitter->setWordWrap(false);
     gitter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-QString auswahlAlsText(const QTableView* gitter) {
+bool spalteVerborgen(const QAbstractItemView* gitter, int spalte) {
+    if (const auto* t = qobject_cast<const QTableView*>(gitter)) return t->isColumnHidden(spalte);
+    if (const auto* r = qobject_cast<const Rastergitter*>(gitter)) return r->isColumnHidden(spalte);
+    return false;
+}
+
+} // namespace
+
+void ergebnisGitterEinrichten(QTableView* gitter) {
+    gitterEinrichten(gitter);
+    gitter->verticalHeader()->hide();
+    gitter->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gitter->verticalHeader()->setDefaultSectionSize(skaliert(18));
+    gitter->setWordWrap(false);
+}
+
+void ergebnisGitterEinrichten(Rastergitter* gitter) {
+    gitterEinrichten(gitter);
+    gitter->setRowHeight(skaliert(18));
+}
+
+QString auswahlAlsText(const QAbstractItemView* gitter) {
     const QAbstractItemModel* m = gitter->model();
     if (m == nullptr || gitter->selectionModel() == nullptr) return {};
     QModelIndexList zeilen = gitter->selectionModel()->selectedRows();
@@ -146,13 +168,13 @@ QString auswahlAlsText(const QTableView* gitter) {
     for (const QModelIndex& z : zeilen) {
         QStringList zellen;
         for (int s = 0; s < m->columnCount(); ++s)
-            if (!gitter->isColumnHidden(s)) zellen << m->index(z.row(), s).data().toString();
+            if (!spalteVerborgen(gitter, s)) zellen << m->index(z.row(), s).data().toString();
         text << zellen.join(QLatin1Char('\t'));
     }
     return text.join(QLatin1Char('\n'));
 }
 
-void gitterKopieren(const QTableView* gitter) {
+void gitterKopieren(const QAbstractItemView* gitter) {
     const QString text = auswahlAlsText(gitter);
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }

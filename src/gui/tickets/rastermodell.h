@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 
+class QAbstractItemView;
 class QTableView;
 
 namespace remis {
@@ -39,7 +40,7 @@ public:
 protected:
     struct Zeile {
         int nr = 0;
-        const Reihenzahlen* zahlen = nullptr;
+        Reihenzahlen zahlen{};
         int klasse = 0;
     };
     virtual Zeile zeileAn(int i) const = 0;
@@ -64,16 +65,19 @@ private:
     const Raster& m_raster;
 };
 
+class Rastergitter;
+
 // Column widths, fixed row height, hidden key column, no row header: the common look of
 // every result grid. The grid takes focus, rows are selected with mouse and keyboard, and
 // Ctrl+C copies them (gitterKopieren).
 void ergebnisGitterEinrichten(QTableView* gitter);
+void ergebnisGitterEinrichten(Rastergitter* gitter);
 
 // The selected rows of a grid as text: the shown columns separated by tabs, one line per row,
 // in grid order; empty when nothing is selected.
-QString auswahlAlsText(const QTableView* gitter);
+QString auswahlAlsText(const QAbstractItemView* gitter);
 
 // Puts the selected rows on the clipboard as text.
-void gitterKopieren(const QTableView* gitter);
+void gitterKopieren(const QAbstractItemView* gitter);
 
 } // namespace remis

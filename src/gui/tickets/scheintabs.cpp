@@ -1,6 +1,7 @@
 #include "tickets/scheintabs.h"
 
 #include "dialoge.h"
+#include "pools/hintergrundlauf.h"
 #include "settings/einstellungen.h"
 #include "shell/bausteine.h"
 #include "shell/fensternamen.h"
@@ -14,11 +15,13 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <memory>
 
 namespace remis {
 
@@ -27,7 +30,8 @@ const char* const kVergessenFrage =
     "Sollen die gemerkten Spielschein-Dateien vergessen werden, so dass sie mit dem "
     "Programmstart nicht mehr eingelesen werden?";
 
-Scheintabs::Scheintabs(Kontext& kontext, QWidget* eltern) : QWidget(eltern), m_kontext(kontext) {
+Scheintabs::Scheintabs(Kontext& kontext, QWidget* eltern)
+    : QWidget(eltern), m_kontext(kontext), m_lauf(new Hintergrundlauf(this)) {
     setObjectName(QStringLiteral("PRechts"));
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 2, 4, 2);
@@ -46,6 +50,27 @@ Scheintabs::Scheintabs(Kontext& kontext, QWidget* eltern) : QWidget(eltern), m_k
     m_tabs->setUsesScrollButtons(true);
     connect(m_tabs, &QTabWidget::currentChanged, this, &Scheintabs::tabGewechselt);
     spalte->addWidget(m_tabs, 1);
+    // While tickets load: how far, and the stop.
+    auto* ladeZeile = new QHBoxLayout;
+    m_ladebalken = new QProgressBar(this);
+    m_ladebalken->setObjectName(QStringLiteral("PBLaden"));
+    m_ladenStopp = knopf(this, "BLadenStopp", "Stopp", "Das Laden der Spielscheine abbrechen.");
+    connect(m_ladenStopp, &QPushButton::clicked, m_lauf, &Hintergrundlauf::stoppen);
+    ladeZeile->addWidget(m_ladebalken, 1);
+    ladeZeile->addWidget(m_ladenStopp);
+    spalte->addLayout(ladeZeile);
+    m_ladebalken->hide();
+    m_ladenStopp->hide();
+    connect(m_lauf, &Hintergrundlauf::gestartet, this, [this] {
+        ladenAnzeigen(0, 0, 0);
+        m_ladebalken->show();
+        m_ladenStopp->show();
+    });
+    connect(m_lauf, &Hintergrundlauf::fortschritt, this, &Scheintabs::ladenAnzeigen);
+    connect(m_lauf, &Hintergrundlauf::beendet, this, [this] {
+        m_ladebalken->hide();
+        m_ladenStopp->hide();
+    });
     spalte->addWidget(umbrechendesLabel(this, "Es können mehrere Scheine zusammen geöffnet werden"));
     auto* oeffnenKnopf = knopf(this, "BOpen", "Spielschein ö&ffnen...", "");
     connect(oeffnenKnopf, &QPushButton::clicked, this, &Scheintabs::oeffnen);
@@ -86,23 +111,78 @@ void Scheintabs::oeffnen() {
         if (!m) m = ini.schreibenMehrere(werte);
         m_kontext.dialoge.zeigen(this, m);
     }
-    int letzter = -1;
-    for (const QString& d : dateien)
-        if (scheinLaden(d)) letzter = m_tabs->count() - 1;
-    m_kontext.zustand.spieltag().Ergebnisauswertung();
-    if (letzter >= 0) {
-        const QSignalBlocker sperre(m_tabs);
-        m_tabs->setCurrentIndex(letzter);
-    }
-    tabGewechselt();
+    laden(dateien);
 }
 
-bool Scheintabs::scheinLaden(const QString& pfad) {
-    Scheinregister& register_ = m_kontext.zustand.scheine();
-    if (const Meldung m = register_.laden(pfadVon(pfad))) {
-        m_kontext.dialoge.zeigen(this, m);
-        return false;
+bool Scheintabs::laedt() const {
+    return m_lauf->laeuft() || m_neuerWartet;
+}
+
+void Scheintabs::laden(const QStringList& dateien) {
+    if (m_lauf->laeuft()) {
+        // The newer selection wins: the running load stops and adds nothing.
+        m_wartend = dateien;
+        m_neuerWartet = true;
+        m_lauf->stoppen();
+        return;
     }
+    ladenStarten(dateien);
+}
+
+void Scheintabs::ladenStarten(const QStringList& dateien) {
+    const auto ende = [this](std::vector<Ergebnis<Scheinvorlage>>& ergebnisse) {
+        int letzter = -1;
+        for (Ergebnis<Scheinvorlage>& e : ergebnisse) {
+            if (!e) {
+                m_kontext.dialoge.zeigen(this, e.meldung());
+                continue;
+            }
+            tabAnlegen(std::move(*e));
+            letzter = m_tabs->count() - 1;
+        }
+        m_kontext.zustand.spieltag().Ergebnisauswertung();
+        if (letzter >= 0) {
+            const QSignalBlocker sperre(m_tabs);
+            m_tabs->setCurrentIndex(letzter);
+        }
+        tabGewechselt();
+    };
+    if (dateien.isEmpty()) {
+        std::vector<Ergebnis<Scheinvorlage>> keine;
+        ende(keine);
+        return;
+    }
+    std::vector<std::filesystem::path> pfade;
+    for (const QString& d : dateien) pfade.push_back(pfadVon(d));
+    m_ladeAnzahl = static_cast<int>(pfade.size());
+    auto ergebnisse = std::make_shared<std::vector<Ergebnis<Scheinvorlage>>>();
+    m_lauf->starten(
+        [pfade, ergebnisse](const Fortschritt& f) {
+            for (std::size_t i = 0; i < pfade.size() && !f.gestoppt(); ++i)
+                ergebnisse->push_back(scheinVorbereiten(pfade[i], f, static_cast<int>(i) + 1));
+        },
+        [this, ergebnisse, ende](bool gestoppt) {
+            if (m_neuerWartet) {
+                m_neuerWartet = false;
+                ladenStarten(std::exchange(m_wartend, {}));
+                return;
+            }
+            if (!gestoppt) ende(*ergebnisse);
+        });
+}
+
+void Scheintabs::ladenAnzeigen(int stufe, qint64 position, qint64 gesamt) {
+    // Stage = the file being read; a bar without a total runs as a busy indicator.
+    const qint64 teile = 1000;
+    m_ladebalken->setRange(0, gesamt > 0 ? static_cast<int>(teile) : 0);
+    m_ladebalken->setValue(gesamt > 0 ? static_cast<int>(position * teile / gesamt) : 0);
+    m_ladebalken->setFormat(
+        QStringLiteral("Spielschein %1 von %2: %p %").arg(std::max(stufe, 1)).arg(std::max(m_ladeAnzahl, 1)));
+}
+
+void Scheintabs::tabAnlegen(Scheinvorlage vorlage) {
+    Scheinregister& register_ = m_kontext.zustand.scheine();
+    register_.aufnehmen(std::move(vorlage));
     const GeladenerSchein& schein = *register_.scheine().back();
     ++m_tabZaehler;
     TFFrSchein* rahmen = nullptr;
@@ -123,7 +203,6 @@ bool Scheintabs::scheinLaden(const QString& pfad) {
     const QSignalBlocker sperre(m_tabs);
     m_tabs->addTab(rahmen, QString::fromStdString(schein.titel()));
     tabTitelSetzen();
-    return true;
 }
 
 void Scheintabs::tabTitelSetzen() {
@@ -211,6 +290,7 @@ void Scheintabs::einstellungenLesen(const IniDatei& ini) {
     m_filterIndex = ini.lesen(kScheinFilterindex);
     m_scheineMerken->setChecked(ini.lesen(kScheineMerken));
     const int anzahl = ini.lesen(kScheinDateienanzahl);
+    QStringList dateien;
     for (int i = 1; i <= anzahl; ++i) {
         const std::string datei = ini.lesen(kScheinDatei, i);
         std::error_code ec;
@@ -221,13 +301,12 @@ void Scheintabs::einstellungenLesen(const IniDatei& ini) {
                                           QStringLiteral("\r\r wurde nicht gefunden."));
             continue;
         }
-        scheinLaden(QString::fromStdString(datei));
+        dateien << QString::fromStdString(datei);
     }
-    if (m_tabs->count() > 0) {
-        const QSignalBlocker sperre(m_tabs);
-        m_tabs->setCurrentIndex(m_tabs->count() - 1);
-    }
-    if (anzahl > 0) tabGewechselt();
+    if (!dateien.isEmpty())
+        laden(dateien);
+    else if (anzahl > 0)
+        tabGewechselt();
 }
 
 std::vector<IniDatei::Wert> Scheintabs::einstellungen() const {

@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "shell/bausteine.h"
 #include "state/programmzustand.h"
+#include "tickets/rastergitter.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -148,7 +148,7 @@ TFfrGrid::TFfrGrid(Kontext& kontext, Raster& raster, const QString& gitterName, 
     spalte->addWidget(m_knoepfe);
 
     m_modell = new RasterModell(raster, kontext.zustand.spieltag(), this);
-    m_gitter = new QTableView(this);
+    m_gitter = new Rastergitter(this);
     m_gitter->setObjectName(gitterName);
     m_gitter->setProperty("Raster", raster.nummer());
     m_gitter->setModel(m_modell);

@@ -10,10 +10,11 @@
 
 class QLabel;
 class QPushButton;
-class QTableView;
 class QTableWidget;
 
 namespace remis {
+
+class Rastergitter;
 
 class TFfrGrid final : public QWidget {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
 
     Raster& raster() const { return m_raster; }
     RasterModell* modell() const { return m_modell; }
-    QTableView* gitter() const { return m_gitter; }
+    Rastergitter* gitter() const { return m_gitter; }
 
     // Shows the last evaluation: grid cells, header, summary, chances, exclusion labels.
     void anzeigen();
@@ -42,7 +43,7 @@ private:
     Kontext& m_kontext;
     Raster& m_raster;
     RasterModell* m_modell;
-    QTableView* m_gitter;
+    Rastergitter* m_gitter;
     QWidget* m_knoepfe;
     QTableWidget* m_summe;
     QTableWidget* m_chancen;

@@ -45,7 +45,7 @@ void LookModell::nachKlasseSortieren() {
 
 ErgebnisModellBasis::Zeile LookModell::zeileAn(int i) const {
     const Eintrag& e = m_zeilen[static_cast<std::size_t>(i)];
-    return {e.nr, &e.zahlen, e.klasse};
+    return {e.nr, e.zahlen, e.klasse};
 }
 
 TFLook::TFLook(Kontext& kontext, QWidget* eltern) : QWidget(eltern, Qt::Window), m_kontext(kontext) {
@@ -138,7 +138,7 @@ void TFLook::oeffnen(const Raster& raster) {
     m_mengen.reserve(raster.zeilen());
     for (std::size_t i = 0; i < raster.zeilen(); ++i) {
         const Rasterzeile z = raster.zeile(i);
-        m_liste.push_back({z.nr, *z.zahlen, z.klasse});
+        m_liste.push_back({z.nr, z.zahlen, z.klasse});
         m_mengen.push_back(raster.daten().Tipps.Reihe[static_cast<std::size_t>(z.nr - 1)]);
     }
     m_ergebnis = raster.ergebnis().ergebnisanzeige;
