@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace remis;
@@ -28,9 +29,12 @@ private slots:
     }
     void cleanup() {
         QCOMPARE(m_umgebung->dialoge.pruefen(), QString());
-        for (const char* n : {"FAuswertung", "FMain", "FMenuleiste", "FSystemwahl", "FEingabe", "FSystemtest",
-                              "FEingabeSys", "FFilter", "FOptionen", "FZauber", "FAbbild", "FBaukasten",
-                              "FGZEingabe", "FPoolkombis", "FZufall"})
+        for (const char* n :
+             {"FAuswertung", "FMain",       "FMenuleiste", "FSystemwahl", "FEingabe",  "FSystemtest",
+              "FEingabeSys", "FFilter",     "FOptionen",   "FZauber",     "FAbbild",   "FBaukasten",
+              "FGZEingabe",  "FPoolkombis", "FZufall",     "FAbbild",     "FNueberK",  "FKal",
+              "FLook",       "FHilfe",      "FStat1",      "FStat2",      "FEingabeN", "FDruck",
+              "FNeu",        "FInfo"})
             delete m_umgebung->fenster.fenster(QString::fromLatin1(n));
         m_umgebung.reset();
     }
@@ -54,6 +58,19 @@ private slots:
         QVERIFY(ini.lesen(kZufallKontrolle));
         // A window that was never opened leaves its stored position alone.
         QCOMPARE(fensterposition::lesen(ini, kPositionGZEingabe), QPoint(kFensterMitte2, kFensterMitte2));
+    }
+
+    void endetDieEreignisschleifeAuchMitOffenenFenstern() {
+        // Several windows keep their contents by hiding instead of closing, and some are no
+        // window the program end closes: none of them may keep the program running.
+        for (const char* n :
+             {"FAbbild",     "FGZEingabe", "FNueberK", "FKal",       "FLook",       "FHilfe", "FStat1",
+              "FStat2",      "FFilter",    "FEingabe", "FEingabeN",  "FEingabeSys", "FDruck", "FSystemwahl",
+              "FSystemtest", "FZauber",    "FZufall",  "FBaukasten", "FPoolkombis", "FNeu",   "FInfo"})
+            m_umgebung->fenster.zeigen(QString::fromLatin1(n));
+        QTimer::singleShot(0, m_leiste, [this] { QVERIFY(m_leiste->programmSchliessen()); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
     }
 
     void abbrechenInEinerSicherheitsabfrageLaesstDasProgrammLaufen() {

@@ -72,7 +72,9 @@ bool TFMenuleiste::programmSchliessen() {
         if (QWidget* w = m_kontext.fenster.fenster(name); w != nullptr && w->isVisible()) w->close();
     if (QWidget* launcher = m_kontext.fenster.fenster(fensternamen::kFAuswertung)) launcher->hide();
     hide();
-    QApplication::quit();
+    // exit, not quit: quit asks every window to close once more and gives up as soon as one
+    // only hides itself (the ticket entries keep their text that way).
+    QCoreApplication::exit(0);
     return true;
 }
 
