@@ -69,7 +69,10 @@ private slots:
               "FSystemtest", "FZauber",    "FZufall",  "FBaukasten", "FPoolkombis", "FNeu",   "FInfo"})
             m_umgebung->fenster.zeigen(QString::fromLatin1(n));
         QTimer::singleShot(0, m_leiste, [this] { QVERIFY(m_leiste->programmSchliessen()); });
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QTimer notbremse; // ends a loop that would not end; gone with this test
+        notbremse.setSingleShot(true);
+        connect(&notbremse, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        notbremse.start(5000);
         QCOMPARE(QApplication::exec(), 0);
     }
 
