@@ -12,22 +12,18 @@ positions 399-412. Run the list with
     while read -r pos g; do tools/out/systemgen km "$pos" "$g" 50; done < liste
 """
 import math
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from km_lauf import einheiten_ordnungen  # noqa: E402
 
 
 def kandidaten(v, k):
     out = []
     for f in (0, 1, 2):
         n = v - f
-        ordnungen = {1: None}  # order of the multiplier -> one multiplier of that order
-        for m in range(2, n):
-            if math.gcd(m, n) != 1:
-                continue
-            x, r = m, 1
-            while x != 1:
-                x, r = x * m % n, r + 1
-            ordnungen.setdefault(r, m)
-        for r, m in sorted(ordnungen.items()):
+        for r, m in [(1, None)] + einheiten_ordnungen(n):
             orbits = math.comb(v, k) / (n * r)
             if 2500 <= orbits <= 16000:
                 name = f"cyc:{n}" + (f":{m}" if m else "") + (f"+fix:{f}" if f else "")
