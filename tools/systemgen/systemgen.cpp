@@ -591,6 +591,59 @@ struct Annealer {
             }
         }
     }
+
+    // Tabu search for near-covers: every step looks at all moves that cover one of (up to 16)
+    // uncovered t-sets (a row meeting the set in t-1 points takes its missing point in place of
+    // one of its other points), makes the best one and forbids the point it removed to come
+    // back into that row for `tenure` .. 2*tenure steps, unless that gives a new best.
+    bool tabu(Clock::time_point ende, int tenure) {
+        std::vector<std::int64_t> verbot(blocks.size() * p.v, 0);
+        struct Zug {
+            int bi;
+            std::uint8_t alt, neu;
+        };
+        std::vector<Zug> beste;
+        std::vector<int> kand;
+        std::size_t best = liste.size();
+        for (std::int64_t it = 1;; ++it) {
+            if (liste.empty()) return true;
+            if ((it & 63) == 0 && Clock::now() > ende) return false;
+            const std::size_t n = liste.size(), m = std::min<std::size_t>(n, 16);
+            int bestD = 1 << 30;
+            beste.clear();
+            for (std::size_t j = 0; j < m; ++j) {
+                const std::uint32_t r = n <= 16 ? liste[j] : liste[rng() % n];
+                std::uint8_t s[6];
+                unrank(r, p.t, s);
+                std::uint64_t sm = 0;
+                for (int i = 0; i < p.t; ++i) sm |= 1ull << s[i];
+                kandidaten(s, sm, kand);
+                for (int bi : kand) {
+                    const auto neu = (std::uint8_t)__builtin_ctzll(sm & ~masks[bi]);
+                    for (std::uint64_t weg = masks[bi] & ~sm; weg; weg &= weg - 1) {
+                        const auto alt = (std::uint8_t)__builtin_ctzll(weg);
+                        const int d = delta(bi, alt, neu);
+                        const bool verboten = verbot[(std::size_t)bi * p.v + neu] > it;
+                        if (verboten && (std::int64_t)n + d >= (std::int64_t)best) continue;
+                        if (d < bestD) bestD = d, beste.clear();
+                        if (d == bestD) beste.push_back({bi, alt, neu});
+                    }
+                }
+            }
+            if (beste.empty()) { // every move is forbidden: a random one
+                const int bi = (int)(rng() % blocks.size());
+                const std::uint64_t frei = ~masks[bi] & ((1ull << p.v) - 1);
+                std::uint8_t neu = 0, alt = blocks[bi][rng() % p.k];
+                for (int z = (int)(rng() % __builtin_popcountll(frei)), x = 0; x < p.v; ++x)
+                    if (frei >> x & 1 && z-- == 0) neu = (std::uint8_t)x;
+                beste.push_back({bi, alt, neu});
+            }
+            const Zug z = beste[rng() % beste.size()];
+            ersetze(z.bi, z.alt, z.neu);
+            verbot[(std::size_t)z.bi * p.v + z.alt] = it + tenure + (std::int64_t)(rng() % (tenure + 1));
+            best = std::min(best, liste.size());
+        }
+    }
 };
 
 Tabelle zufaellig(const Param& p, int b, std::mt19937_64& rng);
@@ -1760,6 +1813,20 @@ void abstieg(const Param& p, double sekunden, std::mt19937_64& rng) {
     }
 }
 
+// The descent with tabu search instead of annealing: one row less each time the search
+// covers everything again.
+void tabuAbstieg(const Param& p, double sekunden, int tenure, std::mt19937_64& rng) {
+    Tabelle t;
+    if (!lade(p, t)) return;
+    const auto ende = Clock::now() + std::chrono::milliseconds((long)(sekunden * 1000));
+    while ((int)t.size() > p.b && Clock::now() < ende) {
+        Annealer an(p, ohneSchwaechste(p, t, 1), rng);
+        if (!an.tabu(ende, tenure)) break;
+        t = eindeutig(p, an.blocks);
+        speichere(p, t, "descent (tabu search)");
+    }
+}
+
 // A covering for v+1 points gives one for v points (the last point replaced by the smallest
 // point not in the row); equal parameters share their best table.
 bool uebertrageEinmal(const std::vector<Param>& ps);
@@ -2064,6 +2131,9 @@ int main(int argc, char** argv) {
         if (!s.empty()) speichere(p, s, "PSL(2,q) orbits");
     } else if (cmd == "first") { // build the missing tables only
         ersteTabellen(ps);
+    } else if (cmd == "tabu" && argc > 4) { // tabu POS SECONDS TENURE: descent by tabu search
+        std::mt19937_64 rng(std::random_device{}());
+        tabuAbstieg(ps.at(std::atoi(argv[2])), std::atof(argv[3]), std::atoi(argv[4]), rng);
     } else if (cmd == "descend" && argc > 4) { // descend POS SECONDS T0 (POS may be V,K,T)
         g_abstiegT0 = std::atof(argv[4]);
         std::mt19937_64 rng(std::random_device{}());
