@@ -50,7 +50,9 @@ if os.path.exists('tools/out/herkunft.txt'):
         key = pos if pos >= 0 else (int(v), int(k), int(t))
         if key in zeilen and key not in neu and int(n) >= zeilen[key][3]:
             continue  # documented already (a record of an earlier run)
-        if h.startswith('descent') and key in neu and zeilen[key][4].startswith('descent'):
+        if h == 'same parameters' and key in zeilen and zeilen[key][4].endswith('(same parameters)'):
+            h = zeilen[key][4]  # names the position it shares with
+        elif h.startswith('descent') and key in neu and zeilen[key][4].startswith('descent'):
             h = zeilen[key][4]  # a further step of the same descent
         elif h.startswith('descent') and key in zeilen:  # keep the construction it started from
             h = f'{h} {basis(key)}'
