@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <random>
@@ -1833,9 +1834,8 @@ void abstieg(const Param& p, double sekunden, std::mt19937_64& rng) {
 }
 
 // The descent with tabu search instead of annealing: one row less each time the search
-// covers everything again.
-// With `neustart` > 0 it starts instead from random rows at the stated count, anew every
-// `neustart` seconds.
+// covers everything again. With `neustart` > 0 the search starts instead from random rows at
+// the stated count, anew every `neustart` seconds.
 void tabuAbstieg(const Param& p, double sekunden, int tenure, bool gewichtet, double neustart,
                  std::mt19937_64& rng) {
     Tabelle t;
@@ -2161,9 +2161,9 @@ int main(int argc, char** argv) {
         if (!s.empty()) speichere(p, s, "PSL(2,q) orbits");
     } else if (cmd == "first") { // build the missing tables only
         ersteTabellen(ps);
-    } else if (cmd == "tabu" && argc > 4) { // tabu POS SECONDS TENURE [w]: descent by (weighted) tabu search
+    } else if (cmd == "tabu" && argc > 4) { // tabu POS SECONDS TENURE [w|rN]: descent by tabu search
         std::mt19937_64 rng(std::random_device{}());
-        // [w]: weighted; [rN]: from random rows, a new start every N seconds
+        // w: weighted sets; rN: from random rows, a new start every N seconds
         const std::string art = argc > 5 ? argv[5] : "";
         tabuAbstieg(ps.at(std::atoi(argv[2])), std::atof(argv[3]), std::atoi(argv[4]), art.find('w') == 0,
                     art.find('r') == 0 ? std::atof(art.c_str() + 1) : 0, rng);
