@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Replaces the deviation table in docs/systems.md with tools/out/abweichungen.md (written by pack)
-# and the table of constructions with the records in tools/out/herkunft.txt.
+# and brings the table of constructions up to date with the records in tools/out/herkunft.txt.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 python3 - <<'PY'

@@ -465,8 +465,7 @@ struct Annealer {
         wo[r] = -1;
     }
     // delta of replacing point `alt` by `neu` in block bi
-    int delta(int bi, std::uint8_t alt, std::uint8_t neu, const std::vector<std::uint32_t>* gewicht = nullptr,
-              std::int64_t* dw = nullptr) {
+    int delta(int bi, std::uint8_t alt, std::uint8_t neu) {
         const Block& b = blocks[bi];
         std::uint8_t rest[6];
         int m = 0;
@@ -489,14 +488,8 @@ struct Annealer {
             }
             if (!d1) u[j1++] = alt;
             if (!d2) w[j2++] = neu;
-            if (const auto ru = rankOf(u, p.t); a.cov[ru] == 1) {
-                ++d;
-                if (gewicht) *dw += (*gewicht)[ru];
-            }
-            if (const auto rw = rankOf(w, p.t); a.cov[rw] == 0) {
-                --d;
-                if (gewicht) *dw -= (*gewicht)[rw];
-            }
+            if (a.cov[rankOf(u, p.t)] == 1) ++d;
+            if (a.cov[rankOf(w, p.t)] == 0) --d;
             int i = r - 1;
             while (i >= 0 && idx[i] == m - r + i) --i;
             if (i < 0) break;
@@ -604,10 +597,7 @@ struct Annealer {
     // uncovered t-sets (a row meeting the set in t-1 points takes its missing point in place of
     // one of its other points), makes the best one and forbids the point it removed to come
     // back into that row for `tenure` .. 2*tenure steps, unless that gives a new best.
-    // With `gewichtet` a move is judged by the weights of the sets it uncovers and covers, and
-    // every set still uncovered after a step weighs one more (so long-uncovered sets pull).
-    bool tabu(Clock::time_point ende, int tenure, bool gewichtet = false) {
-        std::vector<std::uint32_t> gewicht(gewichtet ? a.cov.size() : 0, 1);
+    bool tabu(Clock::time_point ende, int tenure) {
         std::vector<std::int64_t> verbot(blocks.size() * p.v, 0);
         struct Zug {
             int bi;
@@ -625,7 +615,7 @@ struct Annealer {
                 return false;
             }
             const std::size_t n = liste.size(), m = std::min<std::size_t>(n, 16);
-            std::int64_t bestD = std::numeric_limits<std::int64_t>::max();
+            int bestD = std::numeric_limits<int>::max();
             beste.clear();
             for (std::size_t j = 0; j < m; ++j) {
                 const std::uint32_t r = n <= 16 ? liste[j] : liste[rng() % n];
@@ -638,13 +628,11 @@ struct Annealer {
                     const auto neu = (std::uint8_t)__builtin_ctzll(sm & ~masks[bi]);
                     for (std::uint64_t weg = masks[bi] & ~sm; weg; weg &= weg - 1) {
                         const auto alt = (std::uint8_t)__builtin_ctzll(weg);
-                        std::int64_t dw = 0;
-                        const int d = delta(bi, alt, neu, gewichtet ? &gewicht : nullptr, &dw);
+                        const int d = delta(bi, alt, neu);
                         const bool verboten = verbot[(std::size_t)bi * p.v + neu] > it;
                         if (verboten && (std::int64_t)n + d >= (std::int64_t)best) continue;
-                        const std::int64_t wert = gewichtet ? dw : d;
-                        if (wert < bestD) bestD = wert, beste.clear();
-                        if (wert == bestD) beste.push_back({bi, alt, neu});
+                        if (d < bestD) bestD = d, beste.clear();
+                        if (d == bestD) beste.push_back({bi, alt, neu});
                     }
                 }
             }
@@ -660,8 +648,6 @@ struct Annealer {
             ersetze(z.bi, z.alt, z.neu);
             verbot[(std::size_t)z.bi * p.v + z.alt] = it + tenure + (std::int64_t)(rng() % (tenure + 1));
             best = std::min(best, liste.size());
-            if (gewichtet)
-                for (const auto r : liste) ++gewicht[r];
         }
     }
 };
@@ -1836,22 +1822,21 @@ void abstieg(const Param& p, double sekunden, std::mt19937_64& rng) {
 // The descent with tabu search instead of annealing: one row less each time the search
 // covers everything again. With `neustart` > 0 the search starts instead from random rows at
 // the stated count, anew every `neustart` seconds.
-void tabuAbstieg(const Param& p, double sekunden, int tenure, bool gewichtet, double neustart,
-                 std::mt19937_64& rng) {
+void tabuAbstieg(const Param& p, double sekunden, int tenure, double neustart, std::mt19937_64& rng) {
     Tabelle t;
     if (!lade(p, t)) return;
     const auto ende = Clock::now() + std::chrono::milliseconds((long)(sekunden * 1000));
     while (neustart > 0 && Clock::now() < ende) {
         Annealer an(p, zufaellig(p, p.b, rng), rng);
-        if (an.tabu(std::min(ende, Clock::now() + std::chrono::milliseconds((long)(neustart * 1000))), tenure,
-                    gewichtet)) {
+        if (an.tabu(std::min(ende, Clock::now() + std::chrono::milliseconds((long)(neustart * 1000))),
+                    tenure)) {
             speichere(p, eindeutig(p, an.blocks), "tabu search from random rows");
             return;
         }
     }
     while ((int)t.size() > p.b && Clock::now() < ende) {
         Annealer an(p, ohneSchwaechste(p, t, 1), rng);
-        if (!an.tabu(ende, tenure, gewichtet)) break;
+        if (!an.tabu(ende, tenure)) break;
         t = eindeutig(p, an.blocks);
         speichere(p, t, "descent (tabu search)");
     }
@@ -2161,12 +2146,11 @@ int main(int argc, char** argv) {
         if (!s.empty()) speichere(p, s, "PSL(2,q) orbits");
     } else if (cmd == "first") { // build the missing tables only
         ersteTabellen(ps);
-    } else if (cmd == "tabu" && argc > 4) { // tabu POS SECONDS TENURE [w|rN]: descent by tabu search
+    } else if (cmd == "tabu" && argc > 4) { // tabu POS SECONDS TENURE [rN]: descent by tabu search
         std::mt19937_64 rng(std::random_device{}());
-        // w: weighted sets; rN: from random rows, a new start every N seconds
-        const std::string art = argc > 5 ? argv[5] : "";
-        tabuAbstieg(ps.at(std::atoi(argv[2])), std::atof(argv[3]), std::atoi(argv[4]), art.find('w') == 0,
-                    art.find('r') == 0 ? std::atof(art.c_str() + 1) : 0, rng);
+        // rN: from random rows at the stated count, a new start every N seconds
+        const double neustart = argc > 5 && argv[5][0] == 'r' ? std::atof(argv[5] + 1) : 0;
+        tabuAbstieg(ps.at(std::atoi(argv[2])), std::atof(argv[3]), std::atoi(argv[4]), neustart, rng);
     } else if (cmd == "descend" && argc > 4) { // descend POS SECONDS T0 (POS may be V,K,T)
         g_abstiegT0 = std::atof(argv[4]);
         std::mt19937_64 rng(std::random_device{}());
