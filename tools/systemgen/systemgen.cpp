@@ -2303,8 +2303,9 @@ int main(int argc, char** argv) {
         const double neustart = argc > 5 && argv[5][0] == 'r' ? std::atof(argv[5] + 1) : 0;
         tabuAbstieg(ps.at(std::atoi(argv[2])), std::atof(argv[3]), std::atoi(argv[4]), neustart, rng);
     } else if (cmd == "gtabu" && argc > 5) {
-        // gtabu POS GROUP SECONDS TENURE [ROWS]: tabu search over orbits of the group GROUP
-        // (gruppen.py) at ROWS rows (default: the stated count), from random base rows
+        // gtabu POS GROUP SECONDS TENURE [ROWS] [rN]: tabu search over orbits of the group GROUP
+        // (gruppen.py) at ROWS rows (default: the stated count), from random base rows, anew
+        // every N seconds (a run either succeeds soon or stays stuck)
         const Param& p = ps.at(std::atoi(argv[2]));
         const std::string spec = argv[3];
         const std::string gdatei = g_root + "/tools/out/gruppe_" + std::to_string(::getpid()) + ".txt";
@@ -2318,17 +2319,33 @@ int main(int argc, char** argv) {
         std::remove(gdatei.c_str());
         if (!ok || v != p.v) return 1;
         auto el = gruppenElemente(v, gen, 2000);
-        const int zeilen = argc > 6 ? std::atoi(argv[6]) : p.b;
+        int zeilen = p.b;
+        double neustart = 0;
+        for (int i = 6; i < argc; ++i)
+            if (argv[i][0] == 'r')
+                neustart = std::atof(argv[i] + 1);
+            else
+                zeilen = std::atoi(argv[i]);
         if (el.empty() || (int)el.size() > zeilen) return 1;
         const int n = (int)el.size();
         std::mt19937_64 rng(std::random_device{}());
-        OrbitTabu ot(p, std::move(el), zeilen / n, zeilen % n, rng);
-        const bool fertig = ot.lauf(
-            Clock::now() + std::chrono::milliseconds((long)(std::atof(argv[4]) * 1000)), std::atoi(argv[5]));
-        std::printf("%s (order %d, %d orbits + %d rows): %s, %zu uncovered\n", spec.c_str(), n, zeilen / n,
-                    zeilen % n, fertig ? "covered" : "not covered", ot.liste.size());
-        if (fertig)
-            speichere(p, eindeutig(p, ot.tabelle()), ("tabu search over the orbits of " + spec).c_str());
+        const auto ende = Clock::now() + std::chrono::milliseconds((long)(std::atof(argv[4]) * 1000));
+        int laeufe = 0;
+        std::size_t rest = 0;
+        bool fertig = false;
+        while (!fertig && Clock::now() < ende) {
+            OrbitTabu ot(p, el, zeilen / n, zeilen % n, rng);
+            const auto teilEnde =
+                neustart > 0
+                    ? std::min(ende, Clock::now() + std::chrono::milliseconds((long)(neustart * 1000)))
+                    : ende;
+            fertig = ot.lauf(teilEnde, std::atoi(argv[5]));
+            ++laeufe, rest = ot.liste.size();
+            if (fertig)
+                speichere(p, eindeutig(p, ot.tabelle()), ("tabu search over the orbits of " + spec).c_str());
+        }
+        std::printf("%s (order %d, %d orbits + %d rows, %d runs): %s, %zu uncovered\n", spec.c_str(), n,
+                    zeilen / n, zeilen % n, laeufe, fertig ? "covered" : "not covered", rest);
     } else if (cmd == "descend" && argc > 4) { // descend POS SECONDS T0 (POS may be V,K,T)
         g_abstiegT0 = std::atof(argv[4]);
         std::mt19937_64 rng(std::random_device{}());
