@@ -1491,6 +1491,20 @@ bool leseGruppe(const std::string& datei, int& v, std::vector<std::vector<int>>&
     return true;
 }
 
+// The generators of the group `spec` (tools/systemgen/gruppen.py) on v points.
+bool gruppeAus(const std::string& spec, int v, std::vector<std::vector<int>>& gen) {
+    const std::string datei = g_root + "/tools/out/gruppe_" + std::to_string(::getpid()) + ".txt";
+    fs::create_directories(g_root + "/tools/out");
+    if (std::system(("python3 " + g_root + "/tools/systemgen/gruppen.py '" + spec + "' > " + datei).c_str()))
+        return false;
+    int grad = 0;
+    const bool ok = leseGruppe(datei, grad, gen);
+    std::remove(datei.c_str());
+    if (ok && grad == v) return true;
+    std::fprintf(stderr, "group %s: degree %d, need %d\n", spec.c_str(), grad, v);
+    return false;
+}
+
 // Orbits of the group on the s-subsets of 0..v-1 (by colex rank): orbit number per rank.
 // Union-find over the generators; the orbits are numbered in the order of their smallest rank.
 std::vector<std::int32_t> bahnenAuf(int v, int s, const std::vector<std::vector<int>>& gen, int& anzahl) {
@@ -2308,17 +2322,9 @@ int main(int argc, char** argv) {
         // every N seconds (a run either succeeds soon or stays stuck)
         const Param& p = ps.at(std::atoi(argv[2]));
         const std::string spec = argv[3];
-        const std::string gdatei = g_root + "/tools/out/gruppe_" + std::to_string(::getpid()) + ".txt";
-        fs::create_directories(g_root + "/tools/out");
-        if (std::system(
-                ("python3 " + g_root + "/tools/systemgen/gruppen.py '" + spec + "' > " + gdatei).c_str()))
-            return 1;
-        int v = 0;
         std::vector<std::vector<int>> gen;
-        const bool ok = leseGruppe(gdatei, v, gen);
-        std::remove(gdatei.c_str());
-        if (!ok || v != p.v) return 1;
-        auto el = gruppenElemente(v, gen, 2000);
+        if (!gruppeAus(spec, p.v, gen)) return 1;
+        auto el = gruppenElemente(p.v, gen, 2000);
         int zeilen = p.b;
         double neustart = 0;
         for (int i = 6; i < argc; ++i)
@@ -2400,18 +2406,8 @@ int main(int argc, char** argv) {
         } else
             p = ps.at(std::atoi(argv[2]));
         const std::string spec = argv[3];
-        const std::string gdatei = g_root + "/tools/out/gruppe_" + std::to_string(::getpid()) + ".txt";
-        fs::create_directories(g_root + "/tools/out");
-        if (std::system(
-                ("python3 " + g_root + "/tools/systemgen/gruppen.py '" + spec + "' > " + gdatei).c_str()))
-            return 1;
-        int v = 0;
         std::vector<std::vector<int>> gen;
-        if (!leseGruppe(gdatei, v, gen) || v != p.v) {
-            std::fprintf(stderr, "group %s: degree %d, need %d\n", spec.c_str(), v, p.v);
-            return 1;
-        }
-        std::remove(gdatei.c_str());
+        if (!gruppeAus(spec, p.v, gen)) return 1;
         Tabelle fest;
         std::string festName;
         if (argc > 5) {
