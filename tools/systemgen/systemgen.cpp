@@ -397,13 +397,35 @@ Tabelle summenKonstruktion(const Param& p, int j, std::mt19937_64& rng) {
 
 // ---------------------------------------------------------------- simulated annealing
 
-struct Annealer {
+// The uncovered t-sets of a search, in a list that takes and gives up a set in constant time.
+struct OffeneMengen {
+    std::vector<std::int32_t> wo; // index of an uncovered set in `liste`, or -1
+    std::vector<std::uint32_t> liste;
+
+    void beginne(const std::vector<std::uint16_t>& cov) {
+        wo.assign(cov.size(), -1);
+        liste.clear();
+        for (std::uint32_t i = 0; i < cov.size(); ++i)
+            if (!cov[i]) zu(i);
+    }
+    void zu(std::uint32_t r) { // r became uncovered
+        wo[r] = (std::int32_t)liste.size();
+        liste.push_back(r);
+    }
+    void ab(std::uint32_t r) { // r became covered
+        const std::int32_t i = wo[r];
+        liste[i] = liste.back();
+        wo[liste[i]] = i;
+        liste.pop_back();
+        wo[r] = -1;
+    }
+};
+
+struct Annealer : OffeneMengen {
     const Param& p;
     Abdeckung a;
     Tabelle blocks;
     std::vector<std::uint64_t> masks;
-    std::vector<std::int32_t> wo; // index of an uncovered set in `liste`, or -1
-    std::vector<std::uint32_t> liste;
     std::mt19937_64& rng;
 
     // For large tables with t >= 3: the rows through each pair of points, so that the rows
@@ -414,9 +436,7 @@ struct Annealer {
     Annealer(const Param& p_, const Tabelle& start, std::mt19937_64& r)
         : p(p_), a(p_.v, p_.k, p_.t), blocks(start), rng(r) {
         for (const auto& b : blocks) a.add(b), masks.push_back(maske(b, p.k));
-        wo.assign(a.cov.size(), -1);
-        for (std::uint32_t i = 0; i < a.cov.size(); ++i)
-            if (!a.cov[i]) wo[i] = (std::int32_t)liste.size(), liste.push_back(i);
+        beginne(a.cov);
         paare = p.t >= 3 && blocks.size() > 1500;
         if (paare) {
             paarZeilen.assign(p.v * p.v, {});
@@ -452,17 +472,6 @@ struct Annealer {
             if (!(masks[bi] >> y & 1) && __builtin_popcountll(masks[bi] & sm) == p.t - 1) kand.push_back(bi);
         for (int bi : paarZeilen[y * p.v + z])
             if (!(masks[bi] >> x & 1) && __builtin_popcountll(masks[bi] & sm) == p.t - 1) kand.push_back(bi);
-    }
-    void zu(std::uint32_t r) { // r became uncovered
-        wo[r] = (std::int32_t)liste.size();
-        liste.push_back(r);
-    }
-    void ab(std::uint32_t r) { // r became covered
-        std::int32_t i = wo[r];
-        liste[i] = liste.back();
-        wo[liste[i]] = i;
-        liste.pop_back();
-        wo[r] = -1;
     }
     // delta of replacing point `alt` by `neu` in block bi
     int delta(int bi, std::uint8_t alt, std::uint8_t neu) {
@@ -668,15 +677,13 @@ int zweiteKomponente(int n, std::mt19937_64& rng) {
     return c[rng() % c.size()];
 }
 
-struct OrbitAnnealer {
+struct OrbitAnnealer : OffeneMengen {
     const Param& p;
     int n, m, frei;
     Abdeckung a;
     std::vector<Block> basis; // m orbit bases then `frei` single rows
     std::vector<std::uint64_t> masks;
     std::vector<int> einheit, shift; // per developed row
-    std::vector<std::int32_t> wo;
-    std::vector<std::uint32_t> liste;
     std::mt19937_64& rng;
 
     int kurz = 0; // length of the frozen short orbit (unit m), 0 = none
@@ -711,9 +718,7 @@ struct OrbitAnnealer {
             basis.resize(m + frei);
             basis[m] = b0;
         }
-        wo.assign(a.cov.size(), -1);
-        for (std::uint32_t i = 0; i < a.cov.size(); ++i)
-            wo[i] = (std::int32_t)liste.size(), liste.push_back(i);
+        beginne(a.cov); // all uncovered
         for (int u = 0; u < m + frei; ++u) {
             auto z = entwickle(u, basis[u]);
             for (int s = 0; s < (int)z.size(); ++s) {
@@ -739,18 +744,12 @@ struct OrbitAnnealer {
     }
     void addBlock(const Block& b) {
         a.fuerTeilmengen(b, [&](std::uint32_t r) {
-            if (a.cov[r]++ == 0) {
-                std::int32_t i = wo[r];
-                liste[i] = liste.back();
-                wo[liste[i]] = i;
-                liste.pop_back();
-                wo[r] = -1;
-            }
+            if (a.cov[r]++ == 0) ab(r);
         });
     }
     void removeBlock(const Block& b) {
         a.fuerTeilmengen(b, [&](std::uint32_t r) {
-            if (--a.cov[r] == 0) wo[r] = (std::int32_t)liste.size(), liste.push_back(r);
+            if (--a.cov[r] == 0) zu(r);
         });
     }
     int start(int u) const {
@@ -1883,15 +1882,13 @@ std::vector<std::vector<std::uint8_t>> gruppenElemente(int v, const std::vector<
 // uncovered set S, looks at every developed row that meets S in t-1 points and at every point
 // it could give up for the missing one, and makes the best such change in the base row (with
 // it, in the whole orbit). The removed point may not return to that base row for a while.
-struct OrbitTabu {
+struct OrbitTabu : OffeneMengen {
     const Param& p;
     std::vector<std::vector<std::uint8_t>> g; // group elements
     std::vector<std::vector<std::uint8_t>> ginv;
     int m, frei;
     std::vector<Block> basis; // m base rows, then the single rows
     Abdeckung a;
-    std::vector<std::int32_t> wo;
-    std::vector<std::uint32_t> liste;
     std::mt19937_64& rng;
 
     OrbitTabu(const Param& p_, std::vector<std::vector<std::uint8_t>> g_, int m_, int frei_,
@@ -1903,10 +1900,8 @@ struct OrbitTabu {
             ginv.push_back(inv);
         }
         basis = zufaellig(p, m + frei, rng);
-        wo.assign(a.cov.size(), -1);
         for (int u = 0; u < m + frei; ++u) setze(u, +1);
-        for (std::uint32_t i = 0; i < a.cov.size(); ++i)
-            if (!a.cov[i]) wo[i] = (std::int32_t)liste.size(), liste.push_back(i);
+        beginne(a.cov);
     }
     int bilder(int u) const { return u < m ? (int)g.size() : 1; }
     Block bild(const Block& b, int e) const {
@@ -1915,19 +1910,14 @@ struct OrbitTabu {
         std::sort(c.begin(), c.begin() + p.k);
         return c;
     }
-    void offenAn(std::uint32_t r) { wo[r] = (std::int32_t)liste.size(), liste.push_back(r); }
-    void offenAus(std::uint32_t r) {
-        const std::int32_t i = wo[r];
-        liste[i] = liste.back(), wo[liste[i]] = i, liste.pop_back(), wo[r] = -1;
-    }
     // adds (+1) or removes (-1) the developed rows of unit u; with `buch` the uncovered list follows
     void setze(int u, int d, bool buch = false) {
         for (int e = 0; e < bilder(u); ++e)
             a.fuerTeilmengen(bild(basis[u], e), [&](std::uint32_t r) {
                 if (d > 0) {
-                    if (a.cov[r]++ == 0 && buch) offenAus(r);
+                    if (a.cov[r]++ == 0 && buch) ab(r);
                 } else if (--a.cov[r] == 0 && buch)
-                    offenAn(r);
+                    zu(r);
             });
     }
     // change in uncovered sets when point `alt` of base row u becomes `neu`
@@ -2006,6 +1996,36 @@ struct OrbitTabu {
         return t;
     }
 };
+
+// gtabu: the orbit tabu search at `zeilen` rows (< 0: the stated count) for `sekunden`, from new
+// random base rows every `neustart` seconds (0: one run); false if the group does not fit.
+bool orbitTabuLauf(const Param& p, const std::string& spec, double sekunden, int tenure, int zeilen,
+                   double neustart) {
+    std::vector<std::vector<int>> gen;
+    if (!gruppeAus(spec, p.v, gen)) return false;
+    const auto el = gruppenElemente(p.v, gen, 2000);
+    if (zeilen < 0) zeilen = p.b;
+    if (el.empty() || (int)el.size() > zeilen) return false;
+    const int n = (int)el.size();
+    std::mt19937_64 rng(std::random_device{}());
+    const auto ende = Clock::now() + std::chrono::milliseconds((long)(sekunden * 1000));
+    int laeufe = 0;
+    std::size_t rest = 0;
+    bool fertig = false;
+    while (!fertig && Clock::now() < ende) {
+        OrbitTabu ot(p, el, zeilen / n, zeilen % n, rng);
+        const auto teilEnde =
+            neustart > 0 ? std::min(ende, Clock::now() + std::chrono::milliseconds((long)(neustart * 1000)))
+                         : ende;
+        fertig = ot.lauf(teilEnde, tenure);
+        ++laeufe, rest = ot.liste.size();
+        if (fertig)
+            speichere(p, eindeutig(p, ot.tabelle()), ("tabu search over the orbits of " + spec).c_str());
+    }
+    std::printf("%s (order %d, %d orbits + %d rows, %d runs): %s, %zu uncovered\n", spec.c_str(), n,
+                zeilen / n, zeilen % n, laeufe, fertig ? "covered" : "not covered", rest);
+    return true;
+}
 
 // A covering for v+1 points gives one for v points (the last point replaced by the smallest
 // point not in the row); equal parameters share their best table.
@@ -2320,38 +2340,16 @@ int main(int argc, char** argv) {
         // gtabu POS GROUP SECONDS TENURE [ROWS] [rN]: tabu search over orbits of the group GROUP
         // (gruppen.py) at ROWS rows (default: the stated count), from random base rows, anew
         // every N seconds (a run either succeeds soon or stays stuck)
-        const Param& p = ps.at(std::atoi(argv[2]));
-        const std::string spec = argv[3];
-        std::vector<std::vector<int>> gen;
-        if (!gruppeAus(spec, p.v, gen)) return 1;
-        auto el = gruppenElemente(p.v, gen, 2000);
-        int zeilen = p.b;
+        int zeilen = -1;
         double neustart = 0;
         for (int i = 6; i < argc; ++i)
             if (argv[i][0] == 'r')
                 neustart = std::atof(argv[i] + 1);
             else
                 zeilen = std::atoi(argv[i]);
-        if (el.empty() || (int)el.size() > zeilen) return 1;
-        const int n = (int)el.size();
-        std::mt19937_64 rng(std::random_device{}());
-        const auto ende = Clock::now() + std::chrono::milliseconds((long)(std::atof(argv[4]) * 1000));
-        int laeufe = 0;
-        std::size_t rest = 0;
-        bool fertig = false;
-        while (!fertig && Clock::now() < ende) {
-            OrbitTabu ot(p, el, zeilen / n, zeilen % n, rng);
-            const auto teilEnde =
-                neustart > 0
-                    ? std::min(ende, Clock::now() + std::chrono::milliseconds((long)(neustart * 1000)))
-                    : ende;
-            fertig = ot.lauf(teilEnde, std::atoi(argv[5]));
-            ++laeufe, rest = ot.liste.size();
-            if (fertig)
-                speichere(p, eindeutig(p, ot.tabelle()), ("tabu search over the orbits of " + spec).c_str());
-        }
-        std::printf("%s (order %d, %d orbits + %d rows, %d runs): %s, %zu uncovered\n", spec.c_str(), n,
-                    zeilen / n, zeilen % n, laeufe, fertig ? "covered" : "not covered", rest);
+        if (!orbitTabuLauf(ps.at(std::atoi(argv[2])), argv[3], std::atof(argv[4]), std::atoi(argv[5]), zeilen,
+                           neustart))
+            return 1;
     } else if (cmd == "descend" && argc > 4) { // descend POS SECONDS T0 (POS may be V,K,T)
         g_abstiegT0 = std::atof(argv[4]);
         std::mt19937_64 rng(std::random_device{}());
