@@ -1604,18 +1604,153 @@ std::vector<int> exakteUeberdeckung(int n, const std::vector<std::vector<int>>& 
     return ok ? stapel : std::vector<int>{};
 }
 
+// Local search for a cheap set cover: items 0..n-1, options with a cost (for Kramer-Mesner: the
+// t-orbits to cover, the k-orbits with their sizes). It follows the row-weighting scheme for
+// unicost set covering: every step the uncovered items grow heavier; an option's score is the
+// weight it would newly cover (outside the cover) or leave uncovered (inside). A step takes,
+// for a random uncovered item, the option through it that gains most per cost (not one dropped
+// in the last `tenure` steps) and drops cover options that lose least per cost (not the one
+// just taken); whenever everything is covered below the best cost so far, `neu` receives
+// the cover, then the cheapest loss is dropped again. Options are taken one at a time and
+// dropped only while the cover costs as much as the best one, so the cost stays just below it.
+// Returns the best cover found.
+std::vector<int> ueberdeckungSuche(int n, const std::vector<std::vector<int>>& optionen,
+                                   const std::vector<long>& kosten, double sekunden, int tenure,
+                                   const std::function<void(const std::vector<int>&, long)>& neu) {
+    const int m = (int)optionen.size();
+    std::vector<std::vector<int>> durch(n); // options through each item
+    for (int j = 0; j < m; ++j)
+        for (int i : optionen[j]) durch[i].push_back(j);
+    std::vector<std::uint16_t> cov(n, 0);
+    std::vector<int> einzige(n, 0); // xor of the cover options through the item: the only one at cov 1
+    std::vector<std::int64_t> w(n, 1), score(m), zeit(m, -1000000);
+    for (int j = 0; j < m; ++j) score[j] = (std::int64_t)optionen[j].size();
+    std::vector<int> wahl, platz(m, -1); // the cover and each option's place in it
+    OffeneMengen offen;
+    offen.beginne(cov);
+    long summe = 0;
+    std::mt19937_64 rng(std::random_device{}());
+    auto nimm = [&](int j) {
+        std::int64_t s = 0;
+        for (int i : optionen[j]) {
+            if (cov[i] == 0) {
+                for (int c : durch[i])
+                    if (c != j) score[c] -= w[i];
+                offen.ab(i);
+            } else if (cov[i] == 1)
+                score[einzige[i]] += w[i];
+            ++cov[i], einzige[i] ^= j;
+            if (cov[i] == 1) s += w[i];
+        }
+        score[j] = -s;
+        platz[j] = (int)wahl.size(), wahl.push_back(j), summe += kosten[j];
+    };
+    auto gib = [&](int j) {
+        std::int64_t s = 0;
+        for (int i : optionen[j]) {
+            --cov[i], einzige[i] ^= j;
+            if (cov[i] == 0) {
+                for (int c : durch[i])
+                    if (c != j) score[c] += w[i];
+                offen.zu(i);
+                s += w[i];
+            } else if (cov[i] == 1)
+                score[einzige[i]] -= w[i];
+        }
+        score[j] = s;
+        const int p = platz[j];
+        wahl[p] = wahl.back(), platz[wahl[p]] = p, wahl.pop_back(), platz[j] = -1, summe -= kosten[j];
+    };
+    // per cost, compared without division: score a / kosten[a] > score b / kosten[b]
+    auto besser = [&](int a, int b) {
+        const std::int64_t l = score[a] * kosten[b], r = score[b] * kosten[a];
+        return l > r || (l == r && zeit[a] < zeit[b]);
+    };
+    auto gibBilligste = [&](std::int64_t schritt) { // not what the last step took
+        if (wahl.empty()) return;
+        int best = -1;
+        for (int j : wahl)
+            if (zeit[j] < schritt - 1 && (best < 0 || besser(j, best))) best = j;
+        if (best < 0) best = wahl[0];
+        gib(best);
+        zeit[best] = schritt;
+    };
+    // greedy start: the best option per cost while something is uncovered, then drop the redundant
+    while (!offen.liste.empty()) {
+        int best = -1;
+        for (int j = 0; j < m; ++j)
+            if (platz[j] < 0 && score[j] > 0 && (best < 0 || besser(j, best))) best = j;
+        if (best < 0) return {}; // an item in no option
+        nimm(best);
+    }
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (int j : wahl)
+            if (score[j] == 0) {
+                gib(j), weiter = true;
+                break;
+            }
+    }
+    long bestSumme = std::numeric_limits<long>::max();
+    std::vector<int> beste;
+    const auto t0 = Clock::now(), ende = t0 + std::chrono::milliseconds((long)(sekunden * 1000));
+    auto meldung = t0;
+    for (std::int64_t schritt = 1;; ++schritt) {
+        if (offen.liste.empty()) {
+            if (summe < bestSumme) {
+                bestSumme = summe, beste = wahl;
+                neu(beste, bestSumme);
+            }
+            gibBilligste(schritt);
+            continue;
+        }
+        if ((schritt & 63) == 0) {
+            const auto jetzt = Clock::now();
+            if (jetzt > ende) break;
+            if (jetzt - meldung > std::chrono::seconds(30)) {
+                meldung = jetzt;
+                std::fprintf(stderr, "cover search: %.0f s, best %ld, now %ld with %zu uncovered\n",
+                             std::chrono::duration<double>(jetzt - t0).count(), bestSumme, summe,
+                             offen.liste.size());
+            }
+        }
+        const int r = (int)offen.liste[rng() % offen.liste.size()];
+        int best = -1;
+        for (int c : durch[r])
+            if (zeit[c] + tenure < schritt && (best < 0 || besser(c, best))) best = c;
+        if (best < 0) best = durch[r][rng() % durch[r].size()];
+        nimm(best);
+        zeit[best] = schritt;
+        while (summe >= bestSumme && wahl.size() > 1) gibBilligste(schritt);
+        for (std::uint32_t i : offen.liste) {
+            ++w[i];
+            for (int c : durch[i]) ++score[c];
+        }
+    }
+    return beste;
+}
+
 struct KmErgebnis {
     Tabelle tab;
     std::string status;
     int bahnenT = 0, bahnenK = 0; // orbits on t-sets (to cover) and usable orbits on k-sets
 };
 
+enum class KmWeg {
+    Cbc,     // the 0/1 program, solved by CBC
+    Steiner, // every t-orbit met exactly once, by dancing links
+    Suche,   // the local search for a cheap cover
+};
+
 // The smallest union of orbits of the group on k-sets that covers every t-set not covered by
-// the rows `fest` (Kramer-Mesner matrix over the t-orbits, solved as a 0/1 program by CBC).
-// With `steiner` every t-orbit must be met exactly once (lambda 1, only orbits meeting each
-// t-set at most once are used) and `fest` must be empty.
+// the rows `fest` (Kramer-Mesner matrix over the t-orbits), found by `weg`. With
+// `KmWeg::Steiner` every t-orbit must be met exactly once (lambda 1, only orbits meeting each
+// t-set at most once are used) and `fest` must be empty. The local search hands every cover
+// with fewer than `ziel` rows (with `fest`) to `zwischen` as it finds it.
 KmErgebnis kramerMesner(int v, int k, int t, const std::vector<std::vector<int>>& gen, const Tabelle& fest,
-                        bool steiner, double sekunden, const std::string& name) {
+                        KmWeg weg, double sekunden, const std::string& name, long ziel = 0,
+                        const std::function<void(const Tabelle&, const KmErgebnis&)>& zwischen = {}) {
+    const bool steiner = weg == KmWeg::Steiner;
     KmErgebnis erg;
     int nT = 0, nK = 0;
     const auto idT = bahnenAuf(v, t, gen, nT);
@@ -1669,9 +1804,21 @@ KmErgebnis kramerMesner(int v, int k, int t, const std::vector<std::vector<int>>
     std::fprintf(stderr, "%s: %d orbits on %d-sets (%d to cover), %d on %d-sets (%d usable)\n", name.c_str(),
                  nT, t, zeilen, nK, k, nutzbar);
     erg.bahnenT = zeilen, erg.bahnenK = nutzbar;
-    if (steiner) { // exact cover of the t-orbits by dancing links
+    // the rows of the chosen orbits
+    auto zeilenAus = [&](const std::vector<char>& gewaehlt) {
+        Tabelle tab;
+        for (std::uint32_t r = 0; r < idK.size(); ++r)
+            if (gewaehlt[idK[r]]) {
+                Block b{};
+                unrank(r, k, b.data());
+                tab.push_back(b);
+            }
+        return tab;
+    };
+    if (weg != KmWeg::Cbc) { // the t-orbits to cover as items, the usable k-orbits as options
         std::vector<int> spalteVon;
         std::vector<std::vector<int>> optionen;
+        std::vector<long> kosten;
         std::vector<int> zeileNr(nT, -1);
         int nz = 0;
         for (int i = 0; i < nT; ++i)
@@ -1680,22 +1827,32 @@ KmErgebnis kramerMesner(int v, int k, int t, const std::vector<std::vector<int>>
             if (brauchbar[j]) {
                 optionen.emplace_back();
                 for (auto [i, lam] : spalten[j]) optionen.back().push_back(zeileNr[i]);
-                spalteVon.push_back(j);
+                spalteVon.push_back(j), kosten.push_back(groesseK[j]);
             }
+        auto tabelleAus = [&](const std::vector<int>& wahl) {
+            std::vector<char> gewaehlt(nK, 0);
+            for (int o : wahl) gewaehlt[spalteVon[o]] = 1;
+            Tabelle tab = zeilenAus(gewaehlt);
+            tab.insert(tab.end(), fest.begin(), fest.end());
+            return tab;
+        };
+        if (weg == KmWeg::Suche) {
+            const auto wahl = ueberdeckungSuche(nz, optionen, kosten, sekunden, 10,
+                                                [&](const std::vector<int>& w, long summe) {
+                                                    std::fprintf(stderr, "cover search: %ld rows\n", summe);
+                                                    if (summe + (long)fest.size() < ziel && zwischen)
+                                                        zwischen(tabelleAus(w), erg);
+                                                });
+            erg.status = "local search";
+            if (!wahl.empty()) erg.tab = tabelleAus(wahl);
+            return erg;
+        }
         bool vollstaendig = false;
         const auto wahl = exakteUeberdeckung(nz, optionen, sekunden, vollstaendig);
         erg.status = !wahl.empty()  ? "exact cover (dancing links)"
                      : vollstaendig ? "no exact cover"
                                     : "time limit";
-        std::vector<char> gewaehlt(nK, 0);
-        for (int o : wahl) gewaehlt[spalteVon[o]] = 1;
-        if (!wahl.empty())
-            for (std::uint32_t r = 0; r < idK.size(); ++r)
-                if (gewaehlt[idK[r]]) {
-                    Block b{};
-                    unrank(r, k, b.data());
-                    erg.tab.push_back(b);
-                }
+        if (!wahl.empty()) erg.tab = tabelleAus(wahl);
         return erg;
     }
     // the 0/1 program in LP format
@@ -1719,9 +1876,8 @@ KmErgebnis kramerMesner(int v, int k, int t, const std::vector<std::vector<int>>
             }
             lp << " c" << i << ":";
             int m = 0;
-            for (auto [j, lam] : proZeile[i])
-                lp << (m++ % 8 == 7 ? "\n" : "") << " + " << (steiner ? lam : 1) << " x" << j;
-            lp << (steiner ? " = 1\n" : " >= 1\n");
+            for (auto [j, lam] : proZeile[i]) lp << (m++ % 8 == 7 ? "\n" : "") << " + x" << j;
+            lp << " >= 1\n";
         }
         lp << "Binaries\n";
         n = 0;
@@ -1749,12 +1905,7 @@ KmErgebnis kramerMesner(int v, int k, int t, const std::vector<std::vector<int>>
         if (!(z >> idx >> var >> wert) || var.size() < 2 || var[0] != 'x' || wert < 0.5) continue;
         gewaehlt[std::stoi(var.substr(1))] = 1;
     }
-    for (std::uint32_t r = 0; r < idK.size(); ++r)
-        if (gewaehlt[idK[r]]) {
-            Block b{};
-            unrank(r, k, b.data());
-            erg.tab.push_back(b);
-        }
+    erg.tab = zeilenAus(gewaehlt);
     if (kopf.rfind("Infeasible", 0) == 0 || kopf.find("infeasible") != std::string::npos) erg.tab.clear();
     erg.tab.insert(erg.tab.end(), fest.begin(), fest.end());
     std::remove((basis + ".lp").c_str());
@@ -2393,9 +2544,10 @@ int main(int argc, char** argv) {
         const int d = std::atoi(argv[3]);
         Tabelle t = affineUeberdeckung(p, d);
         if (!t.empty()) speichere(p, t, "affine group orbits");
-    } else if ((cmd == "km" || cmd == "steiner") && argc > 4) {
+    } else if ((cmd == "km" || cmd == "kms" || cmd == "steiner") && argc > 4) {
         // km POS SPEC SECONDS [FIXED]: smallest union of orbits of the group SPEC (gruppen.py)
         // covering the t-sets (those not covered by the rows of the table file FIXED, if given);
+        // kms: the same by the local search, each improvement saved at once;
         // steiner POS SPEC SECONDS: lambda 1. POS may be V,K,T for an auxiliary covering.
         Param p{};
         if (std::string a = argv[2]; a.find(',') != std::string::npos) {
@@ -2423,15 +2575,23 @@ int main(int argc, char** argv) {
             festName = std::string(", with the rows of ") + fs::path(argv[5]).filename().string();
         }
         const auto t0 = Clock::now();
-        KmErgebnis e = kramerMesner(p.v, p.k, p.t, gen, fest, cmd == "steiner", std::atof(argv[4]), spec);
+        const KmWeg weg = cmd == "km" ? KmWeg::Cbc : cmd == "kms" ? KmWeg::Suche : KmWeg::Steiner;
+        Tabelle alt;
+        const long ziel = p.pos >= 0 && lade(p, alt) ? (long)alt.size() : std::numeric_limits<long>::max();
+        const std::string h = "Kramer-Mesner, group " + spec + festName;
+        auto sichere = [&](const Tabelle& tab, int bahnenT, int bahnenK, const std::string& wie) {
+            const std::string text = h + ", " + std::to_string(bahnenT) + " t-orbits, " +
+                                     std::to_string(bahnenK) + " k-orbits, " + wie;
+            speichere(p, eindeutig(p, tab), text.c_str());
+        };
+        KmErgebnis e = kramerMesner(p.v, p.k, p.t, gen, fest, weg, std::atof(argv[4]), spec, ziel,
+                                    [&](const Tabelle& tab, const KmErgebnis& z) {
+                                        sichere(tab, z.bahnenT, z.bahnenK, "local search");
+                                    });
         const double dauer = std::chrono::duration<double>(Clock::now() - t0).count();
-        std::printf("%s: %zu rows, %.0f s, cbc: %s\n", spec.c_str(), e.tab.size(), dauer, e.status.c_str());
-        if (!e.tab.empty()) {
-            const std::string h = "Kramer-Mesner, group " + spec + festName + ", " +
-                                  std::to_string(e.bahnenT) + " t-orbits, " + std::to_string(e.bahnenK) +
-                                  " k-orbits, " + (cmd == "steiner" ? e.status : "CBC: " + e.status);
-            speichere(p, eindeutig(p, e.tab), h.c_str());
-        }
+        std::printf("%s: %zu rows, %.0f s, %s\n", spec.c_str(), e.tab.size(), dauer, e.status.c_str());
+        if (!e.tab.empty() && weg != KmWeg::Suche)
+            sichere(e.tab, e.bahnenT, e.bahnenK, weg == KmWeg::Cbc ? "CBC: " + e.status : e.status);
     } else if (cmd == "streiche" && argc > 3) {
         // streiche FROM TO: the rows of position FROM that avoid the points beyond WZ of TO,
         // completed greedily (each uncovered set extended by the points covering most others)
