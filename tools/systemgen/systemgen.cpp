@@ -1683,14 +1683,8 @@ std::vector<int> ueberdeckungSuche(int n, const std::vector<std::vector<int>>& o
         if (best < 0) return {}; // an item in no option
         nimm(best);
     }
-    for (bool weiter = true; weiter;) {
-        weiter = false;
-        for (int j : wahl)
-            if (score[j] == 0) {
-                gib(j), weiter = true;
-                break;
-            }
-    }
+    for (int j : std::vector<int>(wahl)) // the scores follow each drop, so one pass suffices
+        if (score[j] == 0) gib(j);
     long bestSumme = std::numeric_limits<long>::max();
     std::vector<int> beste;
     const auto t0 = Clock::now(), ende = t0 + std::chrono::milliseconds((long)(sekunden * 1000));
@@ -2577,7 +2571,7 @@ int main(int argc, char** argv) {
         const auto t0 = Clock::now();
         const KmWeg weg = cmd == "km" ? KmWeg::Cbc : cmd == "kms" ? KmWeg::Suche : KmWeg::Steiner;
         Tabelle alt;
-        const long ziel = p.pos >= 0 && lade(p, alt) ? (long)alt.size() : std::numeric_limits<long>::max();
+        const long ziel = lade(p, alt) ? (long)alt.size() : std::numeric_limits<long>::max();
         const std::string h = "Kramer-Mesner, group " + spec + festName;
         auto sichere = [&](const Tabelle& tab, int bahnenT, int bahnenK, const std::string& wie) {
             const std::string text = h + ", " + std::to_string(bahnenT) + " t-orbits, " +
