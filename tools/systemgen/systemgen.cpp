@@ -1613,9 +1613,11 @@ std::vector<int> exakteUeberdeckung(int n, const std::vector<std::vector<int>>& 
 // just taken); whenever everything is covered below the best cost so far, `neu` receives
 // the cover, then the cheapest loss is dropped again. Options are taken one at a time and
 // dropped only while the cover costs as much as the best one, so the cost stays just below it.
+// The search starts from the options `start` (may be empty), completed greedily.
 // Returns the best cover found.
 std::vector<int> ueberdeckungSuche(int n, const std::vector<std::vector<int>>& optionen,
                                    const std::vector<long>& kosten, double sekunden, int tenure,
+                                   const std::vector<int>& start,
                                    const std::function<void(const std::vector<int>&, long)>& neu) {
     const int m = (int)optionen.size();
     std::vector<std::vector<int>> durch(n); // options through each item
@@ -1675,7 +1677,10 @@ std::vector<int> ueberdeckungSuche(int n, const std::vector<std::vector<int>>& o
         gib(best);
         zeit[best] = schritt;
     };
-    // greedy start: the best option per cost while something is uncovered, then drop the redundant
+    // the given start, completed by the best option per cost while something is uncovered,
+    // then the redundant options dropped
+    for (int j : start)
+        if (platz[j] < 0) nimm(j);
     while (!offen.liste.empty()) {
         int best = -1;
         for (int j = 0; j < m; ++j)
@@ -1740,10 +1745,12 @@ enum class KmWeg {
 // the rows `fest` (Kramer-Mesner matrix over the t-orbits), found by `weg`. With
 // `KmWeg::Steiner` every t-orbit must be met exactly once (lambda 1, only orbits meeting each
 // t-set at most once are used) and `fest` must be empty. The local search hands every cover
-// with fewer than `ziel` rows (with `fest`) to `zwischen` as it finds it.
+// with fewer than `ziel` rows (with `fest`) to `zwischen` as it finds it; it starts from the
+// k-orbits that lie wholly in `start` (for the trivial group: the rows of `start`).
 KmErgebnis kramerMesner(int v, int k, int t, const std::vector<std::vector<int>>& gen, const Tabelle& fest,
                         KmWeg weg, double sekunden, const std::string& name, long ziel = 0,
-                        const std::function<void(const Tabelle&, const KmErgebnis&)>& zwischen = {}) {
+                        const std::function<void(const Tabelle&, const KmErgebnis&)>& zwischen = {},
+                        const Tabelle& start = {}) {
     const bool steiner = weg == KmWeg::Steiner;
     KmErgebnis erg;
     int nT = 0, nK = 0;
@@ -1831,7 +1838,14 @@ KmErgebnis kramerMesner(int v, int k, int t, const std::vector<std::vector<int>>
             return tab;
         };
         if (weg == KmWeg::Suche) {
-            const auto wahl = ueberdeckungSuche(nz, optionen, kosten, sekunden, 10,
+            std::vector<long> drin(nK, 0); // rows of `start` per k-orbit
+            for (const auto& b : start) ++drin[idK[rankOf(b.data(), k)]];
+            std::vector<int> anfang;
+            for (int o = 0; o < (int)spalteVon.size(); ++o)
+                if (drin[spalteVon[o]] == groesseK[spalteVon[o]]) anfang.push_back(o);
+            if (!start.empty())
+                std::fprintf(stderr, "%s: %zu orbits of the start table\n", name.c_str(), anfang.size());
+            const auto wahl = ueberdeckungSuche(nz, optionen, kosten, sekunden, 10, anfang,
                                                 [&](const std::vector<int>& w, long summe) {
                                                     std::fprintf(stderr, "cover search: %ld rows\n", summe);
                                                     if (summe + (long)fest.size() < ziel && zwischen)
@@ -2538,10 +2552,11 @@ int main(int argc, char** argv) {
         const int d = std::atoi(argv[3]);
         Tabelle t = affineUeberdeckung(p, d);
         if (!t.empty()) speichere(p, t, "affine group orbits");
-    } else if ((cmd == "km" || cmd == "kms" || cmd == "steiner") && argc > 4) {
+    } else if ((cmd == "km" || cmd == "kms" || cmd == "kmt" || cmd == "steiner") && argc > 4) {
         // km POS SPEC SECONDS [FIXED]: smallest union of orbits of the group SPEC (gruppen.py)
         // covering the t-sets (those not covered by the rows of the table file FIXED, if given);
-        // kms: the same by the local search, each improvement saved at once;
+        // kms: the same by the local search, each improvement saved at once; kmt: kms started
+        // from the orbits that lie wholly in the saved table (with fix:V, the table itself);
         // steiner POS SPEC SECONDS: lambda 1. POS may be V,K,T for an auxiliary covering.
         Param p{};
         if (std::string a = argv[2]; a.find(',') != std::string::npos) {
@@ -2569,7 +2584,7 @@ int main(int argc, char** argv) {
             festName = std::string(", with the rows of ") + fs::path(argv[5]).filename().string();
         }
         const auto t0 = Clock::now();
-        const KmWeg weg = cmd == "km" ? KmWeg::Cbc : cmd == "kms" ? KmWeg::Suche : KmWeg::Steiner;
+        const KmWeg weg = cmd == "km" ? KmWeg::Cbc : cmd == "steiner" ? KmWeg::Steiner : KmWeg::Suche;
         Tabelle alt;
         const long ziel = lade(p, alt) ? (long)alt.size() : std::numeric_limits<long>::max();
         const std::string h = "Kramer-Mesner, group " + spec + festName;
@@ -2578,10 +2593,12 @@ int main(int argc, char** argv) {
                                      std::to_string(bahnenK) + " k-orbits, " + wie;
             speichere(p, eindeutig(p, tab), text.c_str());
         };
-        KmErgebnis e = kramerMesner(p.v, p.k, p.t, gen, fest, weg, std::atof(argv[4]), spec, ziel,
-                                    [&](const Tabelle& tab, const KmErgebnis& z) {
-                                        sichere(tab, z.bahnenT, z.bahnenK, "local search");
-                                    });
+        KmErgebnis e = kramerMesner(
+            p.v, p.k, p.t, gen, fest, weg, std::atof(argv[4]), spec, ziel,
+            [&](const Tabelle& tab, const KmErgebnis& z) {
+                sichere(tab, z.bahnenT, z.bahnenK, "local search");
+            },
+            cmd == "kmt" && fest.empty() ? alt : Tabelle{});
         const double dauer = std::chrono::duration<double>(Clock::now() - t0).count();
         std::printf("%s: %zu rows, %.0f s, %s\n", spec.c_str(), e.tab.size(), dauer, e.status.c_str());
         if (!e.tab.empty() && weg != KmWeg::Suche)
