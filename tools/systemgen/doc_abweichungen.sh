@@ -56,6 +56,8 @@ if os.path.exists('tools/out/herkunft.txt'):
             h = zeilen[key][4]  # a further step of the same descent
         elif h.startswith('descent') and key in zeilen:  # keep the construction it started from
             h = f'{h} {basis(key)}'
+        elif h.endswith('from the saved table') and key in zeilen:  # kmt: the table it started from
+            h = f'{h} from {zeilen[key][3]} rows: {zeilen[key][4]}'
         elif h.startswith('descent'):
             h = f'{h} from the shipped table'
         zeilen[key] = (v, k, t, int(n), h)
@@ -65,7 +67,7 @@ def aktuell(key):
     name = f'tools/out/p{key:03d}.txt' if isinstance(key, int) else f'tools/out/hilf_v{v}_k{k}_t{t}.txt'
     return int(open(name).readline().split()[3]) if os.path.exists(name) else None
 out = ['| position | RG | WZ | GA | rows | construction |', '|---|---|---|---|---|---|']
-for key in sorted(neu):
+for key in sorted(neu, key=str):  # positions and auxiliary coverings
     if aktuell(key) != zeilen[key][3]:
         print(f'warning: {key}: the stored table does not have the {zeilen[key][3]} rows recorded last')
 for key in sorted(k for k in zeilen if isinstance(k, int)):

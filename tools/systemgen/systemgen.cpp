@@ -2596,7 +2596,8 @@ int main(int argc, char** argv) {
         KmErgebnis e = kramerMesner(
             p.v, p.k, p.t, gen, fest, weg, std::atof(argv[4]), spec, ziel,
             [&](const Tabelle& tab, const KmErgebnis& z) {
-                sichere(tab, z.bahnenT, z.bahnenK, "local search");
+                sichere(tab, z.bahnenT, z.bahnenK,
+                        cmd == "kmt" ? "local search from the saved table" : "local search");
             },
             cmd == "kmt" && fest.empty() ? alt : Tabelle{});
         const double dauer = std::chrono::duration<double>(Clock::now() - t0).count();
